@@ -1,0 +1,7 @@
+#include "platform/anim/Tweens.h"
+
+namespace plat {
+
+void Tweens::advance(float) {}
+
+}  // namespace plat

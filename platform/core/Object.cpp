@@ -1,0 +1,164 @@
+#include "platform/core/Object.h"
+
+#include <algorithm>
+
+#include "platform/core/Type.h"
+#include "platform/core/World.h"
+
+namespace plat {
+
+Object::Object(World& world, std::string n, unsigned long serial)
+    : name(std::move(n)), world_(world), serial_(serial) {}
+
+Object::~Object() = default;
+
+bool Object::activeInHierarchy() const {
+  for (const Object* o = this; o; o = o->parent_)
+    if (!o->active_) return false;
+  return true;
+}
+
+void Object::setActive(bool active) {
+  if (active == active_) return;
+  bool was = activeInHierarchy();
+  active_ = active;
+  world_.objectActiveChanged(*this, was);
+}
+
+Object* Object::child(int index) const {
+  if (index < 0 || index >= childCount()) return nullptr;
+  return children_[index];
+}
+
+void Object::setParent(Object* p, bool keepWorld) {
+  if (p == parent_) return;
+  for (Object* a = p; a; a = a->parent_)
+    if (a == this) return;  // never under our own descendant
+  Vec3 pos = position(), rot = rotation(), scl = lossyScale();
+  bool was = activeInHierarchy();
+  if (parent_) {
+    auto& sib = parent_->children_;
+    sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
+  }
+  parent_ = p;
+  if (p) {
+    p->children_.push_back(this);
+    persistent_ = false;
+  }
+  if (keepWorld) {
+    setPosition(pos);
+    setRotation(rot);
+    localScale = p ? div(scl, p->lossyScale()) : scl;
+  }
+  if (was != activeInHierarchy()) world_.objectActiveChanged(*this, was);
+}
+
+std::string Object::path() const {
+  return parent_ ? parent_->path() + "/" + name : name;
+}
+
+Object* Object::findChild(const std::string& n) const {
+  for (auto* c : children_) {
+    if (c->name == n) return c;
+    if (auto* d = c->findChild(n)) return d;
+  }
+  return nullptr;
+}
+
+Vec3 Object::rotation() const {
+  return parent_ ? parent_->rotation() + localRotation : localRotation;
+}
+
+void Object::setRotation(Vec3 worldEuler) {
+  localRotation = parent_ ? worldEuler - parent_->rotation() : worldEuler;
+}
+
+Vec3 Object::lossyScale() const {
+  return parent_ ? mul(parent_->lossyScale(), localScale) : localScale;
+}
+
+Vec3 Object::transformPoint(Vec3 p) const {
+  Vec3 w = rotateZ(mul(p, localScale), localRotation.z) + localPosition;
+  return parent_ ? parent_->transformPoint(w) : w;
+}
+
+Vec3 Object::inverseTransformPoint(Vec3 w) const {
+  Vec3 p = parent_ ? parent_->inverseTransformPoint(w) : w;
+  return div(rotateZ(p - localPosition, -localRotation.z), localScale);
+}
+
+Vec3 Object::position() const {
+  return parent_ ? parent_->transformPoint(localPosition) : localPosition;
+}
+
+void Object::setPosition(Vec3 w) {
+  localPosition = parent_ ? parent_->inverseTransformPoint(w) : w;
+}
+
+void Object::translate(Vec3 d) { setPosition(position() + rotateZ(d, rotation().z)); }
+
+Component* Object::attach(std::unique_ptr<Component> c) {
+  Component* raw = c.get();
+  raw->object_ = this;
+  components_.push_back(std::move(c));
+  world_.attached(*raw);
+  return raw;
+}
+
+bool Object::sendMessage(const std::string& op) {
+  bool taken = false;
+  // Index loop: a receiver may add components to this object.
+  for (size_t i = 0; i < components_.size(); ++i) {
+    Component* c = components_[i].get();
+    if (c->removed()) continue;
+    auto& ops = c->type().operations;
+    auto it = ops.find(op);
+    if (it == ops.end()) continue;
+    taken = true;
+    if (it->second.call)
+      it->second.call(*c);
+    else
+      it->second.callInt(*c, 0);
+  }
+  if (!taken) world_.unknownOperation(*this, op);
+  return taken;
+}
+
+bool Object::sendMessage(const std::string& op, int arg) {
+  bool taken = false;
+  for (size_t i = 0; i < components_.size(); ++i) {
+    Component* c = components_[i].get();
+    if (c->removed()) continue;
+    auto& ops = c->type().operations;
+    auto it = ops.find(op);
+    if (it == ops.end()) continue;
+    taken = true;
+    if (it->second.callInt)
+      it->second.callInt(*c, arg);
+    else
+      it->second.call(*c);
+  }
+  if (!taken) world_.unknownOperation(*this, op);
+  return taken;
+}
+
+void Object::destroy() {
+  if (destroyed_) return;
+  destroyed_ = true;
+  for (auto& c : components_) c->remove();
+  for (auto* ch : children_) ch->destroy();
+  world_.markDirty();
+}
+
+void Object::keepAcrossScenes() {
+  if (parent_) setParent(nullptr);
+  persistent_ = true;
+}
+
+void Object::removeComponentNow(Component* c) {
+  components_.erase(std::remove_if(components_.begin(), components_.end(),
+                                   [c](auto& p) { return p.get() == c; }),
+                    components_.end());
+}
+
+}  // namespace plat

@@ -1,0 +1,153 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Math.h"
+
+namespace plat {
+
+class Component;
+class World;
+
+// A scene object: a name, a tag, an active flag, a place in the hierarchy, a transform and
+// components. Objects are owned by their World; pointers stay valid until the end of the frame
+// in which the object is destroyed.
+class Object {
+ public:
+  Object(World& world, std::string name, unsigned long serial);
+  ~Object();
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+
+  std::string name;
+  std::string tag;
+
+  World& world() const { return world_; }
+  // Creation order; ties in drawing are broken by it (scene order).
+  unsigned long serial() const { return serial_; }
+
+  // Active flag of this object alone, and whether it and all its parents are active.
+  bool activeSelf() const { return active_; }
+  bool activeInHierarchy() const;
+  // Shows or hides the object; components are told through onEnable/onDisable.
+  void setActive(bool active);
+
+  // Hierarchy. `setParent` keeps the world position, rotation and scale unless told otherwise;
+  // nullptr makes the object a root.
+  Object* parent() const { return parent_; }
+  const std::vector<Object*>& children() const { return children_; }
+  Object* child(int index) const;  // nullptr when out of range
+  int childCount() const { return static_cast<int>(children_.size()); }
+  void setParent(Object* parent, bool keepWorld = true);
+  // Names from the root joined by "/".
+  std::string path() const;
+  // Nearest descendant (depth first) with this name, or nullptr.
+  Object* findChild(const std::string& name) const;
+
+  // Local transform: position, Euler rotation in degrees, scale.
+  Vec3 localPosition;
+  Vec3 localRotation;
+  Vec3 localScale{1, 1, 1};
+
+  // World transform through the parents. Rotation composes about z (the game is flat); the
+  // x and y angles are carried along as sums. Scale is the product of the local scales.
+  Vec3 position() const;
+  void setPosition(Vec3 world);
+  Vec3 rotation() const;
+  void setRotation(Vec3 worldEuler);
+  Vec3 lossyScale() const;
+  // Moves along the object's own axes (its world rotation, not its scale).
+  void translate(Vec3 delta);
+  // Object space <-> world space for points.
+  Vec3 transformPoint(Vec3 local) const;
+  Vec3 inverseTransformPoint(Vec3 world) const;
+
+  // Components. `add` runs the created step at once and enables the component; start follows
+  // before its first per-frame step.
+  template <class T>
+  T* add() {
+    auto c = std::make_unique<T>();
+    T* raw = c.get();
+    attach(std::move(c));
+    return raw;
+  }
+  Component* attach(std::unique_ptr<Component> c);
+  // Typed lookups; skip components already marked for removal.
+  template <class T>
+  T* get() const;
+  template <class T>
+  T* getInChildren(bool includeInactive = false) const;
+  template <class T>
+  T* getInParent() const;
+  template <class T>
+  std::vector<T*> getAll() const;
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+  // Calls the operation `op` on every component of this object that has one. Unknown
+  // operations are logged once per name and ignored. Returns whether any component took it.
+  bool sendMessage(const std::string& op);
+  bool sendMessage(const std::string& op, int arg);
+
+  // Marks the object (and its descendants) for destruction at the end of the frame.
+  void destroy();
+  bool destroyed() const { return destroyed_; }
+  // Survives scene loads (only roots can; a child is moved to the root first).
+  void keepAcrossScenes();
+  bool persistent() const { return persistent_; }
+
+ private:
+  friend class World;
+  void propagateActive(bool wasActive);
+  void removeComponentNow(Component* c);
+
+  World& world_;
+  unsigned long serial_;
+  bool active_ = true;
+  bool destroyed_ = false;
+  bool persistent_ = false;
+  Object* parent_ = nullptr;
+  std::vector<Object*> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+};
+
+}  // namespace plat
+
+#include "platform/core/Component.h"
+
+namespace plat {
+
+template <class T>
+T* Object::get() const {
+  for (auto& c : components_)
+    if (!c->removed())
+      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+  return nullptr;
+}
+
+template <class T>
+T* Object::getInChildren(bool includeInactive) const {
+  if (!includeInactive && !activeInHierarchy()) return nullptr;
+  if (auto* t = get<T>()) return t;
+  for (auto* ch : children_)
+    if (auto* t = ch->getInChildren<T>(includeInactive)) return t;
+  return nullptr;
+}
+
+template <class T>
+T* Object::getInParent() const {
+  for (const Object* o = this; o; o = o->parent_)
+    if (auto* t = o->get<T>()) return t;
+  return nullptr;
+}
+
+template <class T>
+std::vector<T*> Object::getAll() const {
+  std::vector<T*> out;
+  for (auto& c : components_)
+    if (!c->removed())
+      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+  return out;
+}
+
+}  // namespace plat

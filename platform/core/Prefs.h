@@ -1,0 +1,45 @@
+#pragma once
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <variant>
+
+namespace plat {
+
+class Log;
+
+// Stored preferences: ints, floats and texts by key, kept in one JSON file
+// ("prefs.json" in the data folder). Every change is written at once, atomically
+// (temporary file, flush, rename), so a crash leaves either the old or the new file.
+class Prefs {
+ public:
+  using Value = std::variant<int, float, std::string>;
+
+  // Opens the store in `dir` (created if missing). A file that cannot be parsed is moved
+  // aside as "prefs.json.corrupt-<n>", the fact is logged, and the store starts empty.
+  void open(const std::string& dir, Log* log);
+  // A store that lives only in memory (tests, or no data folder).
+  void openInMemory() { path_.clear(), values_.clear(); }
+
+  bool hasKey(const std::string& key) const { return values_.count(key) > 0; }
+  int getInt(const std::string& key, int def = 0) const;
+  float getFloat(const std::string& key, float def = 0) const;
+  std::string getString(const std::string& key, const std::string& def = "") const;
+  void setInt(const std::string& key, int v);
+  void setFloat(const std::string& key, float v);
+  void setString(const std::string& key, const std::string& v);
+  void deleteKey(const std::string& key);
+  // Writes the file now (also done after every change).
+  bool save();
+
+  const std::string& path() const { return path_; }
+  nlohmann::json toJson() const;
+
+ private:
+  void changed();
+  std::map<std::string, Value> values_;
+  std::string path_;
+  Log* log_ = nullptr;
+};
+
+}  // namespace plat

@@ -1,0 +1,197 @@
+#pragma once
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "platform/core/Object.h"
+#include "platform/core/Type.h"
+
+namespace plat {
+
+// How a field type is read from scene data and shown in the dump. Specialise it for new
+// field types (audio clips do so in platform/audio).
+template <class T, class Enable = void>
+struct FieldCodec;
+
+template <>
+struct FieldCodec<int> {
+  static std::string read(int& v, const nlohmann::json& j, LoadContext&) {
+    if (!j.is_number_integer()) return "expected an integer";
+    v = j.get<int>();
+    return "";
+  }
+  static nlohmann::json write(const int& v) { return v; }
+};
+
+template <>
+struct FieldCodec<float> {
+  static std::string read(float& v, const nlohmann::json& j, LoadContext&) {
+    if (!j.is_number()) return "expected a number";
+    v = j.get<float>();
+    return "";
+  }
+  static nlohmann::json write(const float& v) { return v; }
+};
+
+template <>
+struct FieldCodec<bool> {
+  static std::string read(bool& v, const nlohmann::json& j, LoadContext&) {
+    if (!j.is_boolean()) return "expected true or false";
+    v = j.get<bool>();
+    return "";
+  }
+  static nlohmann::json write(const bool& v) { return v; }
+};
+
+template <>
+struct FieldCodec<std::string> {
+  static std::string read(std::string& v, const nlohmann::json& j, LoadContext&) {
+    if (!j.is_string()) return "expected a text";
+    v = j.get<std::string>();
+    return "";
+  }
+  static nlohmann::json write(const std::string& v) { return v; }
+};
+
+// Reads [x, y] or [x, y, z]; z defaults to 0.
+std::string readVec3(Vec3& v, const nlohmann::json& j);
+nlohmann::json writeVec3(Vec3 v);
+// Reads [r, g, b] or [r, g, b, a], each from 0 to 1, or "#rrggbb" / "#rrggbbaa".
+std::string readColor(Color& c, const nlohmann::json& j);
+nlohmann::json writeColor(Color c);
+
+template <>
+struct FieldCodec<Vec3> {
+  static std::string read(Vec3& v, const nlohmann::json& j, LoadContext&) {
+    return readVec3(v, j);
+  }
+  static nlohmann::json write(const Vec3& v) { return writeVec3(v); }
+};
+
+template <>
+struct FieldCodec<Vec2> {
+  static std::string read(Vec2& v, const nlohmann::json& j, LoadContext&) {
+    Vec3 t;
+    std::string e = readVec3(t, j);
+    v = {t.x, t.y};
+    return e;
+  }
+  static nlohmann::json write(const Vec2& v) { return {v.x, v.y}; }
+};
+
+template <>
+struct FieldCodec<Color> {
+  static std::string read(Color& v, const nlohmann::json& j, LoadContext&) {
+    return readColor(v, j);
+  }
+  static nlohmann::json write(const Color& v) { return writeColor(v); }
+};
+
+// A reference to an object of the same file, by path or name; null for none.
+template <>
+struct FieldCodec<Object*> {
+  static std::string read(Object*& v, const nlohmann::json& j, LoadContext& ctx) {
+    if (j.is_null()) return v = nullptr, "";
+    if (!j.is_string()) return "expected an object name or path";
+    std::string ref = j.get<std::string>();
+    ctx.later([&v, ref, &ctx]() -> std::string {
+      v = ctx.resolve(ref);
+      return v ? "" : "no object \"" + ref + "\"";
+    });
+    return "";
+  }
+  static nlohmann::json write(Object* const& v) { return v ? nlohmann::json(v->path()) : nullptr; }
+};
+
+// A reference to a component: the object's path; the component is the first of type T on it.
+template <class T>
+struct FieldCodec<T*, std::enable_if_t<std::is_base_of_v<Component, T>>> {
+  static std::string read(T*& v, const nlohmann::json& j, LoadContext& ctx) {
+    if (j.is_null()) return v = nullptr, "";
+    if (!j.is_string()) return "expected an object name or path";
+    std::string ref = j.get<std::string>();
+    ctx.later([&v, ref, &ctx]() -> std::string {
+      Object* o = ctx.resolve(ref);
+      if (!o) return "no object \"" + ref + "\"";
+      v = o->get<T>();
+      return v ? "" : "object \"" + ref + "\" has no " + T::typeInfo().name;
+    });
+    return "";
+  }
+  static nlohmann::json write(T* const& v) {
+    return v ? nlohmann::json(v->object().path()) : nullptr;
+  }
+};
+
+template <class T>
+struct FieldCodec<std::vector<T>> {
+  static std::string read(std::vector<T>& v, const nlohmann::json& j, LoadContext& ctx) {
+    if (!j.is_array()) return "expected a list";
+    v.assign(j.size(), T{});
+    for (size_t i = 0; i < j.size(); ++i) {
+      std::string err = FieldCodec<T>::read(v[i], j[i], ctx);
+      if (!err.empty()) return "item " + std::to_string(i) + ": " + err;
+    }
+    return "";
+  }
+  static nlohmann::json write(const std::vector<T>& v) {
+    nlohmann::json out = nlohmann::json::array();
+    for (auto& e : v) out.push_back(FieldCodec<T>::write(e));
+    return out;
+  }
+};
+
+// Builds the type table of component class C: t.field("name", &C::member),
+// t.op("name", &C::method) for void() or void(int) methods, t.state("name", &C::staticField).
+template <class C>
+class TypeBuilder {
+ public:
+  explicit TypeBuilder(const char* name) {
+    info_.name = name;
+    info_.create = [] { return std::make_unique<C>(); };
+  }
+
+  template <class F>
+  TypeBuilder& field(const char* name, F C::*member) {
+    info_.fields.push_back(FieldInfo{
+        name,
+        [member](Component& c, const nlohmann::json& j, LoadContext& ctx) {
+          return FieldCodec<F>::read(static_cast<C&>(c).*member, j, ctx);
+        },
+        [member](const Component& c) {
+          return FieldCodec<F>::write(static_cast<const C&>(c).*member);
+        }});
+    return *this;
+  }
+
+  TypeBuilder& op(const char* name, void (C::*method)()) {
+    info_.operations[name].call = [method](Component& c) { (static_cast<C&>(c).*method)(); };
+    return *this;
+  }
+  TypeBuilder& op(const char* name, void (C::*method)(int)) {
+    info_.operations[name].callInt = [method](Component& c, int a) {
+      (static_cast<C&>(c).*method)(a);
+    };
+    return *this;
+  }
+
+  // A class-wide value shown in the dump as "<Type>.<name>".
+  template <class F>
+  TypeBuilder& state(const char* name, F* staticField) {
+    stateRegistry().add(info_.name + "." + name,
+                        [staticField] { return FieldCodec<F>::write(*staticField); });
+    return *this;
+  }
+
+  TypeBuilder& requiresTouchArea() {
+    info_.requiresTouchArea = true;
+    return *this;
+  }
+
+  TypeInfo build() { return info_; }
+
+ private:
+  TypeInfo info_;
+};
+
+}  // namespace plat

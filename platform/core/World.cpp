@@ -1,0 +1,375 @@
+#include "platform/core/World.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "platform/core/Type.h"
+#include "platform/data/SceneLoader.h"
+
+namespace plat {
+
+namespace {
+World* g_current = nullptr;
+}
+
+World::World() { g_current = this; }
+
+World::~World() {
+  for (auto& s : routines_)
+    if (s.handle) s.handle.destroy();
+  routines_.clear();
+  // Services may hold pointers into objects: let them go first, newest first.
+  for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) {
+    for (auto& [k, v] : services_)
+      if (v.get() == *it) v.reset();
+  }
+  services_.clear();
+  objects_.clear();
+  if (g_current == this) g_current = nullptr;
+}
+
+World& World::current() {
+  assert(g_current && "no World exists");
+  return *g_current;
+}
+bool World::exists() { return g_current != nullptr; }
+
+Object* World::create(const std::string& name, Object* parent) {
+  auto o = std::make_unique<Object>(*this, name, nextSerial());
+  Object* raw = o.get();
+  objects_.push_back(std::move(o));
+  if (parent) raw->setParent(parent, false);
+  return raw;
+}
+
+std::vector<Object*> World::roots() const {
+  std::vector<Object*> out;
+  for (auto& o : objects_)
+    if (!o->parent() && !o->destroyed()) out.push_back(o.get());
+  return out;
+}
+
+namespace {
+Object* findIn(Object* o, const std::string& name) {
+  if (!o->activeSelf() || o->destroyed()) return nullptr;
+  if (o->name == name) return o;
+  for (auto* c : o->children())
+    if (auto* f = findIn(c, name)) return f;
+  return nullptr;
+}
+}  // namespace
+
+Object* World::find(const std::string& name) const {
+  for (int pass = 0; pass < 2; ++pass)
+    for (auto& o : objects_)
+      if (!o->parent() && o->persistent() == (pass == 1))
+        if (auto* f = findIn(o.get(), name)) return f;
+  return nullptr;
+}
+
+std::vector<Object*> World::findWithTag(const std::string& tag) const {
+  std::vector<Object*> out;
+  for (auto& o : objects_)
+    if (o->tag == tag && !o->destroyed() && o->activeInHierarchy()) out.push_back(o.get());
+  return out;
+}
+
+void World::loadScene(const std::string& name) { pendingScene_ = name; }
+
+bool World::loadSceneNow(const std::string& name) {
+  std::vector<std::unique_ptr<Object>> made;
+  std::string err = buildFromFile(*this, assetDir + "/scenes/" + name + ".json", made);
+  if (!err.empty()) {
+    log.write("scene \"" + name + "\" not loaded: " + err);
+    return false;
+  }
+  replaceScene(std::move(made), name);
+  return true;
+}
+
+Object* World::instantiate(const std::string& templateName, Object* parent) {
+  std::vector<std::unique_ptr<Object>> made;
+  std::string err =
+      buildFromFile(*this, assetDir + "/templates/" + templateName + ".json", made);
+  if (!err.empty() || made.empty()) {
+    log.write("template \"" + templateName + "\" not made: " + err);
+    return nullptr;
+  }
+  Object* root = made.front().get();
+  adopt(std::move(made));
+  if (parent) root->setParent(parent, false);
+  return root;
+}
+
+void World::replaceScene(std::vector<std::unique_ptr<Object>> made, const std::string& name) {
+  for (auto& o : objects_) {
+    Object* root = o.get();
+    while (root->parent()) root = root->parent();
+    if (!root->persistent()) o->destroy();
+  }
+  removalsPending_ = true;
+  // Run the removals of the old scene now (without a pending load).
+  std::string keep = std::move(pendingScene_);
+  pendingScene_.clear();
+  endFrame();
+  pendingScene_ = std::move(keep);
+  for (auto* s : serviceOrder_) s->sceneUnloaded();
+  sceneName_ = name;
+  adopt(std::move(made));
+}
+
+void World::adopt(std::vector<std::unique_ptr<Object>> made) {
+  std::vector<Object*> order;
+  for (auto& o : made) {
+    order.push_back(o.get());
+    objects_.push_back(std::move(o));
+  }
+  for (Object* o : order)
+    for (size_t i = 0; i < o->components().size(); ++i) attached(*o->components()[i]);
+}
+
+void World::unknownOperation(const Object& target, const std::string& op) {
+  if (unknownOps_.insert(op).second) log.write(target.name + ": no operation " + op);
+}
+
+// --- component lifecycle ---
+
+void World::attached(Component& c) {
+  if (holdLifecycle_ > 0 || c.awake_) return;
+  if (c.type().requiresTouchArea) {
+    bool has = false;
+    for (auto& other : c.object().components())
+      if (!other->removed() && other->type().name == "BoxVolume") has = true;
+    if (!has)
+      if (const TypeInfo* area = registry().find("BoxVolume")) c.object().attach(area->create());
+  }
+  wake(c);
+}
+
+void World::wake(Component& c) {
+  c.awake_ = true;
+  c.awake();
+  pendingStart_.push_back(&c);
+  componentEnabledChanged(c);
+}
+
+void World::componentEnabledChanged(Component& c) {
+  if (!c.awake_) return;
+  bool want = c.enabled_ && !c.removed_ && c.object().activeInHierarchy();
+  if (want != c.enableNotified_) notifyEnable(c, want);
+}
+
+void World::notifyEnable(Component& c, bool on) {
+  c.enableNotified_ = on;
+  if (on)
+    c.onEnable();
+  else
+    c.onDisable();
+}
+
+void World::objectActiveChanged(Object& o, bool wasActive) {
+  if (wasActive == o.activeInHierarchy()) return;
+  std::vector<Object*> stack{&o};
+  while (!stack.empty()) {
+    Object* x = stack.back();
+    stack.pop_back();
+    for (size_t i = 0; i < x->components().size(); ++i)
+      componentEnabledChanged(*x->components()[i]);
+    for (auto* ch : x->children()) stack.push_back(ch);
+  }
+}
+
+// --- the frame ---
+
+void World::beginFrame(float dt, float realDt) {
+  time.deltaTime = dt;
+  time.realDeltaTime = realDt;
+  time.time += dt;
+  time.realTime += realDt;
+  time.frameCount += 1;
+}
+
+void World::startAndUpdate() {
+  // Components added during this phase start on the next frame.
+  std::vector<Component*> starting;
+  starting.swap(pendingStart_);
+  for (Component* c : starting) {
+    if (c->removed_) continue;
+    if (!c->isActiveAndEnabled()) {
+      pendingStart_.push_back(c);  // starts when first enabled
+      continue;
+    }
+    c->started_ = true;
+    c->start();
+  }
+  size_t n = objects_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Object* o = objects_[i].get();
+    if (o->destroyed() || !o->activeInHierarchy()) continue;
+    size_t m = o->components().size();
+    for (size_t k = 0; k < m && k < o->components().size(); ++k) {
+      Component* c = o->components()[k].get();
+      if (c->started_ && c->enabled_ && !c->removed_) c->update();
+    }
+  }
+}
+
+void World::startRoutine(Component& owner, Routine r) {
+  if (!r.valid()) return;
+  routines_.push_back({&owner, r.release()});
+  resume(routines_.back());
+}
+
+void World::resume(RoutineSlot& slot) {
+  Routine::Handle h = slot.handle;  // the vector may grow while it runs
+  size_t index = static_cast<size_t>(&slot - routines_.data());
+  h.promise().wait = {};
+  h.resume();
+  if (h.done()) {
+    h.destroy();
+    routines_[index].handle = {};
+    return;
+  }
+  RoutineWait& w = h.promise().wait;
+  if (w.kind == RoutineWait::Frame) w.frame = time.frameCount;
+  if (w.kind == RoutineWait::GameSeconds) w.until += time.time;
+  if (w.kind == RoutineWait::RealSeconds) w.until += time.realTime;
+}
+
+void World::stopRoutines(Component& owner) {
+  for (auto& s : routines_)
+    if (s.owner == &owner) s.owner = nullptr;  // swept after the routines' phase
+}
+
+void World::runRoutines() {
+  size_t n = routines_.size();
+  for (size_t i = 0; i < n; ++i) {
+    RoutineSlot& s = routines_[i];
+    if (!s.handle || !s.owner) continue;
+    if (s.owner->removed_ || !s.owner->object().activeInHierarchy()) {
+      s.owner = nullptr;
+      continue;
+    }
+    const RoutineWait& w = s.handle.promise().wait;
+    bool ready = w.kind == RoutineWait::None ||
+                 (w.kind == RoutineWait::Frame && time.frameCount > w.frame) ||
+                 (w.kind == RoutineWait::GameSeconds && time.time >= w.until - 1e-9) ||
+                 (w.kind == RoutineWait::RealSeconds && time.realTime >= w.until - 1e-9);
+    if (ready) resume(s);
+  }
+  // Sweep finished and stopped routines.
+  for (auto& s : routines_)
+    if (s.handle && !s.owner) s.handle.destroy(), s.handle = {};
+  routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
+                                 [](const RoutineSlot& s) { return !s.handle; }),
+                  routines_.end());
+
+  std::vector<DelayedCall> due;
+  for (auto it = delayed_.begin(); it != delayed_.end();) {
+    if (time.time >= it->at - 1e-9) {
+      due.push_back(*it);
+      it = delayed_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (auto& d : due) {
+    if (!d.owner || d.owner->removed_) continue;
+    auto& ops = d.owner->type().operations;
+    auto it = ops.find(d.op);
+    if (it == ops.end())
+      unknownOperation(d.owner->object(), d.op);
+    else if (it->second.call)
+      it->second.call(*d.owner);
+    else
+      it->second.callInt(*d.owner, 0);
+  }
+}
+
+void World::invoke(Component& owner, const std::string& op, float seconds) {
+  delayed_.push_back({&owner, op, time.time + seconds});
+}
+
+void World::runFixedSteps(const std::function<void()>& step) {
+  constexpr double dt = Time::fixedDeltaTime;
+  while (fixedClock_ + dt <= time.time + 1e-9) {
+    fixedClock_ += dt;
+    step();
+  }
+}
+
+void World::dropRoutinesOf(const Component* c) {
+  for (auto& s : routines_)
+    if (s.owner == c) {
+      s.owner = nullptr;
+      if (s.handle) s.handle.destroy(), s.handle = {};
+    }
+  for (auto& d : delayed_)
+    if (d.owner == c) d.owner = nullptr;
+  delayed_.erase(std::remove_if(delayed_.begin(), delayed_.end(),
+                                [](const DelayedCall& d) { return !d.owner; }),
+                 delayed_.end());
+  pendingStart_.erase(std::remove(pendingStart_.begin(), pendingStart_.end(), c),
+                      pendingStart_.end());
+}
+
+void World::endFrame() {
+  // A removal may cause further removals (onDestroy); repeat until settled.
+  for (int guard = 0; removalsPending_ && guard < 16; ++guard) {
+    removalsPending_ = false;
+    std::vector<Component*> gone;
+    for (auto& o : objects_)
+      for (auto& c : o->components())
+        if (c->removed_) gone.push_back(c.get());
+    for (Component* c : gone) {
+      if (c->enableNotified_) notifyEnable(*c, false);
+      if (c->awake_) c->onDestroy();
+    }
+    for (Component* c : gone) {
+      for (auto* s : serviceOrder_) s->componentRemoved(*c);
+      dropRoutinesOf(c);
+    }
+    for (Component* c : gone) c->object().removeComponentNow(c);
+    std::vector<Object*> deadObjects;
+    for (auto& o : objects_)
+      if (o->destroyed()) deadObjects.push_back(o.get());
+    for (Object* o : deadObjects) {
+      if (o->parent_ && !o->parent_->destroyed()) {
+        auto& sib = o->parent_->children_;
+        sib.erase(std::remove(sib.begin(), sib.end(), o), sib.end());
+      }
+    }
+    objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
+                                  [](auto& o) { return o->destroyed(); }),
+                   objects_.end());
+  }
+  if (!pendingScene_.empty()) {
+    std::string name = std::move(pendingScene_);
+    pendingScene_.clear();
+    loadSceneNow(name);
+  }
+}
+
+void World::quit() {
+  if (quitDone_) return;
+  quitDone_ = true;
+  for (auto& o : objects_)
+    for (size_t i = 0; i < o->components().size(); ++i) {
+      Component* c = o->components()[i].get();
+      if (!c->removed_) c->onQuit();
+    }
+  prefs.save();
+}
+
+Object* find(const std::string& name) { return World::current().find(name); }
+void log(const std::string& line) { World::current().log.write(line); }
+void loadScene(const std::string& name) { World::current().loadScene(name); }
+const Time& time() { return World::current().time; }
+Prefs& prefs() { return World::current().prefs; }
+Random& random() { return World::current().random; }
+
+RoutineAwait nextFrame() { return {RoutineWait{RoutineWait::Frame, 0, 0}}; }
+RoutineAwait waitSeconds(double s) { return {RoutineWait{RoutineWait::GameSeconds, s, 0}}; }
+RoutineAwait waitRealSeconds(double s) { return {RoutineWait{RoutineWait::RealSeconds, s, 0}}; }
+
+}  // namespace plat

@@ -1,0 +1,171 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "platform/core/Log.h"
+#include "platform/core/Object.h"
+#include "platform/core/Prefs.h"
+#include "platform/core/Random.h"
+#include "platform/core/Routine.h"
+#include "platform/core/Time.h"
+
+namespace plat {
+
+// A facility that lives as long as the World (input, tweens, physics, audio, ...). Each module
+// reaches its own through World::service<T>(); the World creates it on first use.
+class Service {
+ public:
+  virtual ~Service() = default;
+  // Called when the current scene is replaced, after its objects are gone.
+  virtual void sceneUnloaded() {}
+  // Called at the end of the frame for a component about to be deleted.
+  virtual void componentRemoved(Component&) {}
+};
+
+// The running game: objects of the current scene and those kept across scenes, the clocks,
+// routines and delayed calls, the log, stored preferences, the random generator and the
+// services of the other platform modules.
+//
+// There is one World at a time; World::current() reaches it (tests make their own, one after
+// another). Frames are driven by the loop (platform/host/Loop.h), which calls the phase
+// functions below in the frame's order.
+class World {
+ public:
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  static World& current();
+  static bool exists();
+
+  Time time;
+  Log log;
+  Prefs prefs;
+  Random random;
+
+  // --- objects ---
+  Object* create(const std::string& name, Object* parent = nullptr);
+  // First active object (depth first, in scene order) with this name among the current
+  // scene's objects, then among the objects kept across scenes. Inactive objects and their
+  // children are not seen.
+  Object* find(const std::string& name) const;
+  // Objects with this tag, active ones only.
+  std::vector<Object*> findWithTag(const std::string& tag) const;
+  // Every living object in creation order (roots and children).
+  const std::vector<std::unique_ptr<Object>>& objects() const { return objects_; }
+  std::vector<Object*> roots() const;
+
+  // --- scenes ---
+  // Where scenes/*.json, templates/*.json, images/ and sounds/ are found.
+  std::string assetDir;
+  const std::string& sceneName() const { return sceneName_; }
+  // Loads the scene at the end of the frame; replaces the current one completely.
+  void loadScene(const std::string& name);
+  // Loads now (start-up, tests); returns false and logs if the file is missing or bad.
+  bool loadSceneNow(const std::string& name);
+  // Makes a new object tree from assets/templates/NAME.json; nullptr (and a log line) on error.
+  Object* instantiate(const std::string& templateName, Object* parent = nullptr);
+
+  // --- messages ---
+  // Logs "<object>: no operation <op>" the first time an unknown operation is sent.
+  void unknownOperation(const Object& target, const std::string& op);
+
+  // --- routines and delayed calls ---
+  void startRoutine(Component& owner, Routine r);
+  void stopRoutines(Component& owner);
+  void invoke(Component& owner, const std::string& op, float seconds);
+
+  // --- the frame's phases, in the order the loop calls them ---
+  void beginFrame(float dt, float realDt);
+  void startAndUpdate();
+  void runRoutines();
+  // Runs `step` as many times as the game time since the last call calls for.
+  void runFixedSteps(const std::function<void()>& step);
+  // Removals of components and objects, then a requested scene load.
+  void endFrame();
+
+  // Every living component is told that the application ends; stored preferences saved.
+  void quit();
+  bool quitRequested() const { return quitRequested_; }
+  void requestQuit() { quitRequested_ = true; }
+
+  template <class S>
+  S& service() {
+    auto& slot = services_[std::type_index(typeid(S))];
+    if (!slot) {
+      auto s = std::make_unique<S>();
+      S* raw = s.get();
+      slot = std::move(s);
+      serviceOrder_.push_back(raw);
+      return *raw;
+    }
+    return static_cast<S&>(*slot);
+  }
+  template <class S>
+  S* findService() const {
+    auto it = services_.find(std::type_index(typeid(S)));
+    return it == services_.end() ? nullptr : static_cast<S*>(it->second.get());
+  }
+
+  // Used by Object and the scene loader.
+  void attached(Component& c);
+  void componentEnabledChanged(Component& c);
+  void objectActiveChanged(Object& o, bool wasActive);
+  void markDirty() { removalsPending_ = true; }
+  unsigned long nextSerial() { return ++serial_; }
+  // Takes objects made by the scene loader (already linked to each other) into the world,
+  // then wakes their components. The order of `made` is scene order.
+  void adopt(std::vector<std::unique_ptr<Object>> made);
+  // Called by adopt for objects created while a scene file is read: lifecycle held back.
+  bool holdingLifecycle() const { return holdLifecycle_ > 0; }
+  void holdLifecycle(bool hold) { holdLifecycle_ += hold ? 1 : -1; }
+
+ private:
+  struct RoutineSlot {
+    Component* owner;
+    Routine::Handle handle;
+  };
+  struct DelayedCall {
+    Component* owner;
+    std::string op;
+    double at;
+  };
+  void wake(Component& c);
+  void notifyEnable(Component& c, bool on);
+  void resume(RoutineSlot& slot);
+  void dropRoutinesOf(const Component* c);
+  void destroyObjectNow(Object* o);
+  void replaceScene(std::vector<std::unique_ptr<Object>> made, const std::string& name);
+
+  std::vector<std::unique_ptr<Object>> objects_;
+  std::vector<Component*> pendingStart_;
+  std::vector<RoutineSlot> routines_;
+  std::vector<DelayedCall> delayed_;
+  std::set<std::string> unknownOps_;
+  std::map<std::type_index, std::unique_ptr<Service>> services_;
+  std::vector<Service*> serviceOrder_;
+  std::string sceneName_;
+  std::string pendingScene_;
+  double fixedClock_ = 0;
+  unsigned long serial_ = 0;
+  int holdLifecycle_ = 0;
+  bool removalsPending_ = false;
+  bool quitRequested_ = false;
+  bool quitDone_ = false;
+};
+
+// Shortcuts for game code, all on World::current().
+Object* find(const std::string& name);
+void log(const std::string& line);
+void loadScene(const std::string& name);
+const Time& time();
+Prefs& prefs();
+Random& random();
+
+}  // namespace plat

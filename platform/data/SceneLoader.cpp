@@ -1,0 +1,161 @@
+#include "platform/data/SceneLoader.h"
+
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "platform/core/Object.h"
+#include "platform/core/TypeBuilder.h"
+#include "platform/core/World.h"
+
+namespace plat {
+
+namespace {
+
+const std::set<std::string> kObjectKeys = {"name",     "tag",   "active",     "position",
+                                           "rotation", "scale", "components", "children"};
+
+class FileContext : public LoadContext {
+ public:
+  std::vector<std::function<std::string()>> fixes;
+  std::vector<std::string> fixWhere;
+  std::string where;
+  std::map<std::string, Object*> byPath;
+  std::map<std::string, std::vector<Object*>> byName;
+
+  void later(std::function<std::string()> fix) override {
+    fixes.push_back(std::move(fix));
+    fixWhere.push_back(where);
+  }
+  Object* resolve(const std::string& ref) const override {
+    if (auto it = byPath.find(ref); it != byPath.end()) return it->second;
+    if (auto it = byName.find(ref); it != byName.end() && it->second.size() == 1)
+      return it->second.front();
+    return nullptr;
+  }
+};
+
+struct Builder {
+  World& world;
+  const std::string& file;
+  FileContext ctx;
+  std::vector<std::unique_ptr<Object>>& out;
+
+  std::string fail(const std::string& objPath, const std::string& field, const std::string& msg) {
+    std::string s = file;
+    if (!objPath.empty()) s += ", object \"" + objPath + "\"";
+    if (!field.empty()) s += ", field \"" + field + "\"";
+    return s + ": " + msg;
+  }
+
+  std::string build(const nlohmann::json& j, Object* parent) {
+    std::string parentPath = parent ? parent->path() + "/" : "";
+    if (!j.is_object()) return fail(parentPath + "?", "", "expected an object");
+    if (!j.contains("name") || !j["name"].is_string())
+      return fail(parentPath + "?", "name", "missing or not a text");
+    auto obj = std::make_unique<Object>(world, j["name"].get<std::string>(), world.nextSerial());
+    Object* o = obj.get();
+    out.push_back(std::move(obj));
+    if (parent) o->setParent(parent, false);
+    std::string p = o->path();
+    ctx.byPath[p] = o;
+    ctx.byName[o->name].push_back(o);
+    for (auto& [k, v] : j.items())
+      if (!kObjectKeys.count(k)) return fail(p, k, "unknown field");
+    if (j.contains("tag")) {
+      if (!j["tag"].is_string()) return fail(p, "tag", "expected a text");
+      o->tag = j["tag"];
+    }
+    if (j.contains("active")) {
+      if (!j["active"].is_boolean()) return fail(p, "active", "expected true or false");
+      o->setActive(j["active"].get<bool>());
+    }
+    struct V {
+      const char* key;
+      Vec3* dst;
+    } vecs[] = {{"position", &o->localPosition},
+                {"rotation", &o->localRotation},
+                {"scale", &o->localScale}};
+    for (auto& v : vecs)
+      if (j.contains(v.key))
+        if (auto e = readVec3(*v.dst, j[v.key]); !e.empty()) return fail(p, v.key, e);
+    if (j.contains("components")) {
+      if (!j["components"].is_array()) return fail(p, "components", "expected a list");
+      for (auto& cj : j["components"])
+        if (auto e = component(o, p, cj); !e.empty()) return e;
+    }
+    if (j.contains("children")) {
+      if (!j["children"].is_array()) return fail(p, "children", "expected a list");
+      for (auto& ch : j["children"])
+        if (auto e = build(ch, o); !e.empty()) return e;
+    }
+    return "";
+  }
+
+  std::string component(Object* o, const std::string& p, const nlohmann::json& cj) {
+    if (!cj.is_object() || !cj.contains("type") || !cj["type"].is_string())
+      return fail(p, "components", "each component needs a \"type\"");
+    std::string type = cj["type"];
+    const TypeInfo* info = registry().find(type);
+    if (!info) return fail(p, type, "unknown component type");
+    Component* c = o->attach(info->create());
+    for (auto& [k, v] : cj.items()) {
+      if (k == "type") continue;
+      if (k == "enabled") {
+        if (!v.is_boolean()) return fail(p, type + ".enabled", "expected true or false");
+        c->setEnabled(v.get<bool>());
+        continue;
+      }
+      const FieldInfo* f = info->field(k);
+      if (!f) return fail(p, type + "." + k, "unknown field");
+      ctx.where = p + "|" + type + "." + k;
+      if (auto e = f->read(*c, v, ctx); !e.empty()) return fail(p, type + "." + k, e);
+    }
+    return "";
+  }
+};
+
+}  // namespace
+
+std::string buildFromJson(World& world, const nlohmann::json& doc, const std::string& file,
+                          std::vector<std::unique_ptr<Object>>& out) {
+  out.clear();
+  world.holdLifecycle(true);
+  Builder b{world, file, {}, out};
+  std::string err;
+  if (!doc.is_object()) {
+    err = file + ": expected {\"objects\": [...]}";
+  } else if (doc.contains("object")) {
+    err = b.build(doc["object"], nullptr);
+  } else if (doc.contains("objects") && doc["objects"].is_array()) {
+    for (auto& oj : doc["objects"])
+      if (err = b.build(oj, nullptr); !err.empty()) break;
+  } else {
+    err = file + ": expected {\"objects\": [...]}";
+  }
+  for (size_t i = 0; err.empty() && i < b.ctx.fixes.size(); ++i) {
+    std::string e = b.ctx.fixes[i]();
+    if (!e.empty()) {
+      const std::string& w = b.ctx.fixWhere[i];
+      size_t bar = w.find('|');
+      err = b.fail(w.substr(0, bar), w.substr(bar + 1), e);
+    }
+  }
+  world.holdLifecycle(false);
+  if (!err.empty()) out.clear();
+  return err;
+}
+
+std::string buildFromFile(World& world, const std::string& path,
+                          std::vector<std::unique_ptr<Object>>& out) {
+  std::ifstream in(path);
+  if (!in) return path + ": no such file";
+  std::stringstream ss;
+  ss << in.rdbuf();
+  auto doc = nlohmann::json::parse(ss.str(), nullptr, false);
+  if (doc.is_discarded()) return path + ": not valid JSON";
+  return buildFromJson(world, doc, path, out);
+}
+
+}  // namespace plat

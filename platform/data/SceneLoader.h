@@ -1,0 +1,31 @@
+#pragma once
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace plat {
+
+class Object;
+class World;
+
+// Scene and template files.
+//
+// A file is {"objects": [OBJECT, ...]} (a template may also be {"object": OBJECT}), where
+// OBJECT is
+//   {"name": "part1", "tag": "TruckParts", "active": true,
+//    "position": [x, y, z], "rotation": [x, y, z], "scale": [x, y, z],   (all local)
+//    "components": [{"type": "Sprite", "enabled": true, FIELD: VALUE, ...}, ...],
+//    "children": [OBJECT, ...]}
+// Only "name" is required. Object references in fields are paths from the file's roots
+// ("controller/btnLeft") or names that are unique in the file.
+//
+// Builds the objects of `path` into `out` (roots and children, in file order) without waking
+// their components. Returns "" or an error naming the file, the object and the field; on error
+// `out` is left empty.
+std::string buildFromFile(World& world, const std::string& path,
+                          std::vector<std::unique_ptr<Object>>& out);
+std::string buildFromJson(World& world, const nlohmann::json& doc, const std::string& fileName,
+                          std::vector<std::unique_ptr<Object>>& out);
+
+}  // namespace plat

@@ -1,0 +1,67 @@
+#include "platform/host/App.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include "platform/core/World.h"
+#include "platform/host/Host.h"
+#include "platform/host/Loop.h"
+#include "platform/host/Options.h"
+#include "platform/host/Script.h"
+#include "platform/system/Paths.h"
+
+namespace fs = std::filesystem;
+
+namespace plat {
+
+std::string prepareWorld(World& world, const Options& o, const std::string& argv0) {
+  world.assetDir = findAssetDir(argv0);
+  if (!o.logFile.empty() && !world.log.setFile(o.logFile))
+    return "cannot open log file " + o.logFile;
+  if (o.seed) world.random.seed(*o.seed);
+  std::string dir = o.dataDir.empty() ? defaultDataDir() : o.dataDir;
+  if (dir.empty())
+    world.prefs.openInMemory();
+  else
+    world.prefs.open(dir, &world.log);
+  return "";
+}
+
+int runApp(World& world, Host& host, const Options& o) {
+  long frames = 0;
+  auto step = [&] {
+    host.pollEvents(world);
+    float dt = 0, realDt = 0;
+    host.nextFrameTime(dt, realDt);
+    runFrame(world, dt, realDt);
+    host.draw(world);
+    if (o.frames >= 0 && ++frames >= o.frames) world.requestQuit();
+  };
+  int code = 0;
+  if (o.frames == 0) world.requestQuit();
+  if (!o.script.empty() && !world.quitRequested()) {
+    ScriptRunner runner(world, step,
+                        [&](const std::string& path) { return host.screenshot(world, path); });
+    std::string error;
+    std::ifstream file;
+    std::istream* in = &std::cin;
+    if (o.script != "-") {
+      file.open(o.script);
+      if (!file) {
+        std::cerr << "trukko: cannot read script " << o.script << "\n";
+        world.quit();
+        return 1;
+      }
+      in = &file;
+    }
+    code = runner.run(*in, error);
+    if (code != 0) std::cerr << "script " << o.script << ": " << error << "\n";
+  } else {
+    while (!world.quitRequested()) step();
+  }
+  world.quit();
+  return code;
+}
+
+}  // namespace plat

@@ -1,0 +1,19 @@
+#pragma once
+#include <string>
+
+namespace plat {
+
+class World;
+class Host;
+struct Options;
+
+// Runs frames on `host` until the game quits, `--frames` is reached or the script ends;
+// then tells every component the application ends and saves the stored preferences.
+// Returns the process exit code (1 when a script fails).
+int runApp(World& world, Host& host, const Options& options);
+
+// Sets up the world from the options: asset folder, log file, seed, stored preferences.
+// Returns "" or an error for the user.
+std::string prepareWorld(World& world, const Options& options, const std::string& argv0);
+
+}  // namespace plat

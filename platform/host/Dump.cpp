@@ -1,0 +1,72 @@
+#include "platform/host/Dump.h"
+
+#include "platform/core/Type.h"
+#include "platform/core/TypeBuilder.h"
+#include "platform/core/World.h"
+#include "platform/input/Camera.h"
+#include "platform/physics/BoxVolume.h"
+#include "platform/render/Sprite.h"
+
+namespace plat {
+
+namespace {
+
+nlohmann::json dumpObject(const Object& o) {
+  nlohmann::json j;
+  j["path"] = o.path();
+  j["name"] = o.name;
+  j["tag"] = o.tag;
+  j["active"] = o.activeSelf();
+  j["position"] = writeVec3(o.position());
+  j["localPosition"] = writeVec3(o.localPosition);
+  j["rotation"] = writeVec3(o.localRotation);
+  j["scale"] = writeVec3(o.localScale);
+  nlohmann::json comps = nlohmann::json::array();
+  for (auto& c : o.components()) {
+    if (c->removed()) continue;
+    comps.push_back({{"type", c->type().name}, {"enabled", c->enabled()}});
+    if (auto* s = dynamic_cast<const Sprite*>(c.get()); s && !j.contains("sprite"))
+      j["sprite"] = {{"image", s->image},
+                     {"color", writeColor(s->color)},
+                     {"order", s->order},
+                     {"size", {s->size.x, s->size.y}}};
+    if (auto* v = dynamic_cast<const BoxVolume*>(c.get())) {
+      const char* key = v->isTrigger ? "trigger" : "touchArea";
+      if (!j.contains(key))
+        j[key] = {{"enabled", v->enabled()},
+                  {"center", writeVec3(v->center)},
+                  {"size", writeVec3(v->size)}};
+    }
+  }
+  j["components"] = comps;
+  return j;
+}
+
+void walk(const Object& o, nlohmann::json& out) {
+  out.push_back(dumpObject(o));
+  for (auto* c : o.children()) walk(*c, out);
+}
+
+}  // namespace
+
+nlohmann::json dumpWorld(const World& world) {
+  nlohmann::json j;
+  j["scene"] = world.sceneName();
+  j["frame"] = world.time.frameCount;
+  j["time"] = world.time.time;
+  nlohmann::json objs = nlohmann::json::array();
+  for (Object* r : world.roots()) walk(*r, objs);
+  j["objects"] = objs;
+  if (Object* cam = world.find("Main Camera"); cam && cam->get<Camera>()) {
+    auto* c = cam->get<Camera>();
+    j["camera"] = {{"position", writeVec3(cam->position())}, {"size", c->size}, {"aspect", c->aspect}};
+  } else {
+    j["camera"] = nullptr;
+  }
+  j["state"] = stateRegistry().dump();
+  j["prefs"] = world.prefs.toJson();
+  j["log"] = world.log.lines();
+  return j;
+}
+
+}  // namespace plat

@@ -1,0 +1,25 @@
+#include "platform/host/Loop.h"
+
+#include "platform/anim/Tweens.h"
+#include "platform/core/World.h"
+#include "platform/input/FingerEvents.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Physics.h"
+
+namespace plat {
+
+void runFrame(World& world, float dt, float realDt) {
+  world.beginFrame(dt, realDt);
+  Input& input = world.service<Input>();
+  input.beginFrame();
+  world.service<FingerEvents>().dispatch();
+  world.startAndUpdate();
+  world.runRoutines();
+  world.service<Tweens>().advance(dt);
+  Physics& physics = world.service<Physics>();
+  world.runFixedSteps([&] { physics.fixedStep(); });
+  world.endFrame();
+  input.endFrame();
+}
+
+}  // namespace plat

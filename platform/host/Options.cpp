@@ -1,0 +1,95 @@
+#include "platform/host/Options.h"
+
+#include <cerrno>
+#include <cstdlib>
+
+namespace plat {
+
+namespace {
+bool toLong(const std::string& s, long& out) {
+  if (s.empty()) return false;
+  char* end = nullptr;
+  errno = 0;
+  out = std::strtol(s.c_str(), &end, 10);
+  return *end == '\0' && errno == 0;
+}
+}  // namespace
+
+std::string usage() {
+  return "usage: trukko [options]\n"
+         "  --headless        no window and no sound device; fixed frame time\n"
+         "  --fps N           headless frame rate (default 60)\n"
+         "  --frames N        quit after N frames\n"
+         "  --script FILE     run an input script (- reads standard input)\n"
+         "  --scene NAME      start in scene NAME instead of Main\n"
+         "  --autoplay        the game plays itself (demo mode)\n"
+         "  --log FILE        also append every log line to FILE\n"
+         "  --data-dir DIR    keep stored preferences in DIR\n"
+         "  --seed N          seed the random generator\n"
+         "  --offline         act as if there were no network\n"
+         "  --ad-fill F       test ad fill rate from 0 to 1 (default 1)\n"
+         "  --help            show this help\n"
+         "  --version         show the version\n";
+}
+
+std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
+  Options o;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) {
+        error = a + " needs a value";
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    long n = 0;
+    if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--autoplay") {
+      o.autoplay = true;
+    } else if (a == "--offline") {
+      o.offline = true;
+    } else if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--version") {
+      o.version = true;
+    } else if (a == "--frames") {
+      if (!value(v)) return std::nullopt;
+      if (!toLong(v, n) || n < 0) return error = "--frames needs a whole number >= 0", std::nullopt;
+      o.frames = n;
+    } else if (a == "--fps") {
+      if (!value(v)) return std::nullopt;
+      if (!toLong(v, n) || n < 1 || n > 1000)
+        return error = "--fps needs a whole number from 1 to 1000", std::nullopt;
+      o.fps = static_cast<int>(n);
+    } else if (a == "--seed") {
+      if (!value(v)) return std::nullopt;
+      if (!toLong(v, n) || n < 0) return error = "--seed needs a whole number >= 0", std::nullopt;
+      o.seed = static_cast<unsigned long long>(n);
+    } else if (a == "--ad-fill") {
+      if (!value(v)) return std::nullopt;
+      char* end = nullptr;
+      float f = std::strtof(v.c_str(), &end);
+      if (v.empty() || *end != '\0' || !(f >= 0 && f <= 1))
+        return error = "--ad-fill needs a number from 0 to 1", std::nullopt;
+      o.adFill = f;
+    } else if (a == "--script") {
+      if (!value(o.script)) return std::nullopt;
+    } else if (a == "--log") {
+      if (!value(o.logFile)) return std::nullopt;
+    } else if (a == "--data-dir") {
+      if (!value(o.dataDir)) return std::nullopt;
+    } else if (a == "--scene") {
+      if (!value(o.scene)) return std::nullopt;
+    } else {
+      error = "unknown option: " + a;
+      return std::nullopt;
+    }
+  }
+  return o;
+}
+
+}  // namespace plat

@@ -1,0 +1,29 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace plat {
+
+// The command line of `trukko`.
+struct Options {
+  bool headless = false;
+  long frames = -1;  // quit after this many frames; -1: no limit
+  int fps = 60;      // headless frame rate (fixed frame time 1/fps)
+  std::string script;  // "-" reads standard input
+  std::string logFile;
+  std::string dataDir;  // empty: the user's data folder
+  std::optional<unsigned long long> seed;
+  std::string scene = "Main";
+  bool offline = false;
+  float adFill = 1.0f;
+  bool autoplay = false;
+  bool help = false;
+  bool version = false;
+};
+
+// Parses argv; on a wrong flag returns nullopt with the reason in `error`.
+std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error);
+std::string usage();
+
+}  // namespace plat

@@ -1,0 +1,278 @@
+#include "platform/host/Script.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "platform/core/Type.h"
+#include "platform/core/World.h"
+#include "platform/host/Dump.h"
+#include "platform/input/Camera.h"
+#include "platform/input/Input.h"
+
+namespace plat {
+
+namespace {
+
+std::string trim(const std::string& s) {
+  size_t a = s.find_first_not_of(" \t\r");
+  if (a == std::string::npos) return "";
+  size_t b = s.find_last_not_of(" \t\r");
+  return s.substr(a, b - a + 1);
+}
+
+bool parseNumber(const std::string& s, double& out) {
+  out = 0;
+  if (s.empty()) return false;
+  char* end = nullptr;
+  out = std::strtod(s.c_str(), &end);
+  return end && *end == '\0' && std::isfinite(out);
+}
+
+bool parseXY(const std::string& s, Vec2& out) {
+  size_t comma = s.find(',');
+  if (comma == std::string::npos) return false;
+  double x = 0, y = 0;
+  if (!parseNumber(s.substr(0, comma), x) || !parseNumber(s.substr(comma + 1), y)) return false;
+  out = {static_cast<float>(x), static_cast<float>(y)};
+  return true;
+}
+
+bool parsePoint(const std::string& s, ScriptPoint& p) {
+  if (s.empty()) return false;
+  if (s[0] != '@') return parseXY(s, p.value);
+  // @NAME or @NAME+DX,DY (an offset's DX may be negative: "@a+-1,2").
+  size_t plus = s.rfind('+');
+  if (plus != std::string::npos && plus > 1 && s.find(',', plus) != std::string::npos) {
+    Vec2 off;
+    if (parseXY(s.substr(plus + 1), off)) {
+      p.object = s.substr(1, plus - 1);
+      p.value = off;
+      return true;
+    }
+  }
+  p.object = s.substr(1);
+  p.value = {};
+  return !p.object.empty();
+}
+
+}  // namespace
+
+std::optional<ScriptCommand> parseScriptLine(const std::string& raw, std::string& error) {
+  std::string line = trim(raw);
+  ScriptCommand c;
+  if (line.empty() || line[0] == '#') return c;
+  std::string word, rest;
+  size_t sp = line.find_first_of(" \t");
+  word = line.substr(0, sp);
+  rest = sp == std::string::npos ? "" : trim(line.substr(sp));
+  std::istringstream args(rest);
+  std::vector<std::string> parts;
+  for (std::string a; args >> a;) parts.push_back(a);
+  auto need = [&](size_t n) {
+    if (parts.size() == n) return true;
+    error = word + " takes " + std::to_string(n) + " argument" + (n == 1 ? "" : "s");
+    return false;
+  };
+  auto point = [&](const std::string& s, ScriptPoint& p) {
+    if (parsePoint(s, p)) return true;
+    error = "not a point: " + s + " (expected X,Y or @NAME or @NAME+DX,DY)";
+    return false;
+  };
+  if (word == "wait") {
+    if (!need(1)) return std::nullopt;
+    if (!parseNumber(parts[0], c.seconds) || c.seconds < 0)
+      return error = "wait needs seconds >= 0", std::nullopt;
+    c.kind = ScriptCommand::Wait;
+  } else if (word == "frames") {
+    double n;
+    if (!need(1)) return std::nullopt;
+    if (!parseNumber(parts[0], n) || n < 0 || n != std::floor(n))
+      return error = "frames needs a whole number >= 0", std::nullopt;
+    c.kind = ScriptCommand::Frames;
+    c.count = static_cast<long>(n);
+  } else if (word == "down" || word == "move" || word == "tap") {
+    if (!need(1) || !point(parts[0], c.a)) return std::nullopt;
+    c.kind = word == "down" ? ScriptCommand::Down
+             : word == "move" ? ScriptCommand::Move
+                              : ScriptCommand::Tap;
+  } else if (word == "up") {
+    if (!need(0)) return std::nullopt;
+    c.kind = ScriptCommand::Up;
+  } else if (word == "drag") {
+    if (!need(3) || !point(parts[0], c.a) || !point(parts[1], c.b)) return std::nullopt;
+    if (!parseNumber(parts[2], c.seconds) || c.seconds < 0)
+      return error = "drag needs seconds >= 0", std::nullopt;
+    c.kind = ScriptCommand::Drag;
+  } else if (word == "key") {
+    if (!need(1)) return std::nullopt;
+    if (parts[0] != "back") return error = "unknown key: " + parts[0], std::nullopt;
+    c.kind = ScriptCommand::KeyBack;
+  } else if (word == "expect-log") {
+    if (rest.empty()) return error = "expect-log needs a text", std::nullopt;
+    c.kind = ScriptCommand::ExpectLog;
+    c.text = rest;
+  } else if (word == "expect-scene") {
+    if (!need(1)) return std::nullopt;
+    c.kind = ScriptCommand::ExpectScene;
+    c.text = parts[0];
+  } else if (word == "expect-state") {
+    if (parts.size() < 2) return error = "expect-state takes a name and a value", std::nullopt;
+    c.kind = ScriptCommand::ExpectState;
+    c.text = parts[0];
+    c.value = trim(rest.substr(parts[0].size()));
+  } else if (word == "expect-active" || word == "expect-inactive") {
+    if (rest.empty()) return error = word + " needs an object name", std::nullopt;
+    c.kind = ScriptCommand::ExpectActive;
+    c.text = rest;
+    c.count = word == "expect-active" ? 1 : 0;
+  } else if (word == "dump" || word == "screenshot") {
+    if (!need(1)) return std::nullopt;
+    c.kind = word == "dump" ? ScriptCommand::Dump : ScriptCommand::Screenshot;
+    c.text = parts[0];
+  } else {
+    error = "unknown command: " + word;
+    return std::nullopt;
+  }
+  return c;
+}
+
+ScriptRunner::ScriptRunner(World& world, std::function<void()> stepFrame,
+                           std::function<bool(const std::string&)> screenshot)
+    : world_(world), stepFrame_(std::move(stepFrame)), screenshot_(std::move(screenshot)) {}
+
+void ScriptRunner::frame() { stepFrame_(); }
+
+std::optional<Vec2> ScriptRunner::toScreen(const ScriptPoint& p, std::string& error) const {
+  Camera* cam = Camera::main();
+  if (!cam) return error = "no main camera", std::nullopt;
+  Vec3 w{p.value.x, p.value.y, 0};
+  if (!p.object.empty()) {
+    Object* o = world_.find(p.object);
+    if (!o) return error = "no active object \"" + p.object + "\"", std::nullopt;
+    w = o->position() + w;
+  }
+  return cam->worldToScreen(w);
+}
+
+std::string ScriptRunner::execute(const ScriptCommand& c) {
+  Input& in = world_.service<Input>();
+  std::string err;
+  switch (c.kind) {
+    case ScriptCommand::Nothing:
+      break;
+    case ScriptCommand::Wait: {
+      double until = world_.time.time + c.seconds - 1e-9;
+      while (world_.time.time < until && !world_.quitRequested()) frame();
+      break;
+    }
+    case ScriptCommand::Frames:
+      for (long i = 0; i < c.count && !world_.quitRequested(); ++i) frame();
+      break;
+    case ScriptCommand::Down:
+    case ScriptCommand::Move:
+    case ScriptCommand::Tap: {
+      auto p = toScreen(c.a, err);
+      if (!p) return err;
+      if (c.kind == ScriptCommand::Move) {
+        in.pointerMove(*p);
+      } else {
+        in.pointerMove(*p);
+        in.pointerDown(*p);
+      }
+      frame();
+      if (c.kind == ScriptCommand::Tap) {
+        in.pointerUp();
+        frame();
+      }
+      break;
+    }
+    case ScriptCommand::Up:
+      in.pointerUp();
+      frame();
+      break;
+    case ScriptCommand::Drag: {
+      auto p1 = toScreen(c.a, err);
+      if (!p1) return err;
+      // The end point is fixed when the drag starts, even if its object moves.
+      auto p2 = toScreen(c.b, err);
+      if (!p2) return err;
+      in.pointerMove(*p1);
+      in.pointerDown(*p1);
+      frame();
+      // One move per frame; the frame time of the last frame sets how many frames S takes.
+      float dt = world_.time.deltaTime > 0 ? world_.time.deltaTime : 1.0f / 60;
+      long steps = std::max(1L, std::lround(c.seconds / dt));
+      for (long i = 1; i <= steps && !world_.quitRequested(); ++i) {
+        float t = static_cast<float>(i) / static_cast<float>(steps);
+        in.pointerMove({p1->x + (p2->x - p1->x) * t, p1->y + (p2->y - p1->y) * t});
+        frame();
+      }
+      break;
+    }
+    case ScriptCommand::KeyBack:
+      in.backKey();
+      frame();
+      break;
+    case ScriptCommand::ExpectLog:
+      if (!world_.log.contains(c.text)) return "no log line \"" + c.text + "\"";
+      break;
+    case ScriptCommand::ExpectScene:
+      if (world_.sceneName() != c.text)
+        return "scene is \"" + world_.sceneName() + "\", not \"" + c.text + "\"";
+      break;
+    case ScriptCommand::ExpectState: {
+      auto state = stateRegistry().dump();
+      if (!state.contains(c.text)) return "no state \"" + c.text + "\"";
+      auto want = nlohmann::json::parse(c.value, nullptr, false);
+      if (want.is_discarded()) want = c.value;
+      if (state[c.text] != want)
+        return c.text + " is " + state[c.text].dump() + ", not " + want.dump();
+      break;
+    }
+    case ScriptCommand::ExpectActive: {
+      bool active = world_.find(c.text) != nullptr;
+      if (active != (c.count == 1))
+        return "object \"" + c.text + "\" is " + (active ? "active" : "not active");
+      break;
+    }
+    case ScriptCommand::Dump: {
+      std::string text = dumpWorld(world_).dump(c.text == "-" ? -1 : 1);
+      if (c.text == "-") {
+        std::cout << text << std::endl;
+      } else {
+        std::ofstream out(c.text);
+        if (!out) return "cannot write " + c.text;
+        out << text << '\n';
+      }
+      break;
+    }
+    case ScriptCommand::Screenshot:
+      if (!screenshot_ || !screenshot_(c.text)) return "screenshot not saved: " + c.text;
+      break;
+  }
+  return "";
+}
+
+int ScriptRunner::run(std::istream& in, std::string& error) {
+  std::string line;
+  for (int n = 1; std::getline(in, line); ++n) {
+    std::string err;
+    auto cmd = parseScriptLine(line, err);
+    if (!cmd) {
+      error = "line " + std::to_string(n) + ": " + err;
+      return 1;
+    }
+    err = execute(*cmd);
+    if (!err.empty()) {
+      error = "line " + std::to_string(n) + ": " + err;
+      return 1;
+    }
+    if (world_.quitRequested()) return 0;
+  }
+  return 0;
+}
+
+}  // namespace plat

@@ -1,0 +1,36 @@
+#pragma once
+#include "platform/core/Math.h"
+#include "platform/core/TypeBuilder.h"
+
+namespace plat {
+
+// An orthographic camera on its object: it looks along +z from the object's position.
+// `size` is half the visible height in world units; `aspect` is width / height of the picture.
+// The picture keeps its aspect and fills the screen with bars where the screen has another
+// shape. Screen points are pixels from the top-left corner, y down.
+class Camera : public Component {
+  PLAT_COMPONENT(Camera)
+ public:
+  float size = 5;
+  float aspect = 1.5f;
+  Color background{0.55f, 0.8f, 0.95f, 1};
+
+  // The object named "Main Camera" (its Camera), or nullptr.
+  static Camera* main();
+
+  struct Rect {
+    float x, y, w, h;
+  };
+  // The picture's place on a screen of w x h pixels.
+  Rect viewport(int screenW, int screenH) const;
+  Rect viewport() const;  // on the current Screen
+  // Screen pixel -> world point at depth `depth`, and back.
+  Vec3 screenToWorld(Vec2 screen, float depth = 0) const;
+  Vec2 worldToScreen(Vec3 world) const;
+  // World units per screen pixel.
+  float pixelsPerUnit() const;
+  // The visible world rectangle: (left, bottom) and (right, top).
+  Bounds visibleBounds() const;
+};
+
+}  // namespace plat

@@ -1,0 +1,7 @@
+#include "platform/input/FingerEvents.h"
+
+namespace plat {
+
+void FingerEvents::dispatch() {}
+
+}  // namespace plat

@@ -1,0 +1,19 @@
+#include "platform/physics/BoxVolume.h"
+
+#include "platform/core/Object.h"
+#include "platform/render/Sprite.h"
+
+namespace plat {
+
+PLAT_DEFINE_TYPE(BoxVolume, t.field("center", &BoxVolume::center)
+                                .field("size", &BoxVolume::size)
+                                .field("isTrigger", &BoxVolume::isTrigger))
+PLAT_DEFINE_TYPE(Body, t.field("kinematic", &Body::kinematic))
+
+void BoxVolume::awake() {
+  if (size == Vec3{}) {
+    if (auto* s = object().get<Sprite>()) size = {s->size.x, s->size.y, 0.2f};
+  }
+}
+
+}  // namespace plat

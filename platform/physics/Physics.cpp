@@ -1,0 +1,7 @@
+#include "platform/physics/Physics.h"
+
+namespace plat {
+
+void Physics::fixedStep() {}
+
+}  // namespace plat

@@ -1,0 +1,43 @@
+#include "platform/render/Sprite.h"
+
+#include <algorithm>
+
+#include "platform/core/Object.h"
+
+namespace plat {
+
+PLAT_DEFINE_TYPE(Sprite, t.field("image", &Sprite::image)
+                             .field("images", &Sprite::images)
+                             .field("color", &Sprite::color)
+                             .field("size", &Sprite::size)
+                             .field("order", &Sprite::order)
+                             .field("flipX", &Sprite::flipX)
+                             .field("flipY", &Sprite::flipY)
+                             .field("maskInteraction", &Sprite::maskInteraction))
+
+int Sprite::imageId(const std::string& name) const {
+  auto it = std::find(images.begin(), images.end(), name);
+  return it == images.end() ? -1 : static_cast<int>(it - images.begin());
+}
+
+void Sprite::setImageById(int id) {
+  if (id >= 0 && id < static_cast<int>(images.size())) image = images[id];
+}
+
+Bounds Sprite::worldBounds() const {
+  const Object& o = object();
+  float hx = size.x * 0.5f, hy = size.y * 0.5f;
+  Vec3 corners[4] = {{-hx, -hy, 0}, {hx, -hy, 0}, {hx, hy, 0}, {-hx, hy, 0}};
+  Vec3 first = o.transformPoint(corners[0]);
+  Bounds b{first, first};
+  for (auto& c : corners) {
+    Vec3 w = o.transformPoint(c);
+    b.min = {std::min(b.min.x, w.x), std::min(b.min.y, w.y), first.z};
+    b.max = {std::max(b.max.x, w.x), std::max(b.max.y, w.y), first.z};
+  }
+  float z = o.position().z;
+  b.min.z = b.max.z = z;
+  return b;
+}
+
+}  // namespace plat

@@ -1,0 +1,35 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/core/TypeBuilder.h"
+
+namespace plat {
+
+enum class MaskInteraction { None = 0, VisibleInsideMask = 1, VisibleOutsideMask = 2 };
+
+// A picture on its object, centred on the object's position.
+// `image` is a resource path under assets/images without extension ("6 Paint/truck3");
+// `images` is the sprite's own named collection (a button switches between them by id).
+class Sprite : public Component {
+  PLAT_COMPONENT(Sprite)
+ public:
+  std::string image;
+  std::vector<std::string> images;
+  Color color;
+  // Size in world units at scale 1; the image is stretched to it (the draw size).
+  Vec2 size{1, 1};
+  int order = 0;  // sorting order: higher is drawn later
+  bool flipX = false, flipY = false;
+  int maskInteraction = 0;  // a MaskInteraction value
+
+  // Id of `name` in `images`, or -1.
+  int imageId(const std::string& name) const;
+  // Shows image `id` of the collection; -1 changes nothing.
+  void setImageById(int id);
+  // The axis-aligned world box of the transformed sprite; no depth (min.z == max.z).
+  Bounds worldBounds() const;
+};
+
+}  // namespace plat
