@@ -5,7 +5,9 @@
 
 namespace plat {
 
-World& Component::world() const { return object_->world(); }
+World& Component::world() const {
+  return object_->world();
+}
 
 void Component::setEnabled(bool e) {
   if (e == enabled_) return;
@@ -23,8 +25,12 @@ void Component::remove() {
   if (object_) world().markDirty();
 }
 
-void Component::startRoutine(Routine routine) { world().startRoutine(*this, std::move(routine)); }
-void Component::stopAllRoutines() { world().stopRoutines(*this); }
+void Component::startRoutine(Routine routine) {
+  world().startRoutine(*this, std::move(routine));
+}
+void Component::stopAllRoutines() {
+  world().stopRoutines(*this);
+}
 void Component::invoke(const std::string& op, float seconds) {
   world().invoke(*this, op, seconds);
 }

@@ -19,12 +19,18 @@ struct Vec3 {
 };
 
 // Component-wise product and quotient (scales).
-constexpr Vec3 mul(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+constexpr Vec3 mul(Vec3 a, Vec3 b) {
+  return {a.x * b.x, a.y * b.y, a.z * b.z};
+}
 constexpr Vec3 div(Vec3 a, Vec3 b) {
   return {b.x != 0 ? a.x / b.x : 0, b.y != 0 ? a.y / b.y : 0, b.z != 0 ? a.z / b.z : 0};
 }
-constexpr Vec3 lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
-inline float distance(Vec3 a, Vec3 b) { return (b - a).length(); }
+constexpr Vec3 lerp(Vec3 a, Vec3 b, float t) {
+  return a + (b - a) * t;
+}
+inline float distance(Vec3 a, Vec3 b) {
+  return (b - a).length();
+}
 
 struct Vec2 {
   float x = 0, y = 0;
@@ -42,7 +48,9 @@ constexpr Color lerp(Color a, Color b, float t) {
 }
 
 constexpr float kPi = 3.14159265358979323846f;
-constexpr float degToRad(float d) { return d * kPi / 180.0f; }
+constexpr float degToRad(float d) {
+  return d * kPi / 180.0f;
+}
 
 // Rotates (x, y) about the z axis by `deg` degrees, counter-clockwise.
 inline Vec3 rotateZ(Vec3 v, float deg) {

@@ -95,7 +95,9 @@ void Object::setPosition(Vec3 w) {
   localPosition = parent_ ? parent_->inverseTransformPoint(w) : w;
 }
 
-void Object::translate(Vec3 d) { setPosition(position() + rotateZ(d, rotation().z)); }
+void Object::translate(Vec3 d) {
+  setPosition(position() + rotateZ(d, rotation().z));
+}
 
 Component* Object::attach(std::unique_ptr<Component> c) {
   Component* raw = c.get();
@@ -156,9 +158,9 @@ void Object::keepAcrossScenes() {
 }
 
 void Object::removeComponentNow(Component* c) {
-  components_.erase(std::remove_if(components_.begin(), components_.end(),
-                                   [c](auto& p) { return p.get() == c; }),
-                    components_.end());
+  components_.erase(
+      std::remove_if(components_.begin(), components_.end(), [c](auto& p) { return p.get() == c; }),
+      components_.end());
 }
 
 }  // namespace plat

@@ -1,10 +1,10 @@
 #include "platform/core/Prefs.h"
 
+#include <unistd.h>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 #include "platform/core/Log.h"
 
@@ -79,8 +79,12 @@ std::string Prefs::getString(const std::string& key, const std::string& def) con
   return def;
 }
 
-void Prefs::setInt(const std::string& key, int v) { values_[key] = v, changed(); }
-void Prefs::setFloat(const std::string& key, float v) { values_[key] = v, changed(); }
+void Prefs::setInt(const std::string& key, int v) {
+  values_[key] = v, changed();
+}
+void Prefs::setFloat(const std::string& key, float v) {
+  values_[key] = v, changed();
+}
 void Prefs::setString(const std::string& key, const std::string& v) {
   values_[key] = v, changed();
 }
@@ -88,7 +92,9 @@ void Prefs::deleteKey(const std::string& key) {
   if (values_.erase(key)) changed();
 }
 
-void Prefs::changed() { save(); }
+void Prefs::changed() {
+  save();
+}
 
 nlohmann::json Prefs::toJson() const {
   nlohmann::json j = nlohmann::json::object();

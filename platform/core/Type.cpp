@@ -28,7 +28,9 @@ std::string readVec3(Vec3& v, const nlohmann::json& j) {
   return "";
 }
 
-nlohmann::json writeVec3(Vec3 v) { return {v.x, v.y, v.z}; }
+nlohmann::json writeVec3(Vec3 v) {
+  return {v.x, v.y, v.z};
+}
 
 std::string readColor(Color& c, const nlohmann::json& j) {
   if (j.is_string()) {
@@ -50,6 +52,8 @@ std::string readColor(Color& c, const nlohmann::json& j) {
   return "";
 }
 
-nlohmann::json writeColor(Color c) { return {c.r, c.g, c.b, c.a}; }
+nlohmann::json writeColor(Color c) {
+  return {c.r, c.g, c.b, c.a};
+}
 
 }  // namespace plat

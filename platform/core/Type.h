@@ -81,23 +81,25 @@ StateRegistry& stateRegistry();
 }  // namespace plat
 
 // Declares the type hooks inside a component class.
-#define PLAT_COMPONENT(Class)           \
- public:                                \
-  static const plat::TypeInfo& typeInfo(); \
-  const plat::TypeInfo& type() const override { return typeInfo(); }
+#define PLAT_COMPONENT(Class)                   \
+ public:                                        \
+  static const plat::TypeInfo& typeInfo();      \
+  const plat::TypeInfo& type() const override { \
+    return typeInfo();                          \
+  }
 
 // Defines the type table of `Class` (fields, operations) and registers it at start-up.
 // `body` receives a plat::TypeBuilder<Class>& named t.
-#define PLAT_DEFINE_TYPE(Class, ...)                                 \
-  const plat::TypeInfo& Class::typeInfo() {                          \
-    static const plat::TypeInfo info = [] {                          \
-      plat::TypeBuilder<Class> t(#Class);                            \
-      __VA_ARGS__;                                                   \
-      return t.build();                                              \
-    }();                                                             \
-    return info;                                                     \
-  }                                                                  \
-  static const bool Class##_registered = [] {                        \
-    plat::registry().add(Class::typeInfo());                         \
-    return true;                                                     \
+#define PLAT_DEFINE_TYPE(Class, ...)          \
+  const plat::TypeInfo& Class::typeInfo() {   \
+    static const plat::TypeInfo info = [] {   \
+      plat::TypeBuilder<Class> t(#Class);     \
+      __VA_ARGS__;                            \
+      return t.build();                       \
+    }();                                      \
+    return info;                              \
+  }                                           \
+  static const bool Class##_registered = [] { \
+    plat::registry().add(Class::typeInfo());  \
+    return true;                              \
   }();

@@ -62,9 +62,7 @@ nlohmann::json writeColor(Color c);
 
 template <>
 struct FieldCodec<Vec3> {
-  static std::string read(Vec3& v, const nlohmann::json& j, LoadContext&) {
-    return readVec3(v, j);
-  }
+  static std::string read(Vec3& v, const nlohmann::json& j, LoadContext&) { return readVec3(v, j); }
   static nlohmann::json write(const Vec3& v) { return writeVec3(v); }
 };
 
@@ -153,14 +151,14 @@ class TypeBuilder {
 
   template <class F>
   TypeBuilder& field(const char* name, F C::*member) {
-    info_.fields.push_back(FieldInfo{
-        name,
-        [member](Component& c, const nlohmann::json& j, LoadContext& ctx) {
-          return FieldCodec<F>::read(static_cast<C&>(c).*member, j, ctx);
-        },
-        [member](const Component& c) {
-          return FieldCodec<F>::write(static_cast<const C&>(c).*member);
-        }});
+    info_.fields.push_back(
+        FieldInfo{name,
+                  [member](Component& c, const nlohmann::json& j, LoadContext& ctx) {
+                    return FieldCodec<F>::read(static_cast<C&>(c).*member, j, ctx);
+                  },
+                  [member](const Component& c) {
+                    return FieldCodec<F>::write(static_cast<const C&>(c).*member);
+                  }});
     return *this;
   }
 

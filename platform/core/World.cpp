@@ -12,7 +12,9 @@ namespace {
 World* g_current = nullptr;
 }
 
-World::World() { g_current = this; }
+World::World() {
+  g_current = this;
+}
 
 World::~World() {
   for (auto& s : routines_)
@@ -32,7 +34,9 @@ World& World::current() {
   assert(g_current && "no World exists");
   return *g_current;
 }
-bool World::exists() { return g_current != nullptr; }
+bool World::exists() {
+  return g_current != nullptr;
+}
 
 Object* World::create(const std::string& name, Object* parent) {
   auto o = std::make_unique<Object>(*this, name, nextSerial());
@@ -74,7 +78,9 @@ std::vector<Object*> World::findWithTag(const std::string& tag) const {
   return out;
 }
 
-void World::loadScene(const std::string& name) { pendingScene_ = name; }
+void World::loadScene(const std::string& name) {
+  pendingScene_ = name;
+}
 
 bool World::loadSceneNow(const std::string& name) {
   std::vector<std::unique_ptr<Object>> made;
@@ -89,8 +95,7 @@ bool World::loadSceneNow(const std::string& name) {
 
 Object* World::instantiate(const std::string& templateName, Object* parent) {
   std::vector<std::unique_ptr<Object>> made;
-  std::string err =
-      buildFromFile(*this, assetDir + "/templates/" + templateName + ".json", made);
+  std::string err = buildFromFile(*this, assetDir + "/templates/" + templateName + ".json", made);
   if (!err.empty() || made.empty()) {
     log.write("template \"" + templateName + "\" not made: " + err);
     return nullptr;
@@ -339,9 +344,9 @@ void World::endFrame() {
         sib.erase(std::remove(sib.begin(), sib.end(), o), sib.end());
       }
     }
-    objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
-                                  [](auto& o) { return o->destroyed(); }),
-                   objects_.end());
+    objects_.erase(
+        std::remove_if(objects_.begin(), objects_.end(), [](auto& o) { return o->destroyed(); }),
+        objects_.end());
   }
   if (!pendingScene_.empty()) {
     std::string name = std::move(pendingScene_);
@@ -361,15 +366,33 @@ void World::quit() {
   prefs.save();
 }
 
-Object* find(const std::string& name) { return World::current().find(name); }
-void log(const std::string& line) { World::current().log.write(line); }
-void loadScene(const std::string& name) { World::current().loadScene(name); }
-const Time& time() { return World::current().time; }
-Prefs& prefs() { return World::current().prefs; }
-Random& random() { return World::current().random; }
+Object* find(const std::string& name) {
+  return World::current().find(name);
+}
+void log(const std::string& line) {
+  World::current().log.write(line);
+}
+void loadScene(const std::string& name) {
+  World::current().loadScene(name);
+}
+const Time& time() {
+  return World::current().time;
+}
+Prefs& prefs() {
+  return World::current().prefs;
+}
+Random& random() {
+  return World::current().random;
+}
 
-RoutineAwait nextFrame() { return {RoutineWait{RoutineWait::Frame, 0, 0}}; }
-RoutineAwait waitSeconds(double s) { return {RoutineWait{RoutineWait::GameSeconds, s, 0}}; }
-RoutineAwait waitRealSeconds(double s) { return {RoutineWait{RoutineWait::RealSeconds, s, 0}}; }
+RoutineAwait nextFrame() {
+  return {RoutineWait{RoutineWait::Frame, 0, 0}};
+}
+RoutineAwait waitSeconds(double s) {
+  return {RoutineWait{RoutineWait::GameSeconds, s, 0}};
+}
+RoutineAwait waitRealSeconds(double s) {
+  return {RoutineWait{RoutineWait::RealSeconds, s, 0}};
+}
 
 }  // namespace plat

@@ -59,7 +59,8 @@ nlohmann::json dumpWorld(const World& world) {
   j["objects"] = objs;
   if (Object* cam = world.find("Main Camera"); cam && cam->get<Camera>()) {
     auto* c = cam->get<Camera>();
-    j["camera"] = {{"position", writeVec3(cam->position())}, {"size", c->size}, {"aspect", c->aspect}};
+    j["camera"] = {
+        {"position", writeVec3(cam->position())}, {"size", c->size}, {"aspect", c->aspect}};
   } else {
     j["camera"] = nullptr;
   }

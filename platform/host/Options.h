@@ -8,8 +8,8 @@ namespace plat {
 // The command line of `trukko`.
 struct Options {
   bool headless = false;
-  long frames = -1;  // quit after this many frames; -1: no limit
-  int fps = 60;      // headless frame rate (fixed frame time 1/fps)
+  long frames = -1;    // quit after this many frames; -1: no limit
+  int fps = 60;        // headless frame rate (fixed frame time 1/fps)
   std::string script;  // "-" reads standard input
   std::string logFile;
   std::string dataDir;  // empty: the user's data folder

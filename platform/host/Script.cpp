@@ -95,7 +95,7 @@ std::optional<ScriptCommand> parseScriptLine(const std::string& raw, std::string
     c.count = static_cast<long>(n);
   } else if (word == "down" || word == "move" || word == "tap") {
     if (!need(1) || !point(parts[0], c.a)) return std::nullopt;
-    c.kind = word == "down" ? ScriptCommand::Down
+    c.kind = word == "down"   ? ScriptCommand::Down
              : word == "move" ? ScriptCommand::Move
                               : ScriptCommand::Tap;
   } else if (word == "up") {
@@ -143,7 +143,9 @@ ScriptRunner::ScriptRunner(World& world, std::function<void()> stepFrame,
                            std::function<bool(const std::string&)> screenshot)
     : world_(world), stepFrame_(std::move(stepFrame)), screenshot_(std::move(screenshot)) {}
 
-void ScriptRunner::frame() { stepFrame_(); }
+void ScriptRunner::frame() {
+  stepFrame_();
+}
 
 std::optional<Vec2> ScriptRunner::toScreen(const ScriptPoint& p, std::string& error) const {
   Camera* cam = Camera::main();

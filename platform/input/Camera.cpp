@@ -4,7 +4,8 @@
 
 namespace plat {
 
-PLAT_DEFINE_TYPE(Camera, t.field("size", &Camera::size).field("aspect", &Camera::aspect)
+PLAT_DEFINE_TYPE(Camera, t.field("size", &Camera::size)
+                             .field("aspect", &Camera::aspect)
                              .field("background", &Camera::background))
 
 Camera* Camera::main() {
@@ -28,7 +29,9 @@ Camera::Rect Camera::viewport() const {
   return viewport(s.width, s.height);
 }
 
-float Camera::pixelsPerUnit() const { return viewport().h / (2 * size); }
+float Camera::pixelsPerUnit() const {
+  return viewport().h / (2 * size);
+}
 
 Vec3 Camera::screenToWorld(Vec2 p, float depth) const {
   Rect v = viewport();

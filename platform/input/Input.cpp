@@ -4,14 +4,30 @@
 
 namespace plat {
 
-void Input::pointerDown(Vec2 p) { queue_.push_back({Event::Down, -1, p}); }
-void Input::pointerMove(Vec2 p) { queue_.push_back({Event::Move, -1, p}); }
-void Input::pointerUp() { queue_.push_back({Event::Up, -1, {}}); }
-void Input::touchBegan(int id, Vec2 p) { queue_.push_back({Event::TBegan, id, p}); }
-void Input::touchMoved(int id, Vec2 p) { queue_.push_back({Event::TMoved, id, p}); }
-void Input::touchEnded(int id) { queue_.push_back({Event::TEnded, id, {}}); }
-void Input::touchCancelled(int id) { queue_.push_back({Event::TCancelled, id, {}}); }
-void Input::backKey() { queue_.push_back({Event::Back, 0, {}}); }
+void Input::pointerDown(Vec2 p) {
+  queue_.push_back({Event::Down, -1, p});
+}
+void Input::pointerMove(Vec2 p) {
+  queue_.push_back({Event::Move, -1, p});
+}
+void Input::pointerUp() {
+  queue_.push_back({Event::Up, -1, {}});
+}
+void Input::touchBegan(int id, Vec2 p) {
+  queue_.push_back({Event::TBegan, id, p});
+}
+void Input::touchMoved(int id, Vec2 p) {
+  queue_.push_back({Event::TMoved, id, p});
+}
+void Input::touchEnded(int id) {
+  queue_.push_back({Event::TEnded, id, {}});
+}
+void Input::touchCancelled(int id) {
+  queue_.push_back({Event::TCancelled, id, {}});
+}
+void Input::backKey() {
+  queue_.push_back({Event::Back, 0, {}});
+}
 
 void Input::beginFrame() {
   wentDown_ = wentUp_ = back_ = false;

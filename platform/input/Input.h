@@ -58,6 +58,8 @@ class Input : public Service {
   bool held_ = false, wentDown_ = false, wentUp_ = false, back_ = false;
 };
 
-inline Input& input() { return World::current().service<Input>(); }
+inline Input& input() {
+  return World::current().service<Input>();
+}
 
 }  // namespace plat

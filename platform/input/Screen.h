@@ -13,6 +13,8 @@ struct Screen : Service {
   Orientation orientation = Orientation::LandscapeLeft;
 };
 
-inline Screen& screen() { return World::current().service<Screen>(); }
+inline Screen& screen() {
+  return World::current().service<Screen>();
+}
 
 }  // namespace plat

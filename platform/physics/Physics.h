@@ -9,6 +9,8 @@ class Physics : public Service {
   void fixedStep();
 };
 
-inline Physics& physics() { return World::current().service<Physics>(); }
+inline Physics& physics() {
+  return World::current().service<Physics>();
+}
 
 }  // namespace plat
