@@ -149,8 +149,10 @@ class TypeBuilder {
     info_.create = [] { return std::make_unique<C>(); };
   }
 
-  template <class F>
-  TypeBuilder& field(const char* name, F C::*member) {
+  // `member` may belong to C or to one of its bases.
+  template <class F, class B>
+  TypeBuilder& field(const char* name, F B::*member) {
+    static_assert(std::is_base_of_v<B, C>);
     info_.fields.push_back(
         FieldInfo{name,
                   [member](Component& c, const nlohmann::json& j, LoadContext& ctx) {

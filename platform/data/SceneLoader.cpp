@@ -13,8 +13,8 @@ namespace plat {
 
 namespace {
 
-const std::set<std::string> kObjectKeys = {"name",     "tag",   "active",     "position",
-                                           "rotation", "scale", "components", "children"};
+const std::set<std::string> kObjectKeys = {
+    "name", "tag", "active", "position", "rotation", "scale", "components", "children", "template"};
 
 class FileContext : public LoadContext {
  public:
@@ -49,8 +49,29 @@ struct Builder {
     return s + ": " + msg;
   }
 
-  std::string build(const nlohmann::json& j, Object* parent) {
+  // An object may start from a template: {"template": "BgSound", "position": [...]} takes the
+  // template's object and replaces the fields the scene gives.
+  std::string expand(const nlohmann::json& j, nlohmann::json& out, const std::string& where) {
+    out = j;
+    if (!j.is_object() || !j.contains("template")) return "";
+    if (!j["template"].is_string()) return fail(where, "template", "expected a template name");
+    std::string name = j["template"];
+    std::ifstream in(world.assetDir + "/templates/" + name + ".json");
+    auto doc = in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
+    if (doc.is_discarded() || !doc.is_object() || !doc.contains("object"))
+      return fail(where, "template", "no usable template \"" + name + "\"");
+    out = doc["object"];
+    for (auto& [k, v] : j.items())
+      if (k != "template") out[k] = v;
+    return "";
+  }
+
+  std::string build(const nlohmann::json& raw, Object* parent) {
     std::string parentPath = parent ? parent->path() + "/" : "";
+    nlohmann::json j;
+    if (auto e = expand(raw, j, parentPath + (raw.is_object() ? raw.value("name", "?") : "?"));
+        !e.empty())
+      return e;
     if (!j.is_object()) return fail(parentPath + "?", "", "expected an object");
     if (!j.contains("name") || !j["name"].is_string())
       return fail(parentPath + "?", "name", "missing or not a text");

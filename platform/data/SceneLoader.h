@@ -17,7 +17,9 @@ class World;
 //    "position": [x, y, z], "rotation": [x, y, z], "scale": [x, y, z],   (all local)
 //    "components": [{"type": "Sprite", "enabled": true, FIELD: VALUE, ...}, ...],
 //    "children": [OBJECT, ...]}
-// Only "name" is required. Object references in fields are paths from the file's roots
+// Only "name" is required. {"template": "NAME", ...} starts from the object of
+// templates/NAME.json and replaces the fields given beside it (a whole "components" list too).
+// Object references in fields are paths from the file's roots
 // ("controller/btnLeft") or names that are unique in the file.
 //
 // Builds the objects of `path` into `out` (roots and children, in file order) without waking

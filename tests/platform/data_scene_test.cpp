@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/core/World.h"
+#include "platform/data/SceneLoader.h"
+#include "platform/host/Loop.h"
+#include "tests/support/TestComponents.h"
+
+namespace fs = std::filesystem;
+using testing_support::Recorder;
+
+namespace {
+
+nlohmann::json parse(const char* text) {
+  return nlohmann::json::parse(text);
+}
+
+TEST(SceneData, BuildsHierarchyTransformsAndReferences) {
+  plat::World w;
+  std::vector<std::unique_ptr<plat::Object>> made;
+  auto doc = parse(R"({"objects": [
+    {"name": "rail", "position": [1, 2, 3], "children": [
+      {"name": "trolley", "tag": "Crane", "scale": [2, 2, 1],
+       "components": [{"type": "Recorder", "label": "t", "peer": "hook"}]}]},
+    {"name": "hook", "active": false,
+     "components": [{"type": "Recorder", "other": "rail/trolley", "peers": ["rail/trolley", "hook"]}]}
+  ]})");
+  ASSERT_EQ(plat::buildFromJson(w, doc, "test.json", made), "");
+  ASSERT_EQ(made.size(), 3u);
+  auto* trolley = made[1].get();
+  auto* hook = made[2].get();
+  EXPECT_EQ(trolley->path(), "rail/trolley");
+  EXPECT_EQ(trolley->tag, "Crane");
+  EXPECT_EQ(trolley->position(), plat::Vec3(1, 2, 3));
+  EXPECT_FALSE(hook->activeSelf());
+  EXPECT_EQ(trolley->get<Recorder>()->peer, hook->get<Recorder>());
+  EXPECT_EQ(hook->get<Recorder>()->other, trolley);
+  EXPECT_EQ(hook->get<Recorder>()->peers.size(), 2u);
+}
+
+struct BadScene {
+  const char* name;
+  const char* json;
+  const char* mustMention;
+};
+
+class SceneErrors : public ::testing::TestWithParam<BadScene> {};
+
+TEST_P(SceneErrors, NameTheFileObjectAndField) {
+  plat::World w;
+  std::vector<std::unique_ptr<plat::Object>> made;
+  auto doc = nlohmann::json::parse(GetParam().json);
+  std::string err = plat::buildFromJson(w, doc, "bad.json", made);
+  EXPECT_NE(err.find("bad.json"), std::string::npos) << err;
+  EXPECT_NE(err.find(GetParam().mustMention), std::string::npos) << err;
+  EXPECT_TRUE(made.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SceneErrors,
+    ::testing::Values(
+        BadScene{"UnknownType", R"({"objects": [{"name": "a", "components": [{"type": "Nope"}]}]})",
+                 "object \"a\", field \"Nope\""},
+        BadScene{
+            "UnknownField",
+            R"({"objects": [{"name": "a", "components": [{"type": "Recorder", "colour": 1}]}]})",
+            "field \"Recorder.colour\""},
+        BadScene{
+            "WrongValueType",
+            R"({"objects": [{"name": "a", "components": [{"type": "Recorder", "count": "x"}]}]})",
+            "field \"Recorder.count\": expected an integer"},
+        BadScene{
+            "DanglingReference",
+            R"({"objects": [{"name": "p", "children": [{"name": "a", "components": [{"type": "Recorder", "other": "ghost"}]}]}]})",
+            "object \"p/a\", field \"Recorder.other\": no object \"ghost\""},
+        BadScene{
+            "ComponentMissingOnReferencedObject",
+            R"({"objects": [{"name": "a", "components": [{"type": "Recorder", "peer": "b"}]}, {"name": "b"}]})",
+            "has no Recorder"},
+        BadScene{"BadVector", R"({"objects": [{"name": "a", "position": [1]}]})",
+                 "field \"position\""},
+        BadScene{"UnknownObjectKey", R"({"objects": [{"name": "a", "colour": 1}]})",
+                 "field \"colour\""},
+        BadScene{"NoName", R"({"objects": [{"tag": "x"}]})", "field \"name\""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class SceneFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("trukko_scene_" + std::to_string(::getpid()));
+    fs::create_directories(dir / "scenes");
+    fs::create_directories(dir / "templates");
+    w.assetDir = dir.string();
+    Recorder::journal.clear();
+  }
+  void TearDown() override { fs::remove_all(dir); }
+  void write(const std::string& rel, const std::string& text) { std::ofstream(dir / rel) << text; }
+  fs::path dir;
+  plat::World w;
+};
+
+TEST_F(SceneFiles, BadOrMissingSceneKeepsTheCurrentOne) {
+  write("scenes/Good.json",
+        R"({"objects": [{"name": "keep", "components": [{"type": "Recorder"}]}]})");
+  write("scenes/Bad.json", R"({"objects": [{"name": "x", "components": [{"type": "Nope"}]}]})");
+  write("scenes/Broken.json", R"({"objects": [)");
+  ASSERT_TRUE(w.loadSceneNow("Good"));
+  for (const char* name : {"Bad", "Broken", "Missing"}) {
+    w.loadScene(name);
+    w.endFrame();
+    EXPECT_EQ(w.sceneName(), "Good");
+    EXPECT_NE(w.find("keep"), nullptr);
+  }
+  EXPECT_EQ(w.log.lines().size(), 3u);
+}
+
+TEST_F(SceneFiles, LoadReplacesTheSceneButKeepsPersistentObjects) {
+  write("scenes/A.json",
+        R"({"objects": [{"name": "a", "components": [{"type": "Recorder", "label": "a"}]}]})");
+  write("scenes/B.json", R"({"objects": [{"name": "b"}]})");
+  ASSERT_TRUE(w.loadSceneNow("A"));
+  w.create("music")->keepAcrossScenes();
+  w.loadScene("B");
+  EXPECT_EQ(w.sceneName(), "A");  // not before the end of the frame
+  w.endFrame();
+  EXPECT_EQ(w.sceneName(), "B");
+  EXPECT_EQ(w.find("a"), nullptr);
+  EXPECT_NE(w.find("b"), nullptr);
+  EXPECT_NE(w.find("music"), nullptr);
+  EXPECT_EQ(Recorder::journal.back(), "a:destroy");
+}
+
+TEST_F(SceneFiles, TemplatesAreInstantiatedAndOverridden) {
+  write("templates/Button.json", R"({"object": {"name": "button", "scale": [2, 2, 1],
+    "components": [{"type": "Recorder", "label": "button"}]}})");
+  write("scenes/T.json",
+        R"({"objects": [{"template": "Button", "name": "play", "position": [1, 0, 0]}]})");
+  ASSERT_TRUE(w.loadSceneNow("T"));
+  plat::Object* play = w.find("play");
+  ASSERT_NE(play, nullptr);
+  EXPECT_EQ(play->localScale, plat::Vec3(2, 2, 1));
+  EXPECT_EQ(play->localPosition, plat::Vec3(1, 0, 0));
+  plat::Object* copy = w.instantiate("Button");
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->get<Recorder>()->label, "button");
+  EXPECT_EQ(w.instantiate("Nothing"), nullptr);
+}
+
+// Every scene and template the game ships must load.
+TEST(ShippedScenes, EveryFileLoads) {
+  fs::path assets = TRUKKO_SOURCE_DIR "/assets";
+  for (const char* kind : {"scenes", "templates"}) {
+    if (!fs::exists(assets / kind)) continue;
+    for (auto& entry : fs::directory_iterator(assets / kind)) {
+      if (entry.path().extension() != ".json") continue;
+      plat::World w;
+      w.assetDir = assets.string();
+      w.log.setEcho(false);
+      std::vector<std::unique_ptr<plat::Object>> made;
+      EXPECT_EQ(plat::buildFromFile(w, entry.path().string(), made), "") << entry.path();
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "platform/core/World.h"
+#include "platform/host/Dump.h"
+#include "platform/host/Loop.h"
+#include "platform/host/Options.h"
+#include "platform/host/Script.h"
+#include "platform/input/Camera.h"
+#include "platform/input/Input.h"
+#include "platform/input/Screen.h"
+
+namespace {
+
+using Kind = plat::ScriptCommand::Kind;
+
+struct GoodLine {
+  const char* line;
+  Kind kind;
+};
+
+class ScriptParse : public ::testing::TestWithParam<GoodLine> {};
+
+TEST_P(ScriptParse, Accepts) {
+  std::string err;
+  auto c = plat::parseScriptLine(GetParam().line, err);
+  ASSERT_TRUE(c) << err;
+  EXPECT_EQ(c->kind, GetParam().kind);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ScriptParse,
+    ::testing::Values(GoodLine{"", Kind::Nothing}, GoodLine{"   # a comment", Kind::Nothing},
+                      GoodLine{"wait 1.5", Kind::Wait}, GoodLine{"frames 10", Kind::Frames},
+                      GoodLine{"down 1,-2", Kind::Down}, GoodLine{"move @hand", Kind::Move},
+                      GoodLine{"up", Kind::Up}, GoodLine{"tap @Play+0.5,-0.25", Kind::Tap},
+                      GoodLine{"drag @part1 @part1a 0.5", Kind::Drag},
+                      GoodLine{"key back", Kind::KeyBack},
+                      GoodLine{"expect-log in the bound", Kind::ExpectLog},
+                      GoodLine{"expect-scene TruckSide", Kind::ExpectScene},
+                      GoodLine{"expect-state TruckSide.partCounter 4", Kind::ExpectState},
+                      GoodLine{"dump -", Kind::Dump},
+                      GoodLine{"screenshot out.png", Kind::Screenshot}));
+
+TEST(ScriptParse, PointsAndTextsKeepTheirValues) {
+  std::string err;
+  auto c = plat::parseScriptLine("drag @Star_3+-1,2 4,5 0.25", err);
+  ASSERT_TRUE(c) << err;
+  EXPECT_EQ(c->a.object, "Star_3");
+  EXPECT_EQ(c->a.value, (plat::Vec2{-1, 2}));
+  EXPECT_TRUE(c->b.object.empty());
+  EXPECT_EQ(c->b.value, (plat::Vec2{4, 5}));
+  EXPECT_DOUBLE_EQ(c->seconds, 0.25);
+  c = plat::parseScriptLine("expect-log  in the bound", err);
+  EXPECT_EQ(c->text, "in the bound");
+}
+
+class ScriptReject : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ScriptReject, SaysWhy) {
+  std::string err;
+  EXPECT_FALSE(plat::parseScriptLine(GetParam(), err));
+  EXPECT_FALSE(err.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, ScriptReject,
+                         ::testing::Values("jump 1", "wait", "wait -1", "wait x", "frames 1.5",
+                                           "down 1", "down 1,y", "tap @", "drag 1,1 2,2",
+                                           "key home", "expect-log", "up now", "dump"));
+
+class ScriptRun : public ::testing::Test {
+ protected:
+  ScriptRun()
+      : runner(
+            w, [this] { plat::runFrame(w, 1.0f / 60, 1.0f / 60); }, nullptr) {
+    w.log.setEcho(false);
+    auto* cam = w.create("Main Camera");
+    cam->add<plat::Camera>()->size = 5;
+    cam->localPosition = {2, 1, -10};
+    w.create("target")->localPosition = {3, -2, 0};
+  }
+  int run(const std::string& text) {
+    std::istringstream in(text);
+    return runner.run(in, error);
+  }
+  plat::World w;
+  plat::ScriptRunner runner;
+  std::string error;
+};
+
+TEST_F(ScriptRun, FailingExpectationNamesTheLine) {
+  w.log.write("hello");
+  EXPECT_EQ(run("expect-log hello\n\nexpect-log goodbye\n"), 1);
+  EXPECT_EQ(error.rfind("line 3:", 0), 0u) << error;
+  EXPECT_EQ(run("frames 1\nbogus\n"), 1);
+  EXPECT_EQ(error.rfind("line 2:", 0), 0u) << error;
+}
+
+TEST_F(ScriptRun, WaitAdvancesGameTime) {
+  EXPECT_EQ(run("wait 0.5\nframes 3\n"), 0) << error;
+  EXPECT_EQ(w.time.frameCount, 33);
+}
+
+TEST_F(ScriptRun, PointsGoThroughTheMainCamera) {
+  std::string err;
+  auto p = runner.toScreen({"target", {1, 0}}, err);
+  ASSERT_TRUE(p) << err;
+  plat::Vec3 back = plat::Camera::main()->screenToWorld(*p);
+  EXPECT_NEAR(back.x, 4, 1e-4);
+  EXPECT_NEAR(back.y, -2, 1e-4);
+  EXPECT_FALSE(runner.toScreen({"ghost", {}}, err));
+}
+
+TEST_F(ScriptRun, DragMovesOncePerFrameAndStaysDown) {
+  ASSERT_EQ(run("drag 0,0 1,0 0.5\n"), 0) << error;
+  auto& in = w.service<plat::Input>();
+  EXPECT_TRUE(in.pointerHeld());
+  plat::Vec3 at = plat::Camera::main()->screenToWorld(in.pointerPosition());
+  EXPECT_NEAR(at.x, 1, 1e-3);
+  EXPECT_EQ(w.time.frameCount, 31);  // one frame down, thirty moves
+}
+
+TEST_F(ScriptRun, DumpShowsObjectsCameraAndLog) {
+  w.log.write("a line");
+  auto j = plat::dumpWorld(w);
+  ASSERT_EQ(j["objects"].size(), 2u);
+  EXPECT_EQ(j["objects"][1]["path"], "target");
+  EXPECT_EQ(j["objects"][1]["position"], nlohmann::json({3.0, -2.0, 0.0}));
+  EXPECT_EQ(j["camera"]["size"], 5.0);
+  EXPECT_EQ(j["log"].back(), "a line");
+  EXPECT_TRUE(j.contains("state"));
+  EXPECT_TRUE(j.contains("prefs"));
+}
+
+TEST(Options, WrongFlagsAreRejected) {
+  std::string err;
+  for (auto args : std::vector<std::vector<std::string>>{
+           {"--bogus"}, {"--frames"}, {"--frames", "-1"}, {"--fps", "0"}, {"--ad-fill", "1.5"}}) {
+    EXPECT_FALSE(plat::parseOptions(args, err)) << args[0];
+  }
+  auto o =
+      plat::parseOptions({"--headless", "--frames", "5", "--seed", "7", "--scene", "Engine"}, err);
+  ASSERT_TRUE(o);
+  EXPECT_TRUE(o->headless);
+  EXPECT_EQ(o->frames, 5);
+  EXPECT_EQ(*o->seed, 7u);
+  EXPECT_EQ(o->scene, "Engine");
+}
+
+}  // namespace
