@@ -179,3 +179,11 @@ plat::Routine SpriteButton::pressRoutine(int finger) {
   }
   buttonDown = false;
 }
+
+void setButtonEnabled(plat::Object* o, bool on) {
+  if (auto* b = o ? o->get<SpriteButton>() : nullptr) b->setEnabled(on);
+}
+
+void setButtonEnabled(const std::string& name, bool on) {
+  setButtonEnabled(plat::find(name), on);
+}

@@ -56,3 +56,8 @@ class SpriteButton : public plat::Component {
   int buttonDownSpriteId = -1, buttonUpSpriteId = -1, buttonPressedSpriteId = -1;
   bool buttonDown = false;
 };
+
+// Switches the press reaction of the sprite button on `o` (nothing when there is none).
+void setButtonEnabled(plat::Object* o, bool on);
+// The same for the active object named `name`.
+void setButtonEnabled(const std::string& name, bool on);

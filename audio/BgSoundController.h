@@ -1,0 +1,15 @@
+#pragma once
+#include "platform/core/TypeBuilder.h"
+
+// Marks the background-music object. The first one to wake keeps playing for the whole run
+// (its object survives scene loads); later copies remove themselves.
+class BgSoundController : public plat::Component {
+  PLAT_COMPONENT(BgSoundController)
+ public:
+  static BgSoundController* Instance() { return instance; }
+  void awake() override;
+  void onDestroy() override;
+
+ private:
+  static BgSoundController* instance;
+};

@@ -1,0 +1,41 @@
+#pragma once
+#include <vector>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/core/TypeBuilder.h"
+
+namespace plat {
+class AudioSource;
+class Particles;
+}  // namespace plat
+
+// The station's sound service: one-shot effects that may overlap and one loop at a time.
+// One per scene; the last one created is the one `instance` reaches.
+class SoundManager : public plat::Component {
+  PLAT_COMPONENT(SoundManager)
+ public:
+  static SoundManager* instance;
+
+  plat::AudioSource* effectSource = nullptr;
+  plat::AudioSource* loopSource = nullptr;
+  plat::AudioClip whistle, watersound, spark, crane;
+  std::vector<plat::AudioClip> arrayOfCheerUps;
+  std::vector<plat::AudioClip> arrayRandomSounds;
+  std::vector<plat::Particles*> arrayPS;
+  plat::AudioClip LetsPlay, LetsGetCreative;
+
+  // Plays `clip` once on the effect source without interrupting what sounds.
+  void PlayEffect(const plat::AudioClip& clip);
+  // Makes `clip` the loop and starts it, replacing the loop that played.
+  void PlayLoop(const plat::AudioClip& clip);
+  // Stops the loop and clears its clip.
+  void StopLoop();
+
+  // A cheer-up voice / a placement sound drawn at random from its list (nothing when the list
+  // is empty).
+  void PlayCheerUp();
+  void PlayRandomSound();
+
+  void awake() override;
+  void onDestroy() override;
+};
