@@ -1,0 +1,23 @@
+#include "ads/RateUs.h"
+
+#include "ads/MobAdsNetwork.h"
+#include "platform/core/World.h"
+#include "shell/SpriteButton.h"
+
+PLAT_DEFINE_TYPE(RateUs, t.field("rateUsBox", &RateUs::rateUsBox)
+                             .field("nextBtn", &RateUs::nextBtn)
+                             .op("BtnYes", &RateUs::BtnYes)
+                             .op("BtnNo", &RateUs::BtnNo))
+
+void RateUs::BtnYes() {
+  plat::prefs().setInt("rated", 1);
+  if (MobAdsNetwork::instance) MobAdsNetwork::instance->RateUs();
+  setButtonEnabled(nextBtn, true);
+  if (rateUsBox) rateUsBox->setActive(false);
+}
+
+void RateUs::BtnNo() {
+  if (rateUsBox) rateUsBox->setActive(false);
+  if (nextBtn) nextBtn->setActive(true);
+  setButtonEnabled(nextBtn, true);
+}

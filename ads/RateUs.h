@@ -1,0 +1,14 @@
+#pragma once
+#include "platform/core/TypeBuilder.h"
+
+// The engine station's rate-us box: yes records the rating and opens the store page, no
+// closes the box; both let the child go on to the next button.
+class RateUs : public plat::Component {
+  PLAT_COMPONENT(RateUs)
+ public:
+  plat::Object* rateUsBox = nullptr;
+  plat::Object* nextBtn = nullptr;
+
+  void BtnYes();
+  void BtnNo();
+};

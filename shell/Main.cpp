@@ -1,0 +1,92 @@
+#include "shell/Main.h"
+
+#include "ads/MobAdsNetwork.h"
+#include "platform/anim/Tweens.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/World.h"
+#include "platform/input/Camera.h"
+#include "platform/input/Input.h"
+#include "platform/system/System.h"
+#include "shell/SpriteButton.h"
+
+bool Main::exitcheck = false;
+
+PLAT_DEFINE_TYPE(Main, t.field("privacyBtnCheck", &Main::privacyBtnCheck)
+                           .field("PPBtn", &Main::PPBtn)
+                           .op("Play", &Main::Play)
+                           .op("Rate", &Main::Rate)
+                           .op("showBannerAd", &Main::showBannerAd)
+                           .op("privacyBtn", &Main::privacyBtn)
+                           .op("okBtn", &Main::okBtn)
+                           .op("BtnYes", &Main::BtnYes)
+                           .op("BtnNo", &Main::BtnNo)
+                           .state("exitcheck", &Main::exitcheck))
+
+namespace {
+const plat::Vec3 kExitShown{0, 0, 5};
+const plat::Vec3 kExitHidden{10, 0, 5};
+}  // namespace
+
+void Main::start() {
+  plat::prefs().setInt("ConsentSet", 1);
+  if (auto* cam = plat::Camera::main()) cam->aspect = 1.5f;
+  plat::input().multiTouch = false;
+  if (plat::Object* hand = plat::find("hand"))
+    plat::tweens()
+        .rotateLocal(hand, {0, 0, 5}, 0.2f)
+        .ease(plat::Ease::Linear)
+        .repeat(-1, plat::LoopKind::Restart);
+  if (plat::Object* music = plat::find("BgSound"))
+    if (auto* src = music->get<plat::AudioSource>(); src && !src->isPlaying()) src->play();
+}
+
+void Main::update() {
+  if (!exitcheck || !plat::input().backWentDown()) return;
+  if (plat::Object* exit = plat::find("exit"))
+    plat::tweens().move(exit, kExitShown, 0.7f).ease(plat::Ease::OutBack);
+  setButtonEnabled("privacybtn", false);
+  setButtonEnabled("Play", false);
+  setButtonEnabled("rate", false);
+  if (PPBtn) PPBtn->setActive(false);
+  exitcheck = false;
+}
+
+void Main::Play() {
+  plat::loadScene("TruckSide");
+}
+
+void Main::Rate() {
+  if (MobAdsNetwork::instance) MobAdsNetwork::instance->RateUs();
+}
+
+void Main::showBannerAd() {
+  if (MobAdsNetwork::instance) MobAdsNetwork::instance->showBanner();
+}
+
+void Main::privacyBtn() {
+  if (privacyBtnCheck) privacyBtnCheck->setActive(true);
+  setButtonEnabled(PPBtn, false);
+  setButtonEnabled("Play", false);
+  exitcheck = false;
+}
+
+void Main::okBtn() {
+  if (privacyBtnCheck) privacyBtnCheck->setActive(false);
+  setButtonEnabled("privacybtn", true);
+  setButtonEnabled("Play", true);
+  exitcheck = true;
+}
+
+void Main::BtnYes() {
+  plat::systemServices().quit();
+}
+
+void Main::BtnNo() {
+  if (plat::Object* exit = plat::find("exit"))
+    plat::tweens().move(exit, kExitHidden, 0.7f).ease(plat::Ease::Linear);
+  exitcheck = true;
+  setButtonEnabled(PPBtn, true);
+  setButtonEnabled("Play", true);
+  setButtonEnabled("rate", true);
+  if (PPBtn) PPBtn->setActive(true);
+}

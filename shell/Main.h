@@ -1,0 +1,26 @@
+#pragma once
+#include "platform/core/TypeBuilder.h"
+
+// The title menu: starts the music, wiggles the pointing hand, offers play, rate and the
+// privacy information, and runs the exit dialog that the back key opens.
+class Main : public plat::Component {
+  PLAT_COMPONENT(Main)
+ public:
+  // True while the back key may open the exit dialog; shared with the consent panels.
+  static bool exitcheck;
+
+  plat::Object* privacyBtnCheck = nullptr;
+  plat::Object* PPBtn = nullptr;
+
+  void start() override;
+  void update() override;
+
+  // Bound to the scene's buttons.
+  void Play();
+  void Rate();
+  void showBannerAd();
+  void privacyBtn();
+  void okBtn();
+  void BtnYes();
+  void BtnNo();
+};
