@@ -3,27 +3,8 @@
 import math
 
 import ui_pieces as pc
-from ui_svg import (
-    GREEN,
-    GREY,
-    NAVY,
-    ORANGE,
-    RED,
-    SKY,
-    SKY_DEEP,
-    WHITE,
-    YELLOW,
-    Svg,
-    circle,
-    ellipse,
-    group,
-    line,
-    num,
-    path,
-    polygon,
-    rect,
-    shade,
-)
+from ui_svg import GREEN, NAVY, ORANGE, RED, SKY_DEEP, WHITE, YELLOW
+from ui_svg import Svg, circle, ellipse, group, line, num, path, rect, shade
 
 TITLE_COLORS = [RED, ORANGE, YELLOW, GREEN, SKY_DEEP, "#b36bff"]
 

@@ -3,34 +3,9 @@ and the bubbly logo letters.  Every function returns a list of SVG elements."""
 
 import math
 
+from ui_svg import GREY, NAVY, ORANGE, PINK, RED, SKY, WHITE, YELLOW
 from ui_svg import (
-    BROWN,
-    CREAM,
-    GREY,
-    GREY_DEEP,
-    NAVY,
-    ORANGE,
-    ORANGE_DEEP,
-    PINK,
-    RED,
-    SKY,
-    SKY_PALE,
-    WHITE,
-    YELLOW,
-    YELLOW_DEEP,
-    circle,
-    ellipse,
-    group,
-    line,
-    mix,
-    num,
-    path,
-    polygon,
-    polyline,
-    rect,
-    shade,
-    star_points,
-)
+    circle, ellipse, group, line, mix, num, path, polygon, polyline, rect, shade, star_points)
 
 
 def rounded_polygon_d(points, radius):
@@ -211,7 +186,7 @@ def round_button(svg, size, color, icon, pressed, gid):
     sw = max(4.0, size * 0.04)
     drop = size * 0.035
     r = c - sw / 2 - drop - 1
-    base = shade(color, 0.82) if pressed else color
+    base = shade(color, 0.9) if pressed else color
     lip = shade(base, 0.72)
     face_r = r * 0.9
     lift = 0.0 if pressed else r * 0.07
@@ -254,7 +229,7 @@ def pill_button(svg, w, h, color, icon, gid, pressed=False):
         rect(x0 + inset, yy + inset - lift, bw - 2 * inset, bh - 2 * inset, rr - inset, fill=face),
         rect(x0 + bw * 0.12, yy + bh * 0.14 - lift, bw * 0.5, bh * 0.14, bh * 0.07, fill=WHITE, opacity=0.4),
     ]
-    out += icon(w / 2.0, yy + bh / 2.0 - lift, bh * 0.46, shade(base, 0.62))
+    out += icon(w / 2.0, yy + bh / 2.0 - lift, bh * 0.62, shade(base, 0.62))
     return out
 
 
@@ -379,9 +354,12 @@ def truck_silhouette(color, sw=0.0):
         "L 398 60 Q 420 60 430 80 L 458 132 Q 486 136 488 160 L 490 196 Q 496 198 496 206 L 496 218 "
         "Q 496 230 470 230 L 40 230 Q 18 230 18 206 Z"
     )
-    out = [path(d, fill=color)]
+    paint = {"fill": color}
+    if sw:
+        paint.update(stroke=color, sw=sw)
+    out = [path(d, **paint)]
     for wx in (112, 392):
-        out.append(circle(wx, 236, 54, fill=color))
+        out.append(circle(wx, 236, 54, **paint))
     return out
 
 

@@ -8,13 +8,13 @@
 #include <stdlib.h>
 #include <string.h>
 
-static int renderOne(const char *path, float scale, const char *outDir) {
-  SDL_RWops *probe = SDL_RWFromFile(path, "rb");
+static int renderOne(const char* path, float scale, const char* outDir) {
+  SDL_RWops* probe = SDL_RWFromFile(path, "rb");
   if (!probe) {
     fprintf(stderr, "%s: cannot open\n", path);
     return 1;
   }
-  SDL_Surface *natural = IMG_LoadSVG_RW(probe);
+  SDL_Surface* natural = IMG_LoadSVG_RW(probe);
   SDL_RWclose(probe);
   if (!natural) {
     fprintf(stderr, "%s: %s\n", path, IMG_GetError());
@@ -22,20 +22,20 @@ static int renderOne(const char *path, float scale, const char *outDir) {
   }
   int w = (int)(natural->w * scale + 0.5f), h = (int)(natural->h * scale + 0.5f);
   SDL_FreeSurface(natural);
-  SDL_RWops *src = SDL_RWFromFile(path, "rb");
-  SDL_Surface *img = IMG_LoadSizedSVG_RW(src, w, h);
+  SDL_RWops* src = SDL_RWFromFile(path, "rb");
+  SDL_Surface* img = IMG_LoadSizedSVG_RW(src, w, h);
   SDL_RWclose(src);
   if (!img) {
     fprintf(stderr, "%s: %s\n", path, IMG_GetError());
     return 1;
   }
-  const char *base = strrchr(path, '/');
+  const char* base = strrchr(path, '/');
   base = base ? base + 1 : path;
   char dirPart[512] = "";
-  const char *slash = strrchr(path, '/');
+  const char* slash = strrchr(path, '/');
   if (slash) {
     /* keep the parent folder name (Main/, UI/) in the output name */
-    const char *p = slash - 1;
+    const char* p = slash - 1;
     while (p > path && *p != '/') --p;
     if (*p == '/') ++p;
     snprintf(dirPart, sizeof dirPart, "%.*s_", (int)(slash - p), p);
@@ -49,7 +49,7 @@ static int renderOne(const char *path, float scale, const char *outDir) {
   return rc != 0;
 }
 
-int main(int argc, char **argv) {
+int main(int argc, char** argv) {
   if (argc < 4) {
     fprintf(stderr, "usage: %s SCALE OUTDIR file.svg...\n", argv[0]);
     return 2;
