@@ -6,17 +6,20 @@
 
 namespace plat {
 
-// A sound resource: "sounds/crane" is assets/sounds/crane.ogg (or .wav). Loaded once and
-// shared; `length` is known even on the silent backend.
+// A sound resource: "sounds/crane" is assets/sounds/crane.ogg (or .wav). Loaded once per
+// World by the audio device and shared; `length` is read from the file, so it is the same on
+// the real and the silent backend.
 struct ClipData {
   std::string path;       // resource path as written in the scene
-  float length = 0;       // seconds
-  void* chunk = nullptr;  // the backend's sample data (SDL_mixer chunk), or nullptr
-  ~ClipData();
+  std::string file;       // the file it was read from
+  double length = 0;      // seconds
+  void* chunk = nullptr;  // the real backend's sample data (a Mix_Chunk), or nullptr;
+                          // owned and freed by the audio device
 };
 using AudioClip = std::shared_ptr<ClipData>;
 
-// Loads (or returns the cached) clip; a missing file gives nullptr and logs once.
+// Loads (or returns the cached) clip; a missing or unreadable file gives nullptr and logs
+// once per path.
 AudioClip loadClip(const std::string& path);
 
 // Scene fields of clip type are written as the resource path, or null.

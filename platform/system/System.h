@@ -1,24 +1,37 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "platform/core/World.h"
+#include "platform/input/Screen.h"
 
 namespace plat {
 
 // Machine services the game asks for.
 class System : public Service {
  public:
-  // Opens a URL with the system's handler (never through a shell); a URL nothing can open
-  // is logged and ignored. Returns whether it was handed over.
+  // Opens a URL with the system's handler (SDL_OpenURL: the URL goes verbatim as one argument,
+  // never through a shell). A URL nothing can open is logged and ignored. With
+  // `launchBrowser` off (headless runs) it is only recorded and logged. Returns whether it was
+  // handed over (or recorded).
   bool openURL(const std::string& url);
-  // A non-loopback interface is up and there is a default route (false with --offline).
+  bool launchBrowser = true;
+  // Hands a URL to the system; SDL_OpenURL unless a test puts its own here. Returns "" or why
+  // it failed.
+  std::function<std::string(const std::string&)> launcher;
+  // The last URL handed over (shown in the dump as "System.lastOpenedURL").
+  std::string lastOpenedURL;
+
+  // A non-loopback interface is up and there is a default route (false with `offline`).
   bool networkReachable();
   bool offline = false;
+
   // Ends the application after this frame.
   void quit();
+  // Shows or hides the mouse cursor (the window host applies Input::cursorVisible).
   void setCursorVisible(bool visible);
-  // The last URL handed over (shown in the dump).
-  std::string lastOpenedURL;
+  // Records the orientation the game asks for in Screen (a desktop window does not turn).
+  void setOrientation(Orientation o);
 };
 
 inline System& systemServices() {

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace plat {
+
+class World;
+struct Options;
+
+// Sets up the machine's devices for a run: the sound device (silent when headless or when
+// the machine has none), whether URLs reach a browser (not when headless), and the
+// `--offline` switch of network reachability.
+void openDevices(World& world, const Options& options);
+
+}  // namespace plat

@@ -1,0 +1,144 @@
+// Clip loading and lengths: read from the file, the same with and without a sound device.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#include "platform/audio/AudioDevice.h"
+#include "platform/audio/ClipLength.h"
+#include "platform/core/World.h"
+
+namespace {
+
+const std::string kFixtures = TRUKKO_SOURCE_DIR "/tests/fixtures";
+
+std::string bytesOf(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+struct FixtureClip {
+  const char* path;  // as a scene writes it (the file has the extension)
+  double length;     // as sox reports it
+};
+const FixtureClip kClips[] = {{"audio/tone.wav", 0.25}, {"audio/tone", 0.5}};
+
+TEST(AudioClip, LengthsAgreeOnBothBackends) {
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  for (const auto& fc : kClips) {
+    SCOPED_TRACE(fc.path);
+    double silentLength = 0;
+    {
+      plat::World w;
+      w.assetDir = kFixtures;
+      auto clip = plat::loadClip(fc.path);
+      ASSERT_TRUE(clip);
+      EXPECT_EQ(clip->chunk, nullptr);
+      silentLength = clip->length;
+    }
+    EXPECT_NEAR(silentLength, fc.length, 1.0 / 22050);
+
+    plat::World w;
+    w.assetDir = kFixtures;
+    w.log.setEcho(false);
+    auto& device = w.service<plat::AudioDevice>();
+    if (!device.openReal()) GTEST_SKIP() << "no sound driver, not even the dummy one";
+    auto clip = plat::loadClip(fc.path);
+    ASSERT_TRUE(clip);
+    ASSERT_NE(clip->chunk, nullptr);
+    EXPECT_EQ(clip->length, silentLength);
+    // What the mixer decoded (resampled to the device rate) lasts as long as the header says.
+    EXPECT_NEAR(device.decodedLength(*clip), silentLength, 0.002);
+  }
+}
+
+TEST(AudioClip, RealBackendPlaysOnSeparateChannels) {
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  plat::World w;
+  w.assetDir = kFixtures;
+  w.log.setEcho(false);
+  auto& device = w.service<plat::AudioDevice>();
+  if (!device.openReal()) GTEST_SKIP() << "no sound driver, not even the dummy one";
+  auto clip = plat::loadClip("audio/tone");
+  std::vector<plat::Voice> voices;
+  for (int i = 0; i < 40; ++i) voices.push_back(device.start(clip, 1, true));
+  std::set<int> channels;
+  for (auto& v : voices) channels.insert(v.channel);
+  EXPECT_EQ(channels.size(), voices.size());  // more than the first 32: channels were added
+  EXPECT_EQ(channels.count(-1), 0u);
+  // A halted voice's channel serves someone else; halting the old voice again leaves that
+  // one alone.
+  plat::Voice old = voices[0];
+  device.halt(voices[0]);
+  plat::Voice next = device.start(clip, 1, true);
+  ASSERT_EQ(next.channel, old.channel);
+  device.halt(old);
+  device.halt(next);
+  EXPECT_EQ(next.endsAt, -1);
+}
+
+TEST(AudioClip, WithoutASoundDeviceFallsBackToSilence) {
+  std::string old = getenv("SDL_AUDIODRIVER") ? getenv("SDL_AUDIODRIVER") : "";
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  plat::World w;
+  w.assetDir = kFixtures;
+  w.log.setEcho(false);
+  auto& device = w.service<plat::AudioDevice>();
+  EXPECT_FALSE(device.openReal());
+  setenv("SDL_AUDIODRIVER", old.c_str(), 1);
+  EXPECT_FALSE(device.real());
+  ASSERT_EQ(w.log.lines().size(), 1u);
+  EXPECT_EQ(w.log.lines()[0].rfind("audio: no sound device (", 0), 0u) << w.log.lines()[0];
+  auto clip = plat::loadClip("audio/tone");
+  ASSERT_TRUE(clip);
+  EXPECT_DOUBLE_EQ(clip->length, 0.5);
+  EXPECT_EQ(device.start(clip, 1, false).channel, -1);
+}
+
+TEST(AudioClip, MissingClipLogsOnceAndStaysEmpty) {
+  plat::World w;
+  w.assetDir = kFixtures;
+  w.log.setEcho(false);
+  EXPECT_FALSE(plat::loadClip("audio/nothing"));
+  EXPECT_FALSE(plat::loadClip("audio/nothing"));
+  ASSERT_EQ(w.log.lines().size(), 1u);
+  EXPECT_EQ(w.log.lines()[0], "audio: no sound audio/nothing (.ogg or .wav)");
+}
+
+TEST(AudioClip, SameClipIsShared) {
+  plat::World w;
+  w.assetDir = kFixtures;
+  EXPECT_EQ(plat::loadClip("audio/tone"), plat::loadClip("audio/tone"));
+}
+
+// A WAV file of `frames` 16-bit mono frames at 8000 Hz, with an odd-sized chunk before data.
+std::string smallWav(uint32_t frames, bool oddChunk, int64_t dataSizeField = -1) {
+  auto le = [](uint32_t v, int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += static_cast<char>((v >> (8 * i)) & 0xff);
+    return s;
+  };
+  std::string fmt =
+      "fmt " + le(16, 4) + le(1, 2) + le(1, 2) + le(8000, 4) + le(16000, 4) + le(2, 2) + le(16, 2);
+  std::string extra = oddChunk ? "LIST" + le(3, 4) + "abc" + std::string(1, '\0') : "";
+  uint32_t size = dataSizeField < 0 ? frames * 2 : static_cast<uint32_t>(dataSizeField);
+  std::string data = "data" + le(size, 4) + std::string(frames * 2, '\0');
+  std::string body = "WAVE" + fmt + extra + data;
+  return "RIFF" + le(static_cast<uint32_t>(body.size()), 4) + body;
+}
+
+TEST(ClipLength, ReadsHeadersAndRejectsOthers) {
+  EXPECT_DOUBLE_EQ(*plat::soundLength(smallWav(4000, false)), 0.5);
+  EXPECT_DOUBLE_EQ(*plat::soundLength(smallWav(800, true)), 0.1);
+  // A size left open by a streaming writer: the rest of the file counts.
+  EXPECT_DOUBLE_EQ(*plat::soundLength(smallWav(800, false, 0xffffffff)), 0.1);
+  EXPECT_FALSE(plat::soundLength(""));
+  EXPECT_FALSE(plat::soundLength("RIFF....WAVEdata"));
+  EXPECT_FALSE(plat::soundLength("ID3 an mp3"));
+  std::string ogg = bytesOf(kFixtures + "/audio/tone.ogg");
+  EXPECT_DOUBLE_EQ(*plat::soundLength(ogg), 0.5);
+  EXPECT_FALSE(plat::soundLength(ogg.substr(0, 20)));  // cut inside the first page
+}
+
+}  // namespace
