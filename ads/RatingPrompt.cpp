@@ -1,0 +1,224 @@
+#include "ads/RatingPrompt.h"
+
+#include <algorithm>
+
+#include "ads/LocalClock.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/Tweens.h"
+#include "platform/core/World.h"
+#include "platform/input/Screen.h"
+#include "platform/render/Canvas.h"
+#include "platform/render/TextLabel.h"
+#include "platform/system/System.h"
+#include "shell/SpriteButton.h"
+
+RatingPrompt* RatingPrompt::instance = nullptr;
+
+PLAT_DEFINE_TYPE(RatingPrompt, (void)t)
+PLAT_DEFINE_TYPE(RatingPopup, t.op("Send", &RatingPopup::Send)
+                                  .op("NotNow", &RatingPopup::NotNow)
+                                  .op("Never", &RatingPopup::Never)
+                                  .op("Yes", &RatingPopup::Yes)
+                                  .op("No", &RatingPopup::No)
+                                  .op("Later", &RatingPopup::Later))
+PLAT_DEFINE_TYPE(RatingStar, t.op("Pressed", &RatingStar::Pressed))
+
+namespace {
+constexpr const char* kSettingsPath = "/settings/rating.json";
+constexpr const char* kStorePrefix = "market://details?id=";
+constexpr int kStars = 5;
+}  // namespace
+
+void continueEngineStation() {
+  if (plat::Object* engine = plat::find("Engine")) engine->sendMessage("afterRateus");
+}
+
+RatingPrompt& RatingPrompt::Instance() {
+  if (!instance) plat::World::current().create("RatingPrompt")->add<RatingPrompt>();
+  return *instance;
+}
+
+void RatingPrompt::awake() {
+  instance = this;
+  object().keepAcrossScenes();
+  auto& prefs = plat::prefs();
+  prefs.setInt("NrOfSessions", prefs.getInt("NrOfSessions") + 1);
+  // An unreadable moment counts as absent and is written anew.
+  if (!parseLocalTime(prefs.getString("TimeSinceOpen")))
+    prefs.setString("TimeSinceOpen", std::to_string(localNow()));
+}
+
+void RatingPrompt::onDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void RatingPrompt::onQuit() {
+  auto& prefs = plat::prefs();
+  prefs.setFloat("TimeSinceStart",
+                 prefs.getFloat("TimeSinceStart") + static_cast<float>(plat::time().realTime));
+}
+
+void RatingPrompt::CountCustomEvent() {
+  plat::prefs().setInt("NrOfEvents", plat::prefs().getInt("NrOfEvents") + 1);
+}
+
+bool RatingPrompt::loadSettings() {
+  if (settings) return true;
+  std::string error;
+  settings = loadRatingSettings(world().assetDir + kSettingsPath, error);
+  if (!settings) plat::log("rating popup is not set up: " + error);
+  return settings.has_value();
+}
+
+void RatingPrompt::ShowIfAllowed(std::function<void()> cb) {
+  // Without settings the prompt cannot be shown; the station goes on as when it is not due.
+  if (!loadSettings()) {
+    continueEngineStation();
+    return;
+  }
+  callback = std::move(cb);
+  if (!showing() && mayDisplay(*settings, plat::prefs(), plat::time().realTime, localNow()))
+    display();
+  else
+    continueEngineStation();
+}
+
+void RatingPrompt::display() {
+  auto& prefs = plat::prefs();
+  prefs.setInt("FirstShow", 1);
+  prefs.setInt("NrOfEvents", 0);
+  prefs.setInt("NrOfSessions", 0);
+  prefs.setFloat("TimeSinceStart", 0);
+  prefs.setString("TimeSinceOpen", std::to_string(localNow()));
+
+  canvas = world().instantiate(settings->canvasTemplate);
+  if (!canvas) return continueEngineStation();
+  int highest = 1;  // a canvas alone gets order 2
+  for (auto& o : world().objects())
+    if (auto* c = o->get<plat::Canvas>(); c && o.get() != canvas)
+      highest = std::max(highest, c->order);
+  if (auto* c = canvas->get<plat::Canvas>()) {
+    c->order = highest + 1;
+    auto& screen = plat::screen();
+    c->reference = screen.width > screen.height ? plat::Vec2{1920, 1080} : plat::Vec2{1080, 1920};
+  }
+  popup = world().instantiate(settings->popupTemplate, canvas);
+  if (!popup) return continueEngineStation();
+  setUpStarPopup();
+}
+
+namespace {
+// Puts `text` on the button's label, or hides the button when the text is empty.
+void label(plat::Object* popup, const char* name, const std::string& text) {
+  plat::Object* o = popup->findChild(name);
+  if (!o) return;
+  if (text.empty()) return o->setActive(false);
+  if (auto* l = o->getInChildren<plat::TextLabel>()) l->text = text;
+}
+}  // namespace
+
+void RatingPrompt::setUpStarPopup() {
+  enoughStars = false;
+  label(popup, "mainText", settings->mainText);
+  label(popup, "send", settings->sendText);
+  label(popup, "notNow", settings->notNowText);
+  label(popup, "never", settings->neverText);
+  label(popup, "yes", settings->yesText);
+  label(popup, "no", settings->noText);
+  label(popup, "later", settings->laterText);
+  setButtonEnabled(popup->findChild("send"), false);
+  for (int i = 0; i < kStars; ++i)
+    if (plat::Object* star = popup->findChild("Star_" + std::to_string(i)))
+      if (plat::Object* fill = star->findChild("fill")) fill->setActive(false);
+}
+
+void RatingStar::Pressed() {
+  const std::string& n = object().name;
+  size_t bar = n.rfind('_');
+  if (bar == std::string::npos) return;
+  RatingPrompt::Instance().starPressed(std::atoi(n.c_str() + bar + 1));
+}
+
+void RatingPrompt::starPressed(int k) {
+  if (!showing() || closingNow) return;
+  for (int i = 0; i < kStars; ++i)
+    if (plat::Object* star = popup->findChild("Star_" + std::to_string(i)))
+      if (plat::Object* fill = star->findChild("fill")) fill->setActive(i <= k);
+  enoughStars = k + 1 >= settings->minStars;
+  setButtonEnabled(popup->findChild("send"), true);
+}
+
+bool RatingPrompt::showing() {
+  // The popup lives in the scene: a scene load may have taken it away.
+  if (canvas && !world().contains(canvas)) canvas = popup = nullptr, closingNow = false;
+  return popup != nullptr;
+}
+
+void RatingPrompt::openStore() {
+  plat::systemServices().openURL(kStorePrefix + settings->storeId);
+}
+
+void RatingPrompt::send() {
+  if (!showing() || closingNow) return;
+  close(false);
+  plat::prefs().setInt("FirstShow", 2);
+  if (enoughStars) openStore();
+  continueEngineStation();
+}
+
+void RatingPrompt::notNow() {
+  if (!showing() || closingNow) return;
+  close(false);
+  continueEngineStation();
+}
+
+void RatingPrompt::never() {
+  if (!showing() || closingNow) return;
+  close(false);
+  plat::prefs().setInt("FirstShow", 2);
+  continueEngineStation();
+}
+
+// The yes/no popup continues the engine station once it has closed, so the station never
+// stays waiting for a chain that nothing starts.
+void RatingPrompt::yes() {
+  if (!showing() || closingNow) return;
+  close(true);
+  plat::prefs().setInt("FirstShow", 2);
+  openStore();
+}
+
+void RatingPrompt::no() {
+  if (!showing() || closingNow) return;
+  close(true);
+  plat::prefs().setInt("FirstShow", 2);
+}
+
+void RatingPrompt::later() {
+  if (!showing() || closingNow) return;
+  close(true);
+}
+
+void RatingPrompt::close(bool continueEngine) {
+  closingNow = true;
+  float length = 0;
+  if (auto* anim = popup->get<plat::Animator>()) {
+    anim->setTrigger("Close");
+    length = anim->currentStateLength();
+  }
+  startRoutine(closing(length, continueEngine));
+}
+
+plat::Routine RatingPrompt::closing(float length, bool continueEngine) {
+  co_await plat::waitSeconds(length);
+  if (callback) {
+    auto cb = std::move(callback);
+    callback = nullptr;
+    cb();
+  }
+  if (continueEngine) continueEngineStation();
+  co_await plat::waitSeconds(0.1);
+  if (showing()) canvas->destroy();
+  canvas = popup = nullptr;
+  closingNow = false;
+}
