@@ -53,6 +53,12 @@ std::vector<Object*> World::roots() const {
   return out;
 }
 
+bool World::contains(const Object* o) const {
+  for (auto& x : objects_)
+    if (x.get() == o) return !o->destroyed();
+  return false;
+}
+
 namespace {
 Object* findIn(Object* o, const std::string& name) {
   if (!o->activeSelf() || o->destroyed()) return nullptr;

@@ -60,6 +60,8 @@ class World {
   // Every living object in creation order (roots and children).
   const std::vector<std::unique_ptr<Object>>& objects() const { return objects_; }
   std::vector<Object*> roots() const;
+  // Whether `o` is a living object of this world (not yet deleted).
+  bool contains(const Object* o) const;
 
   // --- scenes ---
   // Where scenes/*.json, templates/*.json, images/ and sounds/ are found.
