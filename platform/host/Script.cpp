@@ -128,6 +128,15 @@ std::optional<ScriptCommand> parseScriptLine(const std::string& raw, std::string
     c.kind = ScriptCommand::ExpectActive;
     c.text = rest;
     c.count = word == "expect-active" ? 1 : 0;
+  } else if (word == "expect-position") {
+    // expect-position NAME X,Y [TOLERANCE]: the object's world position in x and y.
+    if (parts.size() != 2 && parts.size() != 3)
+      return error = "expect-position takes a name, X,Y and maybe a tolerance", std::nullopt;
+    c.kind = ScriptCommand::ExpectPosition;
+    c.text = parts[0];
+    if (!parseXY(parts[1], c.a.value)) return error = "not a point: " + parts[1], std::nullopt;
+    if (parts.size() == 3 && (!parseNumber(parts[2], c.tolerance) || c.tolerance < 0))
+      return error = "not a tolerance: " + parts[2], std::nullopt;
   } else if (word == "dump" || word == "screenshot") {
     if (!need(1)) return std::nullopt;
     c.kind = word == "dump" ? ScriptCommand::Dump : ScriptCommand::Screenshot;
@@ -238,6 +247,14 @@ std::string ScriptRunner::execute(const ScriptCommand& c) {
       bool active = world_.find(c.text) != nullptr;
       if (active != (c.count == 1))
         return "object \"" + c.text + "\" is " + (active ? "active" : "not active");
+      break;
+    }
+    case ScriptCommand::ExpectPosition: {
+      Object* o = world_.find(c.text);
+      if (!o) return "no active object \"" + c.text + "\"";
+      Vec3 p = o->position();
+      if (std::abs(p.x - c.a.value.x) > c.tolerance || std::abs(p.y - c.a.value.y) > c.tolerance)
+        return "object \"" + c.text + "\" is at " + std::to_string(p.x) + "," + std::to_string(p.y);
       break;
     }
     case ScriptCommand::Dump: {

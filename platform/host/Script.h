@@ -34,14 +34,16 @@ struct ScriptCommand {
     ExpectScene,
     ExpectState,
     ExpectActive,
+    ExpectPosition,
     Dump,
     Screenshot,
   } kind = Nothing;
   double seconds = 0;
   long count = 0;
   ScriptPoint a, b;
-  std::string text;   // log line, scene, object or file name
-  std::string value;  // expect-state: the expected JSON value as text
+  std::string text;         // log line, scene, object or file name
+  std::string value;        // expect-state: the expected JSON value as text
+  double tolerance = 0.01;  // expect-position
 };
 
 // Parses one line; returns the command or puts the reason into `error`.
