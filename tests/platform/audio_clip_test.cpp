@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -104,6 +105,20 @@ TEST(AudioClip, MissingClipLogsOnceAndStaysEmpty) {
   EXPECT_FALSE(plat::loadClip("audio/nothing"));
   ASSERT_EQ(w.log.lines().size(), 1u);
   EXPECT_EQ(w.log.lines()[0], "audio: no sound audio/nothing (.ogg or .wav)");
+}
+
+TEST(AudioClip, EveryGameSoundCanBeMeasured) {
+  int count = 0;
+  for (const auto& e :
+       std::filesystem::recursive_directory_iterator(TRUKKO_SOURCE_DIR "/assets/sounds")) {
+    if (e.path().extension() != ".ogg" && e.path().extension() != ".wav") continue;
+    auto length = plat::soundFileLength(e.path().string());
+    ASSERT_TRUE(length) << e.path();
+    EXPECT_GT(*length, 0.01) << e.path();
+    EXPECT_LT(*length, 30) << e.path();
+    ++count;
+  }
+  EXPECT_GT(count, 0);
 }
 
 TEST(AudioClip, SameClipIsShared) {

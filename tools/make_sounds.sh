@@ -1,0 +1,273 @@
+#!/usr/bin/env bash
+# Generates every sound of the game into assets/sounds/ as mono Ogg Vorbis: the title music,
+# the button sounds, the chassis station's loops and effects, and the cheer-up voices.
+# Needs sox (with Ogg Vorbis support) and espeak-ng. The output is committed, so building the
+# game needs neither. Repeatable: sox runs with its fixed random seed and bash's RANDOM is
+# seeded, so two runs make the same sounds.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+out=assets/sounds
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+mkdir -p "$out"/{music,ui,chassis,effects,voice}
+RANDOM=20240
+R=44100 # working rate; files are written at 22050 Hz (music at 44100 Hz)
+
+sx() { sox -R -V1 "$@"; }
+# Silence of N samples at the working rate.
+rest() { sx -n -r $R -c 1 "$2" trim 0 "$1"s; }
+# Writes WAV IN as assets/sounds/NAME.ogg: mono, RATE Hz, peak PEAK dBFS.
+finish() {
+  sx "$1" -c 1 "$tmp/fin.wav" rate -v "${4:-22050}" norm "$3"
+  sx "$tmp/fin.wav" -C 4 "$out/$2.ogg"
+}
+# Runs EFFECTS over three copies of the loop IN and keeps the middle one, at RATE Hz: the
+# effects' start-up and their tails (filters, reverb) wrap around, so OUT loops without a seam.
+wrap_fx() {
+  local in=$1 o=$2 rate=$3 n m
+  shift 3
+  n=$(soxi -s "$in")
+  m=$((n * rate / R))
+  sx "$in" "$in" "$in" "$tmp/tri.wav"
+  sx "$tmp/tri.wav" -c 1 "$tmp/tri_r.wav" "$@" rate -v "$rate"
+  sx "$tmp/tri_r.wav" "$o" trim "$m"s "$m"s
+}
+# Like finish, for a loop IN, with EFFECTS applied around the loop (see wrap_fx).
+finish_loop() {
+  # shellcheck disable=SC2086
+  wrap_fx "$1" "$tmp/mid.wav" "${4:-22050}" ${5:-}
+  sx "$tmp/mid.wav" "$tmp/fin.wav" norm "$3"
+  sx "$tmp/fin.wav" -C 4 "$out/$2.ogg"
+}
+# Makes IN (of length L + O samples) loop over L samples: its first O samples fade in while
+# the O samples after L fade out over them (equal power, for noise-like sounds).
+xfade_loop() {
+  local in=$1 L=$2 O=$3 o=$4
+  sx "$in" "$tmp/xh.wav" trim 0 "$O"s fade q "$O"s
+  sx "$in" "$tmp/xt.wav" trim "$L"s "$O"s fade q 0 "$O"s "$O"s
+  sx -m -v 1 "$tmp/xh.wav" -v 1 "$tmp/xt.wav" "$tmp/xm.wav"
+  sx "$in" "$tmp/xb.wav" trim "$O"s $((L - O))s
+  sx "$tmp/xm.wav" "$tmp/xb.wav" "$o"
+}
+
+# ---------------------------------------------------------------------------------------
+# Title music: 8 bars at 120 beats a minute in C major (C G Am F C F G G), a plucked square
+# melody over a bouncing bass, soft chord stabs, kick, clap and hi-hat. 16 s, loops.
+# ---------------------------------------------------------------------------------------
+slot=$((R / 4)) # an eighth note at 120 bpm: 0.25 s
+melody=(
+  C5 E5 G5 E5 C6 - G5 .
+  B4 D5 G5 D5 B5 - G5 .
+  A4 C5 E5 C5 A5 - E5 .
+  F5 E5 D5 C5 D5 - . .
+  C5 E5 G5 C6 B5 A5 G5 E5
+  F5 A5 C6 A5 F5 - E5 .
+  D5 E5 G5 B5 A5 G5 E5 D5
+  B4 - D5 - G5 . . .
+)
+chords=(C G Am F C F G G)
+declare -A root=([C]=C2 [G]=G2 [Am]=A2 [F]=F2)
+declare -A fifth=([C]=G2 [G]=D3 [Am]=E3 [F]=C3)
+declare -A triad=([C]="C4 E4 G4" [G]="B3 D4 G4" [Am]="A3 C4 E4" [F]="A3 C4 F4")
+
+# A melody note of N slots: square (30% duty) with a sine under it, quick attack, decaying.
+mel_note() {
+  local len=$(($2 * slot))
+  sx -n -r $R -c 1 "$3" synth "$len"s square "$1" 0 0 30 synth "$len"s sine mix "$1" \
+    gain -8 lowpass 3500 fade h 0.004 "$len"s $((len - 200))s
+}
+parts=()
+i=0
+while [ $i -lt ${#melody[@]} ]; do
+  n=1
+  while [ $((i + n)) -lt ${#melody[@]} ] && [ "${melody[$((i + n))]}" = "-" ]; do n=$((n + 1)); done
+  f="$tmp/m$i.wav"
+  if [ "${melody[$i]}" = "." ]; then rest $((n * slot)) "$f"; else mel_note "${melody[$i]}" $n "$f"; fi
+  parts+=("$f")
+  i=$((i + n))
+done
+sx "${parts[@]}" "$tmp/melody.wav"
+
+# Bass: root and fifth in quarter notes, triangle with a sine an octave up, plucked.
+bass_note() {
+  local len=$((2 * slot))
+  sx -n -r $R -c 1 "$2" synth "$len"s triangle "$1" synth "$len"s sine mix "$1" \
+    lowpass 900 fade l 0.006 "$len"s $((len - 1500))s
+}
+# Chord stab: three soft plucks on beats 2 and 4.
+stab() {
+  local len=$slot
+  # shellcheck disable=SC2086
+  sx -n -r $R -c 3 "$tmp/st3.wav" synth "$len"s pluck ${1// / pluck } fade l 0.002 "$len"s \
+    $((len - 300))s
+  sx "$tmp/st3.wav" -c 1 "$2" remix - lowpass 2500
+}
+parts=()
+b=0
+for c in "${chords[@]}"; do
+  bass_note "${root[$c]}" "$tmp/b${b}a.wav"
+  bass_note "${fifth[$c]}" "$tmp/b${b}b.wav"
+  parts+=("$tmp/b${b}a.wav" "$tmp/b${b}b.wav" "$tmp/b${b}a.wav" "$tmp/b${b}b.wav")
+  b=$((b + 1))
+done
+sx "${parts[@]}" "$tmp/bass.wav"
+parts=()
+b=0
+rest "$slot" "$tmp/rest1.wav"
+for c in "${chords[@]}"; do
+  stab "${triad[$c]}" "$tmp/s$b.wav"
+  for s in 0 1 2 3 4 5 6 7; do
+    if [ $s -eq 2 ] || [ $s -eq 6 ]; then parts+=("$tmp/s$b.wav"); else parts+=("$tmp/rest1.wav"); fi
+  done
+  b=$((b + 1))
+done
+sx "${parts[@]}" "$tmp/stabs.wav"
+
+# Drums, one eighth-note slot each.
+pad_slot() { sx "$1" "$2" pad 0 "$slot"s trim 0 "$slot"s; }
+sx -n -r $R -c 1 "$tmp/k.wav" synth 0.16 sine 140/45 fade q 0.002 0.16 0.12
+sx -n -r $R -c 1 "$tmp/h.wav" synth 0.035 whitenoise gain -14 highpass 7000 fade q 0.001 0.035 0.03
+sx -n -r $R -c 1 "$tmp/c.wav" synth 0.12 pinknoise bandpass 1800 1.2q fade l 0.002 0.12 0.11 gain -4
+sx -m -v 1 "$tmp/k.wav" -v 1 "$tmp/h.wav" "$tmp/kh0.wav"
+sx -m -v 1 "$tmp/c.wav" -v 1 "$tmp/h.wav" "$tmp/ch0.wav"
+pad_slot "$tmp/kh0.wav" "$tmp/kh.wav"
+pad_slot "$tmp/ch0.wav" "$tmp/ch.wav"
+pad_slot "$tmp/h.wav" "$tmp/hh.wav"
+bar=("$tmp/kh.wav" "$tmp/hh.wav" "$tmp/ch.wav" "$tmp/hh.wav" "$tmp/kh.wav" "$tmp/hh.wav"
+  "$tmp/ch.wav" "$tmp/hh.wav")
+parts=()
+for _ in 1 2 3 4 5 6 7 8; do parts+=("${bar[@]}"); done
+sx "${parts[@]}" "$tmp/drums.wav"
+
+sx -m -v 0.55 "$tmp/melody.wav" -v 0.6 "$tmp/bass.wav" -v 0.22 "$tmp/stabs.wav" \
+  -v 0.35 "$tmp/drums.wav" "$tmp/music.wav"
+finish_loop "$tmp/music.wav" music/title_loop -7 44100 "reverb 25 50 60 100 10 -4"
+
+# ---------------------------------------------------------------------------------------
+# Buttons: soft pops and a short two-note click; the popup's whoosh.
+# ---------------------------------------------------------------------------------------
+sx -n -r $R -c 1 "$tmp/bd.wav" synth 0.05 sine 420/700 fade q 0.002 0.05 0.04 lowpass 3000
+finish "$tmp/bd.wav" ui/button_down -8
+sx -n -r $R -c 1 "$tmp/bu.wav" synth 0.05 sine 700/460 fade q 0.002 0.05 0.04 lowpass 3000
+finish "$tmp/bu.wav" ui/button_up -9
+sx -n -r $R -c 1 "$tmp/bp1.wav" synth 0.07 triangle C6 fade l 0.002 0.07 0.065
+sx -n -r $R -c 1 "$tmp/bp2.wav" synth 0.11 triangle G6 fade l 0.002 0.11 0.10
+sx "$tmp/bp1.wav" "$tmp/bp2.wav" "$tmp/bp.wav" reverb 20 50 40
+finish "$tmp/bp.wav" ui/button_pressed -5
+# Whoosh: pink and brown noise through a sweeping phaser, swelling and fading.
+sx -n -r $R -c 1 "$tmp/wh.wav" synth 0.6 pinknoise synth 0.6 brownnoise mix highpass 250 \
+  lowpass 4000 phaser 0.8 0.74 3 0.4 1.8 -t fade h 0.25 0.6 0.32
+finish "$tmp/wh.wav" ui/popup -4
+
+# ---------------------------------------------------------------------------------------
+# Chassis station.
+# ---------------------------------------------------------------------------------------
+# Crane motor hum, 1 s loop: a 100 Hz motor with its harmonics, an 8 Hz wobble and a gear
+# whine, all whole cycles in one second, plus low rumble made to loop by a crossfade.
+sx -n -r $R -c 1 "$tmp/hm1.wav" synth 1 sawtooth 100 gain -6
+wrap_fx "$tmp/hm1.wav" "$tmp/hm1f.wav" $R lowpass 1400
+sx -n -r $R -c 1 "$tmp/hm2.wav" synth 1 sine 200
+sx -n -r $R -c 1 "$tmp/hm3.wav" synth 1 sine 1200
+sx -m -v 1 "$tmp/hm1f.wav" -v 0.3 "$tmp/hm2.wav" -v 0.03 "$tmp/hm3.wav" "$tmp/hum0.wav"
+wrap_fx "$tmp/hum0.wav" "$tmp/hum.wav" $R tremolo 8 30
+sx -n -r $R -c 1 "$tmp/rum0.wav" synth 1.2 brownnoise lowpass 500 gain -10
+xfade_loop "$tmp/rum0.wav" $R $((R / 5)) "$tmp/rum.wav"
+sx -m -v 1 "$tmp/hum.wav" -v 0.5 "$tmp/rum.wav" "$tmp/crane.wav"
+finish_loop "$tmp/crane.wav" chassis/crane -9
+
+# Welding sparks, 1 s loop: random crackles over a hiss and a 100 Hz buzz.
+parts=()
+total=0
+k=0
+while [ $total -lt $((R * 6 / 5)) ]; do
+  gap=$(((RANDOM % 35 + 2) * R / 1000))
+  burst=$(((RANDOM % 7 + 1) * R / 1000))
+  rest "$gap" "$tmp/g$k.wav"
+  sx -n -r $R -c 1 "$tmp/c$k.wav" synth "$burst"s whitenoise fade l 0 "$burst"s "$burst"s \
+    gain -$((RANDOM % 12))
+  parts+=("$tmp/g$k.wav" "$tmp/c$k.wav")
+  total=$((total + gap + burst))
+  k=$((k + 1))
+done
+sx "${parts[@]}" "$tmp/crk.wav" highpass 1200 trim 0 $((R * 6 / 5))s
+sx -n -r $R -c 1 "$tmp/hiss.wav" synth 1.2 pinknoise highpass 2500 gain -22
+sx -m -v 1 "$tmp/crk.wav" -v 1 "$tmp/hiss.wav" "$tmp/spk0.wav"
+xfade_loop "$tmp/spk0.wav" $R $((R / 5)) "$tmp/spk1.wav"
+sx -n -r $R -c 1 "$tmp/buzz0.wav" synth 1 square 100 gain -28
+wrap_fx "$tmp/buzz0.wav" "$tmp/buzz.wav" $R lowpass 600
+sx -m -v 1 "$tmp/spk1.wav" -v 1 "$tmp/buzz.wav" "$tmp/spark.wav"
+finish_loop "$tmp/spark.wav" chassis/spark -2
+
+# Slide whistle: a quick glide up, then a flick down that takes over in a short crossfade.
+sx -n -r $R -c 1 "$tmp/w1.wav" synth 0.4 sine 560/1500 fade q 0.03 0.4 0.02
+sx -n -r $R -c 1 "$tmp/w2.wav" synth 0.16 sine 1500/1150 fade q 0.02 0.16 0.1 pad 0.38
+sx -m -v 1 "$tmp/w1.wav" -v 1 "$tmp/w2.wav" "$tmp/wh1.wav"
+sx "$tmp/wh1.wav" "$tmp/wh2.wav" tremolo 6 15 reverb 15 50 30
+finish "$tmp/wh2.wav" chassis/whistle -6
+
+# ---------------------------------------------------------------------------------------
+# Effects.
+# ---------------------------------------------------------------------------------------
+# Stars: high bell pings of a C major pentatonic scattered over half a second.
+parts=()
+t=0
+for n in E7 G7 C7 A7 D7 G7 E7 C8 A7 G7; do
+  sx -n -r $R -c 1 "$tmp/p$t.wav" synth 0.7 sine "$n" synth 0.7 sine mix "$n" gain -20 \
+    fade l 0.001 0.7 0.69 pad $(((t * 55 + RANDOM % 30) * R / 1000))s
+  parts+=(-v 0.5 "$tmp/p$t.wav")
+  t=$((t + 1))
+done
+sx -m "${parts[@]}" "$tmp/stars.wav" reverb 40 50 80
+finish "$tmp/stars.wav" effects/stars -2
+
+# Placement sounds: a pop, a clunk, a springy boing and a double knock.
+sx -n -r $R -c 1 "$tmp/pl1.wav" synth 0.09 sine 380/1300 fade q 0.002 0.09 0.06
+finish "$tmp/pl1.wav" effects/place1 -5
+sx -n -r $R -c 1 "$tmp/pl2a.wav" synth 0.2 sine 190/80 fade l 0.002 0.2 0.18
+sx -n -r $R -c 1 "$tmp/pl2b.wav" synth 0.06 brownnoise lowpass 1200 fade l 0.001 0.06 0.055
+sx -m -v 1 "$tmp/pl2a.wav" -v 0.6 "$tmp/pl2b.wav" "$tmp/pl2.wav"
+finish "$tmp/pl2.wav" effects/place2 -2
+sx -n -r $R -c 1 "$tmp/pl3.wav" synth 0.5 triangle 160/330 lowpass 2500 tremolo 14 70 \
+  fade t 0.003 0.5 0.45
+finish "$tmp/pl3.wav" effects/place3 -2
+sx -n -r $R -c 1 "$tmp/pl4a.wav" synth 0.05 triangle 950 fade l 0.001 0.05 0.048
+sx -n -r $R -c 1 "$tmp/pl4b.wav" synth 0.08 triangle 720 fade l 0.001 0.08 0.078
+rest $((R * 6 / 100)) "$tmp/pl4g.wav"
+sx "$tmp/pl4a.wav" "$tmp/pl4g.wav" "$tmp/pl4b.wav" "$tmp/pl4.wav" lowpass 4000
+finish "$tmp/pl4.wav" effects/place4 -2
+
+# Drop: a heavy thunk.
+sx -n -r $R -c 1 "$tmp/dr1.wav" synth 0.35 sine 120/42 fade l 0.002 0.35 0.33
+sx -n -r $R -c 1 "$tmp/dr2.wav" synth 0.12 brownnoise lowpass 700 fade l 0.001 0.12 0.11
+sx -m -v 1 "$tmp/dr1.wav" -v 0.8 "$tmp/dr2.wav" "$tmp/drop.wav"
+finish "$tmp/drop.wav" effects/drop -2
+
+# Fix: a ratchet of five clicks and a closing tick.
+parts=()
+sx -n -r $R -c 1 "$tmp/rc.wav" synth 0.012 whitenoise bandpass 3200 0.7q fade l 0 0.012 0.011
+rest $((R * 45 / 1000)) "$tmp/rg.wav"
+for _ in 1 2 3 4 5; do parts+=("$tmp/rc.wav" "$tmp/rg.wav"); done
+sx -n -r $R -c 1 "$tmp/rt.wav" synth 0.06 triangle 1600 fade l 0.001 0.06 0.058
+sx "${parts[@]}" "$tmp/rt.wav" "$tmp/fix.wav" reverb 10 50 20
+finish "$tmp/fix.wav" effects/fix -2
+
+# ---------------------------------------------------------------------------------------
+# Cheer-ups: a warm, slow, slightly high voice with a little room.
+# ---------------------------------------------------------------------------------------
+say() {
+  espeak-ng -v en-us+f2 -s 125 -p 70 -a 160 -w "$tmp/say.wav" "$2"
+  sx "$tmp/say.wav" "$tmp/say2.wav" gain -8 highpass 90 lowpass 7000 equalizer 2500 1.2q 3 \
+    reverb 18 50 40 silence 1 0.01 0.5% reverse silence 1 0.01 0.5% reverse pad 0.02 0.1
+  finish "$tmp/say2.wav" "voice/$1" -1.5
+}
+say great_job "Great job!"
+say well_done "Well done!"
+say awesome "Awesome!"
+say super "Super!"
+say you_did_it "You did it!"
+say fantastic "Fantastic!"
+say lets_build "Let's build a truck!"
+say lets_play "Let's play!"
+say lets_get_creative "Let's get creative!"
+
+echo "sounds written to $out"
