@@ -9,6 +9,7 @@
 #include "platform/host/Loop.h"
 #include "platform/host/Options.h"
 #include "platform/host/Script.h"
+#include "platform/input/Screen.h"
 #include "platform/system/Paths.h"
 
 namespace fs = std::filesystem;
@@ -16,7 +17,12 @@ namespace fs = std::filesystem;
 namespace plat {
 
 std::string prepareWorld(World& world, const Options& o, const std::string& argv0) {
-  world.assetDir = findAssetDir(argv0);
+  world.assetDir = o.assetDir.empty() ? findAssetDir(argv0) : o.assetDir;
+  if (o.width > 0) {
+    Screen& screen = world.service<Screen>();
+    screen.width = o.width;
+    screen.height = o.height;
+  }
   if (!o.logFile.empty() && !world.log.setFile(o.logFile))
     return "cannot open log file " + o.logFile;
   if (o.seed) world.random.seed(*o.seed);

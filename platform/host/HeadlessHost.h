@@ -1,15 +1,19 @@
 #pragma once
-#include <functional>
+#include <memory>
 
 #include "platform/host/Host.h"
 
 namespace plat {
 
+class Offscreen;
+
 // No window and no sound device: a fixed frame time, frames as fast as the CPU allows, and
-// pictures drawn offscreen only when a screenshot is asked for.
+// pictures drawn offscreen (at the Screen's size) only when a screenshot is asked for. Needs
+// no video subsystem.
 class HeadlessHost : public Host {
  public:
-  explicit HeadlessHost(int fps) : dt_(1.0f / static_cast<float>(fps)) {}
+  explicit HeadlessHost(int fps);
+  ~HeadlessHost() override;
   void pollEvents(World&) override {}
   void nextFrameTime(float& dt, float& realDt) override { dt = realDt = dt_; }
   void draw(World&) override {}
@@ -17,6 +21,7 @@ class HeadlessHost : public Host {
 
  private:
   float dt_;
+  std::unique_ptr<Offscreen> target_;  // made at the first screenshot, remade on a new size
 };
 
 }  // namespace plat

@@ -22,6 +22,8 @@ std::string usage() {
          "  --frames N        quit after N frames\n"
          "  --script FILE     run an input script (- reads standard input)\n"
          "  --scene NAME      start in scene NAME instead of Main\n"
+         "  --size WxH        picture size (headless, default 960x640) or window size\n"
+         "  --assets DIR      read scenes, images, sounds and fonts from DIR\n"
          "  --autoplay        the game plays itself (demo mode)\n"
          "  --log FILE        also append every log line to FILE\n"
          "  --data-dir DIR    keep stored preferences in DIR\n"
@@ -84,6 +86,17 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
       if (!value(o.dataDir)) return std::nullopt;
     } else if (a == "--scene") {
       if (!value(o.scene)) return std::nullopt;
+    } else if (a == "--assets") {
+      if (!value(o.assetDir)) return std::nullopt;
+    } else if (a == "--size") {
+      if (!value(v)) return std::nullopt;
+      long w = 0, h = 0;
+      size_t x = v.find('x');
+      if (x == std::string::npos || !toLong(v.substr(0, x), w) || !toLong(v.substr(x + 1), h) ||
+          w < 16 || h < 16 || w > 8192 || h > 8192)
+        return error = "--size needs WxH, each from 16 to 8192", std::nullopt;
+      o.width = static_cast<int>(w);
+      o.height = static_cast<int>(h);
     } else {
       error = "unknown option: " + a;
       return std::nullopt;

@@ -15,6 +15,8 @@ struct Options {
   std::string dataDir;  // empty: the user's data folder
   std::optional<unsigned long long> seed;
   std::string scene = "Main";
+  std::string assetDir;       // empty: beside the executable, else the source tree's assets
+  int width = 0, height = 0;  // --size: the headless picture or the window, in pixels
   bool offline = false;
   float adFill = 1.0f;
   bool autoplay = false;

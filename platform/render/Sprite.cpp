@@ -13,7 +13,8 @@ PLAT_DEFINE_TYPE(Sprite, t.field("image", &Sprite::image)
                              .field("order", &Sprite::order)
                              .field("flipX", &Sprite::flipX)
                              .field("flipY", &Sprite::flipY)
-                             .field("maskInteraction", &Sprite::maskInteraction))
+                             .field("maskInteraction", &Sprite::maskInteraction)
+                             .field("pivot", &Sprite::pivot))
 
 int Sprite::imageId(const std::string& name) const {
   auto it = std::find(images.begin(), images.end(), name);
@@ -24,10 +25,15 @@ void Sprite::setImageById(int id) {
   if (id >= 0 && id < static_cast<int>(images.size())) image = images[id];
 }
 
+Bounds Sprite::localRect() const {
+  float px = flipX ? 1 - pivot.x : pivot.x, py = flipY ? 1 - pivot.y : pivot.y;
+  return {{-px * size.x, -py * size.y, 0}, {(1 - px) * size.x, (1 - py) * size.y, 0}};
+}
+
 Bounds Sprite::worldBounds() const {
   const Object& o = object();
-  float hx = size.x * 0.5f, hy = size.y * 0.5f;
-  Vec3 corners[4] = {{-hx, -hy, 0}, {hx, -hy, 0}, {hx, hy, 0}, {-hx, hy, 0}};
+  Bounds r = localRect();
+  Vec3 corners[4] = {r.min, {r.max.x, r.min.y, 0}, r.max, {r.min.x, r.max.y, 0}};
   Vec3 first = o.transformPoint(corners[0]);
   Bounds b{first, first};
   for (auto& c : corners) {

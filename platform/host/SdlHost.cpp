@@ -1,0 +1,237 @@
+#include "platform/host/SdlHost.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <ctime>
+
+#include "platform/core/World.h"
+#include "platform/host/Options.h"
+#include "platform/input/Input.h"
+#include "platform/input/Screen.h"
+#include "platform/render/Offscreen.h"
+#include "platform/render/Renderer.h"
+
+namespace plat {
+
+namespace {
+
+constexpr float kMaxFrame = 0.1f;            // a longer frame (a stall, a drag of the window)
+constexpr double kFallbackFrame = 1.0 / 60;  // pacing when the renderer has no vsync
+
+// The default window: 1200 x 800 where it fits, else 3:2 in 80 % of the usable display.
+void defaultWindowSize(int& w, int& h) {
+  w = 1200;
+  h = 800;
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return;
+  if (w <= usable.w * 9 / 10 && h <= usable.h * 9 / 10) return;
+  h = usable.h * 8 / 10;
+  w = h * 3 / 2;
+  if (w > usable.w * 8 / 10) {
+    w = usable.w * 8 / 10;
+    h = w * 2 / 3;
+  }
+}
+
+std::string timestampedName() {
+  std::time_t now = std::time(nullptr);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
+  return std::string("trukko-") + stamp + ".png";
+}
+
+}  // namespace
+
+struct SdlHost::Impl {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* sdl = nullptr;
+  std::unique_ptr<Renderer> renderer;
+  bool videoReady = false;
+  bool vsync = false;
+  bool overlay = false;
+  bool cursorShown = true;
+  bool shotAsked = false;
+  Uint64 last = 0;
+  float pixelsPerPoint = 1;  // drawable pixels per window coordinate
+
+  ~Impl() {
+    renderer.reset();
+    if (sdl) SDL_DestroyRenderer(sdl);
+    if (window) SDL_DestroyWindow(window);
+    if (videoReady) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+
+  // The Screen is the drawable area, which on a high-DPI display has more pixels than the
+  // window has coordinates.
+  void updateScreen(World& world) {
+    int dw = 0, dh = 0, ww = 0, wh = 0;
+    SDL_GetRendererOutputSize(sdl, &dw, &dh);
+    SDL_GetWindowSize(window, &ww, &wh);
+    pixelsPerPoint = ww > 0 ? static_cast<float>(dw) / static_cast<float>(ww) : 1;
+    Screen& screen = world.service<Screen>();
+    screen.width = std::max(1, dw);
+    screen.height = std::max(1, dh);
+  }
+
+  Vec2 toPixels(int x, int y) const {
+    return {static_cast<float>(x) * pixelsPerPoint, static_cast<float>(y) * pixelsPerPoint};
+  }
+
+  Vec2 fingerToPixels(World& world, float x, float y) const {
+    Screen& screen = world.service<Screen>();
+    return {x * static_cast<float>(screen.width), y * static_cast<float>(screen.height)};
+  }
+
+  void key(World& world, const SDL_KeyboardEvent& k) {
+    if (k.repeat) return;
+    switch (k.keysym.sym) {
+      case SDLK_ESCAPE:
+      case SDLK_AC_BACK:
+        world.service<Input>().backKey();
+        break;
+      case SDLK_F11: {
+        bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+        SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        updateScreen(world);
+        break;
+      }
+      case SDLK_F12:
+        shotAsked = true;
+        break;
+      case SDLK_F3:
+        overlay = !overlay;
+        break;
+      default:
+        break;
+    }
+  }
+
+  bool save(World& world, const std::string& path) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(sdl, &w, &h);
+    Picture p;
+    p.width = w;
+    p.height = h;
+    p.rgba.resize(static_cast<size_t>(w) * h * 4);
+    if (SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA32, p.rgba.data(), w * 4) != 0 ||
+        !savePng(p, path)) {
+      world.log.write("screenshot failed: cannot write " + path);
+      return false;
+    }
+    return true;
+  }
+};
+
+SdlHost::SdlHost() : impl_(std::make_unique<Impl>()) {}
+SdlHost::~SdlHost() = default;
+
+std::string SdlHost::open(World& world, const Options& options) {
+  Impl& d = *impl_;
+  SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return SDL_GetError();
+  d.videoReady = true;
+  int w = options.width, h = options.height;
+  if (w <= 0 || h <= 0) defaultWindowSize(w, h);
+  d.window = SDL_CreateWindow("Trukko", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!d.window) return SDL_GetError();
+  d.sdl = SDL_CreateRenderer(d.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!d.sdl) d.sdl = SDL_CreateRenderer(d.window, -1, SDL_RENDERER_PRESENTVSYNC);
+  if (!d.sdl) d.sdl = SDL_CreateRenderer(d.window, -1, 0);
+  if (!d.sdl) return SDL_GetError();
+  SDL_RendererInfo info;
+  d.vsync = SDL_GetRendererInfo(d.sdl, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+  d.renderer = std::make_unique<Renderer>(d.sdl);
+  d.updateScreen(world);
+  d.last = SDL_GetPerformanceCounter();
+  return "";
+}
+
+void SdlHost::pollEvents(World& world) {
+  Impl& d = *impl_;
+  Input& input = world.service<Input>();
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT:
+        world.requestQuit();
+        break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) d.updateScreen(world);
+        break;
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET:
+        // The textures are gone with the device: start the caches afresh.
+        d.renderer = std::make_unique<Renderer>(d.sdl);
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (e.button.button == SDL_BUTTON_LEFT)
+          input.pointerDown(d.toPixels(e.button.x, e.button.y));
+        break;
+      case SDL_MOUSEMOTION:
+        input.pointerMove(d.toPixels(e.motion.x, e.motion.y));
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.button == SDL_BUTTON_LEFT) input.pointerUp();
+        break;
+      case SDL_FINGERDOWN:
+        input.touchBegan(static_cast<int>(e.tfinger.fingerId),
+                         d.fingerToPixels(world, e.tfinger.x, e.tfinger.y));
+        break;
+      case SDL_FINGERMOTION:
+        input.touchMoved(static_cast<int>(e.tfinger.fingerId),
+                         d.fingerToPixels(world, e.tfinger.x, e.tfinger.y));
+        break;
+      case SDL_FINGERUP:
+        input.touchEnded(static_cast<int>(e.tfinger.fingerId));
+        break;
+      case SDL_KEYDOWN:
+        d.key(world, e.key);
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+void SdlHost::nextFrameTime(float& dt, float& realDt) {
+  Impl& d = *impl_;
+  double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+  Uint64 now = SDL_GetPerformanceCounter();
+  double seconds = static_cast<double>(now - d.last) / freq;
+  if (!d.vsync && seconds < kFallbackFrame) {
+    SDL_Delay(static_cast<Uint32>((kFallbackFrame - seconds) * 1000));
+    now = SDL_GetPerformanceCounter();
+    seconds = static_cast<double>(now - d.last) / freq;
+  }
+  d.last = now;
+  realDt = static_cast<float>(seconds);
+  dt = std::min(realDt, kMaxFrame);
+}
+
+void SdlHost::draw(World& world) {
+  Impl& d = *impl_;
+  d.renderer->draw(world);
+  if (d.overlay) d.renderer->drawDebugOverlay(world);
+  if (d.shotAsked) {
+    d.shotAsked = false;
+    std::string file = timestampedName();
+    if (d.save(world, file)) world.log.write("screenshot saved: " + file);
+  }
+  bool cursor = world.service<Input>().cursorVisible;
+  if (cursor != d.cursorShown) {
+    SDL_ShowCursor(cursor ? SDL_ENABLE : SDL_DISABLE);
+    d.cursorShown = cursor;
+  }
+  SDL_RenderPresent(d.sdl);
+}
+
+bool SdlHost::screenshot(World& world, const std::string& path) {
+  impl_->renderer->draw(world);
+  return impl_->save(world, path);
+}
+
+}  // namespace plat

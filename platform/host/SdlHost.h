@@ -1,0 +1,33 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/host/Host.h"
+
+namespace plat {
+
+struct Options;
+
+// The real host: an SDL window titled "Trukko" (resizable, 3:2, high-DPI aware; F11 toggles
+// full screen), a vsync renderer and real frame times (at most 0.1 s a frame). Mouse and touch
+// events feed the input model in drawable pixels; Escape and the Android back key are the
+// back key; closing the window quits. F12 saves the frame as PNG, F3 shows the touch areas
+// and the name of the object under the pointer.
+class SdlHost : public Host {
+ public:
+  SdlHost();
+  ~SdlHost() override;
+  // Opens the window; "" or why there is no display.
+  std::string open(World& world, const Options& options);
+
+  void pollEvents(World& world) override;
+  void nextFrameTime(float& dt, float& realDt) override;
+  void draw(World& world) override;
+  bool screenshot(World& world, const std::string& path) override;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace plat

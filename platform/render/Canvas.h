@@ -1,0 +1,23 @@
+#pragma once
+#include "platform/core/Math.h"
+#include "platform/core/TypeBuilder.h"
+
+namespace plat {
+
+// Makes the sprites, particles and text labels of its object and descendants screen-space: a
+// full-screen layer drawn above the world, whatever the camera does. Positions and sizes under
+// the canvas are reference pixels measured from the canvas object (x right, y up, at the centre
+// of the screen). The reference resolution is `reference` (1920 x 1080) on a landscape screen
+// and its transpose on a portrait one, scaled uniformly so that it fits the screen. Canvases
+// are drawn by `order`, then in scene order.
+class Canvas : public Component {
+  PLAT_COMPONENT(Canvas)
+ public:
+  int order = 0;
+  Vec2 reference{1920, 1080};
+
+  // Screen pixels per reference pixel on a screen of w x h pixels.
+  float scaleFor(int screenW, int screenH) const;
+};
+
+}  // namespace plat

@@ -1,0 +1,68 @@
+#include "platform/render/DebugOverlay.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "platform/input/Camera.h"
+#include "platform/input/Input.h"
+#include "platform/input/Raycast.h"
+#include "platform/physics/BoxVolume.h"
+#include "platform/render/TextCache.h"
+#include "platform/render/View.h"
+
+namespace plat {
+
+void drawTouchAreas(SDL_Renderer* target, TextCache& texts, World& world, const View& view) {
+  SDL_Rect clip{view.bounds.x, view.bounds.y, view.bounds.w, view.bounds.h};
+  SDL_RenderSetClipRect(target, &clip);
+  SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_BLEND);
+  for (auto& owned : world.objects()) {
+    const Object& o = *owned;
+    if (o.destroyed() || !o.activeInHierarchy()) continue;
+    for (const BoxVolume* volume : o.getAll<BoxVolume>()) {
+      if (!volume->enabled()) continue;
+      // The box's face towards the camera, in the object's space, then on the screen.
+      float hx = volume->size.x / 2, hy = volume->size.y / 2;
+      Vec3 c = volume->center;
+      const Vec3 local[4] = {{c.x - hx, c.y - hy, c.z},
+                             {c.x + hx, c.y - hy, c.z},
+                             {c.x + hx, c.y + hy, c.z},
+                             {c.x - hx, c.y + hy, c.z}};
+      SDL_FPoint line[5];
+      for (int i = 0; i < 4; ++i) {
+        Vec2 p = view.toScreen(o.transformPoint(local[i]));
+        line[i] = {p.x, p.y};
+      }
+      line[4] = line[0];
+      if (volume->isTrigger)
+        SDL_SetRenderDrawColor(target, 255, 150, 0, 255);
+      else
+        SDL_SetRenderDrawColor(target, 40, 230, 60, 255);
+      SDL_RenderDrawLinesF(target, line, 5);
+      // A second line one pixel off keeps the outline visible on dense screens.
+      for (auto& p : line) p = {p.x + 1, p.y + 1};
+      SDL_RenderDrawLinesF(target, line, 5);
+    }
+  }
+  SDL_RenderSetClipRect(target, nullptr);
+  Object* camObject = world.find("Main Camera");
+  Camera* camera = camObject ? camObject->get<Camera>() : nullptr;
+  Input& input = world.service<Input>();
+  auto hit = camera ? raycast(*camera, input.pointerPosition()) : std::nullopt;
+  if (!hit || !hit->volume) return;
+  int pixels = std::max(14, view.bounds.h / 40);
+  const TextCache::Text* text = texts.get(hit->volume->object().path(), pixels, true);
+  if (!text) return;
+  Vec2 at = input.pointerPosition();
+  SDL_FRect dst{at.x + 16, at.y + 16, static_cast<float>(text->width),
+                static_cast<float>(text->height)};
+  SDL_FRect back{dst.x - 4, dst.y - 2, dst.w + 8, dst.h + 4};
+  SDL_SetRenderDrawColor(target, 0, 0, 0, 170);
+  SDL_RenderFillRectF(target, &back);
+  SDL_SetTextureColorMod(text->texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(text->texture, 255);
+  SDL_RenderCopyF(target, text->texture, nullptr, &dst);
+}
+
+}  // namespace plat

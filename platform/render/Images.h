@@ -1,0 +1,36 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "platform/core/World.h"
+
+namespace plat {
+
+// Resource images by path: "6 Paint/truck3" is images/6 Paint/truck3.svg (or .png) under the
+// world's asset folder; a path that already ends in ".svg" or ".png" names its file. Files are
+// read once and kept for the run. Drawing code turns them into pictures (platform/render).
+class Images : public Service {
+ public:
+  struct Source {
+    std::string file;   // the file that was read
+    bool svg = false;   // vector art, rasterised at the size it is drawn at
+    std::string bytes;  // the file's contents
+  };
+  // The image at `path`, or nullptr when there is none (or the path is empty); the first miss
+  // of a path logs "image not found: <path>".
+  const Source* find(const std::string& path);
+  // Whether the image exists; never logs.
+  bool exists(const std::string& path);
+  // Told by drawing code that the file of `path` is no picture: logs
+  // "image not readable: <path>" the first time.
+  void unreadable(const std::string& path);
+
+ private:
+  const Source* load(const std::string& path);
+  std::map<std::string, std::unique_ptr<Source>> sources_;  // nullptr: known to be missing
+  std::set<std::string> reported_;
+};
+
+}  // namespace plat

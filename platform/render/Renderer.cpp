@@ -1,0 +1,224 @@
+#include "platform/render/Renderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/World.h"
+#include "platform/input/Camera.h"
+#include "platform/render/Canvas.h"
+#include "platform/render/DebugOverlay.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/Images.h"
+#include "platform/render/Particles.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteMask.h"
+#include "platform/render/TextCache.h"
+#include "platform/render/TextLabel.h"
+#include "platform/render/TextureCache.h"
+#include "platform/render/View.h"
+
+namespace plat {
+
+namespace {
+
+Uint8 channel(float v) {
+  return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+void tint(SDL_Texture* t, Color c) {
+  SDL_SetTextureColorMod(t, channel(c.r), channel(c.g), channel(c.b));
+  SDL_SetTextureAlphaMod(t, channel(c.a));
+}
+
+// The screen box around `dst` turned by `angle` degrees (clockwise) about `pivot`.
+PixelRect turnedBox(const SDL_FRect& dst, double angle, SDL_FPoint pivot) {
+  float x0 = dst.x, y0 = dst.y, x1 = dst.x + dst.w, y1 = dst.y + dst.h;
+  if (angle != 0) {
+    float r = static_cast<float>(angle) * kPi / 180.0f, c = std::cos(r), s = std::sin(r);
+    float px = dst.x + pivot.x, py = dst.y + pivot.y;
+    x0 = y0 = 1e30f;
+    x1 = y1 = -1e30f;
+    for (float cx : {dst.x, dst.x + dst.w})
+      for (float cy : {dst.y, dst.y + dst.h}) {
+        float x = px + (cx - px) * c - (cy - py) * s, y = py + (cx - px) * s + (cy - py) * c;
+        x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+      }
+  }
+  int ix0 = static_cast<int>(std::floor(x0)), iy0 = static_cast<int>(std::floor(y0));
+  return {ix0, iy0, static_cast<int>(std::ceil(x1)) - ix0, static_cast<int>(std::ceil(y1)) - iy0};
+}
+
+}  // namespace
+
+struct Renderer::Impl {
+  explicit Impl(SDL_Renderer* r) : target(r), textures(r), texts(r) {}
+
+  SDL_Renderer* target;
+  TextureCache textures;
+  TextCache texts;
+  View worldView;
+  bool hasWorldView = false;
+  PixelRect clip;
+
+  void setClip(const PixelRect& r) {
+    if (r == clip) return;
+    clip = r;
+    SDL_Rect sr{r.x, r.y, r.w, r.h};
+    SDL_RenderSetClipRect(target, &sr);
+  }
+
+  // Draws `t` at `dst` once per rectangle of `region` that it touches, clipped to it.
+  void copy(SDL_Texture* t, const SDL_FRect& dst, double angle, SDL_FPoint pivot, int flip,
+            const std::vector<PixelRect>& region) {
+    PixelRect box = turnedBox(dst, angle, pivot);
+    for (const PixelRect& area : region) {
+      PixelRect c = intersect(area, box);
+      if (c.empty()) continue;
+      setClip(c);
+      if (angle == 0 && flip == SDL_FLIP_NONE)
+        SDL_RenderCopyF(target, t, nullptr, &dst);
+      else
+        SDL_RenderCopyExF(target, t, nullptr, &dst, angle, &pivot,
+                          static_cast<SDL_RendererFlip>(flip));
+    }
+  }
+
+  void drawSprite(Images& images, const Sprite& s, const View& v, const MaskRegion& masks) {
+    if (s.image.empty() || s.color.a <= 0) return;
+    const Object& o = s.object();
+    Vec3 scale = v.scaleOf(o), turn = o.rotation();
+    // Turning about x or y shortens the picture as seen along z.
+    float w = s.size.x * scale.x * std::cos(degToRad(turn.y));
+    float h = s.size.y * scale.y * std::cos(degToRad(turn.x));
+    bool flipX = (w < 0) != s.flipX, flipY = (h < 0) != s.flipY;
+    w = std::fabs(w) * v.scale;
+    h = std::fabs(h) * v.scale;
+    if (w < 0.01f || h < 0.01f) return;
+    SDL_Texture* t = textures.get(images, s.image, w, h);
+    if (!t) return;
+    // Flipping mirrors the picture about its pivot.
+    float px = flipX ? 1 - s.pivot.x : s.pivot.x, py = flipY ? 1 - s.pivot.y : s.pivot.y;
+    Vec2 at = v.toScreen(o.position());
+    SDL_FRect dst{at.x - px * w, at.y - (1 - py) * h, w, h};
+    SDL_FPoint pivot{px * w, (1 - py) * h};
+    int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    tint(t, s.color);
+    auto interaction = static_cast<MaskInteraction>(s.maskInteraction);
+    const std::vector<PixelRect> whole{v.bounds};
+    const std::vector<PixelRect>& region =
+        interaction == MaskInteraction::VisibleInsideMask    ? masks.inside
+        : interaction == MaskInteraction::VisibleOutsideMask ? masks.outside
+                                                             : whole;
+    copy(t, dst, -v.turnOf(o), pivot, flip, region);
+  }
+
+  void drawParticles(Images& images, const Particles& p, const View& v) {
+    if (p.living().empty()) return;
+    const std::vector<PixelRect> whole{v.bounds};
+    for (const auto& particle : p.living()) {
+      float side = p.sizeOf(particle) * v.scale;
+      Color c = p.colorOf(particle);
+      if (side < 0.01f || c.a <= 0) continue;
+      SDL_Texture* t = p.image.empty() ? textures.dot() : textures.get(images, p.image, side, side);
+      if (!t) return;
+      Vec2 at = v.toScreen(particle.position);
+      tint(t, c);
+      copy(t, {at.x - side / 2, at.y - side / 2, side, side}, 0, {}, SDL_FLIP_NONE, whole);
+    }
+  }
+
+  void drawText(const TextLabel& label, const View& v) {
+    const Object& o = label.object();
+    Vec3 scale = v.scaleOf(o);
+    int pixels = static_cast<int>(std::lround(label.size * std::fabs(scale.y) * v.scale));
+    const TextCache::Text* text = texts.get(label.text, pixels, label.bold);
+    if (!text || label.color.a <= 0) return;
+    float stretch = scale.y != 0 ? std::fabs(scale.x / scale.y) : 1;
+    float w = static_cast<float>(text->width) * stretch, h = static_cast<float>(text->height);
+    float ax = label.alignment == "left" ? 0 : label.alignment == "right" ? w : w / 2;
+    Vec2 at = v.toScreen(o.position());
+    tint(text->texture, label.color);
+    copy(text->texture, {at.x - ax, at.y - h / 2, w, h}, -v.turnOf(o), {ax, h / 2}, SDL_FLIP_NONE,
+         {v.bounds});
+  }
+
+  void drawLayer(Images& images, const DrawLayer& layer, const View& v) {
+    std::vector<PixelRect> maskRects;
+    for (const SpriteMask* m : layer.masks) {
+      Vec3 corners[4];
+      m->worldCorners(corners);
+      float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+      for (Vec3 c : corners) {
+        Vec2 p = v.toScreen(c);
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y),
+        y1 = std::max(y1, p.y);
+      }
+      int ix0 = static_cast<int>(std::lround(x0)), iy0 = static_cast<int>(std::lround(y0));
+      maskRects.push_back({ix0, iy0, static_cast<int>(std::lround(x1)) - ix0,
+                           static_cast<int>(std::lround(y1)) - iy0});
+    }
+    MaskRegion masks = splitByMasks(v.bounds, maskRects);
+    for (const DrawItem& item : layer.items) {
+      switch (item.kind) {
+        case DrawItem::SpriteKind:
+          drawSprite(images, static_cast<const Sprite&>(*item.component), v, masks);
+          break;
+        case DrawItem::ParticlesKind:
+          drawParticles(images, static_cast<const Particles&>(*item.component), v);
+          break;
+        case DrawItem::TextKind:
+          drawText(static_cast<const TextLabel&>(*item.component), v);
+          break;
+      }
+    }
+  }
+};
+
+Renderer::Renderer(SDL_Renderer* target) : impl_(std::make_unique<Impl>(target)) {}
+Renderer::~Renderer() = default;
+
+SDL_Renderer* Renderer::target() const {
+  return impl_->target;
+}
+
+void Renderer::draw(World& world) {
+  Impl& d = *impl_;
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(d.target, &w, &h);
+  SDL_RenderSetClipRect(d.target, nullptr);
+  d.clip = {0, 0, w, h};
+  SDL_SetRenderDrawBlendMode(d.target, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(d.target, 0, 0, 0, 255);
+  SDL_RenderClear(d.target);
+  Object* camObject = world.find("Main Camera");
+  Camera* camera = camObject ? camObject->get<Camera>() : nullptr;
+  d.hasWorldView = camera && camera->isActiveAndEnabled();
+  if (d.hasWorldView) d.worldView = View::ofCamera(*camera, w, h);
+  std::vector<DrawLayer> layers = collectDrawList(world, d.hasWorldView ? d.worldView.origin.z : 0);
+  Images& images = world.service<Images>();
+  for (const DrawLayer& layer : layers) {
+    if (!layer.canvas) {
+      if (!d.hasWorldView) continue;
+      const PixelRect& b = d.worldView.bounds;
+      Color bg = camera->background;
+      SDL_SetRenderDrawColor(d.target, channel(bg.r), channel(bg.g), channel(bg.b), 255);
+      SDL_Rect r{b.x, b.y, b.w, b.h};
+      SDL_RenderFillRect(d.target, &r);
+      d.drawLayer(images, layer, d.worldView);
+    } else {
+      d.drawLayer(images, layer, View::ofCanvas(*layer.canvas, w, h));
+    }
+  }
+  SDL_RenderSetClipRect(d.target, nullptr);
+  d.clip = {0, 0, w, h};
+  d.textures.endFrame();
+  d.texts.endFrame();
+}
+
+void Renderer::drawDebugOverlay(World& world) {
+  if (impl_->hasWorldView) drawTouchAreas(impl_->target, impl_->texts, world, impl_->worldView);
+}
+
+}  // namespace plat

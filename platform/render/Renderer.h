@@ -1,0 +1,36 @@
+#pragma once
+#include <memory>
+
+struct SDL_Renderer;
+
+namespace plat {
+
+class World;
+
+// Draws a World into an SDL renderer (a window's, or a software one on a surface). A frame is
+// black, with the main camera's viewport filled in the camera's background colour (bars
+// outside it stay black); then the world layer through the main camera, clipped to the
+// viewport, and the canvases above it (see DrawList.h for the order). Sprites stretch their
+// image to size x world scale, turn with the world rotation about z, flip, and multiply by
+// their colour and opacity; masks clip them (see SpriteMask.h). Nothing is presented.
+class Renderer {
+ public:
+  // `target` is not owned and must outlive the renderer.
+  explicit Renderer(SDL_Renderer* target);
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // Draws the world's current frame over the whole output of the target.
+  void draw(World& world);
+  // On top of a drawn frame: outlines of the enabled touch areas (green, triggers orange) and
+  // the name of the object under the pointer.
+  void drawDebugOverlay(World& world);
+  SDL_Renderer* target() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace plat

@@ -1,0 +1,12 @@
+#include "platform/render/TextLabel.h"
+
+namespace plat {
+
+PLAT_DEFINE_TYPE(TextLabel, t.field("text", &TextLabel::text)
+                                .field("size", &TextLabel::size)
+                                .field("color", &TextLabel::color)
+                                .field("alignment", &TextLabel::alignment)
+                                .field("bold", &TextLabel::bold)
+                                .field("order", &TextLabel::order))
+
+}  // namespace plat

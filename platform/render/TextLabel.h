@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+
+#include "platform/core/Math.h"
+#include "platform/core/TypeBuilder.h"
+
+namespace plat {
+
+// A line (or lines, split at '\n') of text on its object, in DejaVu Sans. The object's position
+// is the anchor: `alignment` "left" starts the text there, "center" centres it, "right" ends
+// it there; vertically the text is centred on it. `size` is the font size in world units (in
+// reference pixels under a Canvas), multiplied by the object's scale.
+class TextLabel : public Component {
+  PLAT_COMPONENT(TextLabel)
+ public:
+  std::string text;
+  float size = 0.5f;
+  Color color{1, 1, 1, 1};
+  std::string alignment = "center";  // "left", "center" or "right"
+  bool bold = false;
+  int order = 0;  // sorting order, shared with sprites and particles
+};
+
+}  // namespace plat

@@ -1,0 +1,120 @@
+#include "platform/render/TextureCache.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/render/Images.h"
+
+namespace plat {
+
+namespace {
+constexpr float kStep = 1.25f;     // ratio between neighbouring raster sizes
+constexpr int kMaxSide = 2048;     // no raster grows past this many pixels on a side
+constexpr long kKeepFrames = 120;  // an unused raster is dropped after this many frames
+
+SDL_Texture* toTexture(SDL_Renderer* r, SDL_Surface* s) {
+  if (!s) return nullptr;
+  SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
+  SDL_FreeSurface(s);
+  if (t) {
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  }
+  return t;
+}
+}  // namespace
+
+TextureCache::TextureCache(SDL_Renderer* target) : target_(target) {}
+
+TextureCache::~TextureCache() {
+  for (auto& [path, p] : pictures_) {
+    if (p.fixed) SDL_DestroyTexture(p.fixed);
+    for (auto& [step, r] : p.steps) SDL_DestroyTexture(r.texture);
+  }
+  if (dot_) SDL_DestroyTexture(dot_);
+}
+
+SDL_Texture* TextureCache::rasterise(const std::string& bytes, int w, int h) {
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  SDL_Surface* s = w > 0 ? IMG_LoadSizedSVG_RW(rw, w, h) : IMG_LoadSVG_RW(rw);
+  SDL_RWclose(rw);
+  return toTexture(target_, s);
+}
+
+bool TextureCache::open(Picture& p, Images& images, const std::string& path,
+                        const Images::Source& src) {
+  const std::string& bytes = src.bytes;
+  bool svg = p.svg = src.svg;
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  SDL_Surface* s = svg ? IMG_LoadSVG_RW(rw) : IMG_Load_RW(rw, 0);
+  SDL_RWclose(rw);
+  if (s && s->w > 0 && s->h > 0) {
+    p.width = s->w;
+    p.height = s->h;
+    if (!svg) p.fixed = toTexture(target_, s), s = nullptr;
+  }
+  if (s) SDL_FreeSurface(s);
+  p.broken = p.width == 0 || (!svg && !p.fixed);
+  if (p.broken) images.unreadable(path);
+  return !p.broken;
+}
+
+SDL_Texture* TextureCache::get(Images& images, const std::string& path, float w, float h) {
+  const Images::Source* src = images.find(path);
+  if (!src) return nullptr;
+  auto [it, fresh] = pictures_.try_emplace(path);
+  Picture& p = it->second;
+  if (fresh && !open(p, images, path, *src)) return nullptr;
+  if (p.broken) return nullptr;
+  if (!p.svg) return p.fixed;
+  float need = std::max(w / static_cast<float>(p.width), h / static_cast<float>(p.height));
+  float most = static_cast<float>(kMaxSide) / static_cast<float>(std::max(p.width, p.height));
+  need = std::clamp(need, 1e-3f, most);
+  int step = static_cast<int>(std::ceil(std::log(need) / std::log(kStep) - 1e-4f));
+  float scale = std::min(std::pow(kStep, static_cast<float>(step)), most);
+  Raster& r = p.steps[step];
+  if (!r.texture) {
+    int rw = std::max(1, static_cast<int>(std::ceil(static_cast<float>(p.width) * scale)));
+    int rh = std::max(1, static_cast<int>(std::ceil(static_cast<float>(p.height) * scale)));
+    r.texture = rasterise(src->bytes, rw, rh);
+    if (!r.texture) {
+      p.steps.erase(step);
+      return nullptr;
+    }
+  }
+  r.lastUsed = frame_;
+  return r.texture;
+}
+
+SDL_Texture* TextureCache::dot() {
+  if (dot_) return dot_;
+  constexpr int kSide = 64;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!s) return nullptr;
+  auto* px = static_cast<Uint32*>(s->pixels);
+  for (int y = 0; y < kSide; ++y)
+    for (int x = 0; x < kSide; ++x) {
+      float dx = (static_cast<float>(x) + 0.5f) / (kSide / 2.0f) - 1;
+      float dy = (static_cast<float>(y) + 0.5f) / (kSide / 2.0f) - 1;
+      // Solid in the middle, fading out over the outer third.
+      float a = std::clamp((1 - std::sqrt(dx * dx + dy * dy)) * 3, 0.0f, 1.0f);
+      px[y * (s->pitch / 4) + x] = (static_cast<Uint32>(a * 255 + 0.5f) << 24) | 0xFFFFFF;
+    }
+  dot_ = toTexture(target_, s);
+  return dot_;
+}
+
+void TextureCache::endFrame() {
+  ++frame_;
+  for (auto& [path, p] : pictures_)
+    std::erase_if(p.steps, [&](auto& entry) {
+      if (frame_ - entry.second.lastUsed <= kKeepFrames) return false;
+      SDL_DestroyTexture(entry.second.texture);
+      return true;
+    });
+}
+
+}  // namespace plat

@@ -1,0 +1,52 @@
+#pragma once
+#include <map>
+#include <string>
+
+#include "platform/render/Images.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace plat {
+
+// Resource images as textures of one SDL renderer. A PNG is loaded once. An SVG is rasterised
+// at the size it is drawn at, rounded up to a step of a 25 % ladder of sizes, so that a sprite
+// that grows or shrinks is rasterised again only when it has changed by a quarter; each step
+// stays cached while something draws at it.
+class TextureCache {
+ public:
+  explicit TextureCache(SDL_Renderer* target);
+  ~TextureCache();
+  TextureCache(const TextureCache&) = delete;
+  TextureCache& operator=(const TextureCache&) = delete;
+
+  // A texture showing `path` for drawing at about w x h pixels, or nullptr when the image is
+  // missing or cannot be read (each logged once by Images).
+  SDL_Texture* get(Images& images, const std::string& path, float w, float h);
+  // A soft white round dot: particles without an image.
+  SDL_Texture* dot();
+  // Ends a frame: rasters nothing drew at for a while are let go.
+  void endFrame();
+
+ private:
+  struct Raster {
+    SDL_Texture* texture = nullptr;
+    long lastUsed = 0;
+  };
+  struct Picture {
+    bool broken = false;
+    bool svg = false;
+    int width = 0, height = 0;     // natural size
+    SDL_Texture* fixed = nullptr;  // the PNG
+    std::map<int, Raster> steps;   // SVG rasters by ladder step
+  };
+  bool open(Picture& p, Images& images, const std::string& path, const Images::Source& src);
+  SDL_Texture* rasterise(const std::string& bytes, int w, int h);
+
+  SDL_Renderer* target_;
+  SDL_Texture* dot_ = nullptr;
+  std::map<std::string, Picture> pictures_;
+  long frame_ = 0;
+};
+
+}  // namespace plat

@@ -1,0 +1,32 @@
+#pragma once
+#include "platform/core/Math.h"
+#include "platform/render/MaskRegion.h"
+
+namespace plat {
+
+class Camera;
+class Canvas;
+class Object;
+
+// How the points of one layer map to screen pixels: the world through a camera (units are
+// world units) or a canvas (units are reference pixels from the canvas object). y goes up in
+// the layer and down on the screen.
+struct View {
+  float cx = 0, cy = 0;  // the screen point of `origin`
+  float scale = 1;       // pixels per layer unit
+  Vec3 origin;           // in layer space
+  const Object* canvas = nullptr;
+  PixelRect bounds;  // the screen area the layer may draw into
+
+  static View ofCamera(const Camera& camera, int screenW, int screenH);
+  static View ofCanvas(const Canvas& canvas, int screenW, int screenH);
+
+  // A world point in layer space, and on the screen.
+  Vec3 toLayer(Vec3 world) const;
+  Vec2 toScreen(Vec3 world) const;
+  // The object's turn about z (degrees) and its scale, in layer space.
+  float turnOf(const Object& o) const;
+  Vec3 scaleOf(const Object& o) const;
+};
+
+}  // namespace plat
