@@ -8,6 +8,8 @@
 #include "platform/host/App.h"
 #include "platform/host/HeadlessHost.h"
 #include "platform/host/Options.h"
+#include "platform/host/SdlHost.h"
+#include "platform/system/Devices.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -31,11 +33,19 @@ int main(int argc, char** argv) {
     std::cerr << "trukko: " << error << "\n";
     return 1;
   }
-  if (!options->headless) {
-    std::cerr << "trukko: the window is not built yet; run with --headless\n";
-    return 1;
+  std::unique_ptr<plat::Host> host;
+  if (options->headless) {
+    host = std::make_unique<plat::HeadlessHost>(options->fps);
+  } else {
+    auto window = std::make_unique<plat::SdlHost>();
+    std::string why = window->open(world, *options);
+    if (!why.empty()) {
+      std::cerr << "trukko: no display available; run with --headless\n  (" << why << ")\n";
+      return 1;
+    }
+    host = std::move(window);
   }
-  auto host = std::make_unique<plat::HeadlessHost>(options->fps);
+  plat::openDevices(world, *options);
   if (!world.loadSceneNow(options->scene)) return 1;
   return plat::runApp(world, *host, *options);
 }
