@@ -8,20 +8,30 @@ PLAT_DEFINE_TYPE(Camera, t.field("size", &Camera::size)
                              .field("aspect", &Camera::aspect)
                              .field("background", &Camera::background))
 
+namespace {
+
+// A camera set to a size or aspect of 0 or less still converts without dividing by zero.
+constexpr double kTiny = 1e-6;
+double positive(float v) {
+  return v > kTiny ? v : kTiny;
+}
+
+}  // namespace
+
 Camera* Camera::main() {
   Object* o = World::current().find("Main Camera");
   return o ? o->get<Camera>() : nullptr;
 }
 
 Camera::Rect Camera::viewport(int sw, int sh) const {
-  float w = static_cast<float>(sw), h = static_cast<float>(sh);
-  if (w <= 0 || h <= 0 || aspect <= 0) return {0, 0, w, h};
-  if (w / h > aspect) {
-    float vw = h * aspect;
-    return {(w - vw) * 0.5f, 0, vw, h};
+  double w = sw, h = sh;
+  if (w <= 0 || h <= 0 || aspect <= 0) return {0, 0, static_cast<float>(w), static_cast<float>(h)};
+  if (w > h * aspect) {  // wider than the picture: bars left and right
+    double vw = h * aspect;
+    return {static_cast<float>((w - vw) * 0.5), 0, static_cast<float>(vw), static_cast<float>(h)};
   }
-  float vh = w / aspect;
-  return {0, (h - vh) * 0.5f, w, vh};
+  double vh = w / aspect;  // taller (or equal): bars above and below
+  return {0, static_cast<float>((h - vh) * 0.5), static_cast<float>(w), static_cast<float>(vh)};
 }
 
 Camera::Rect Camera::viewport() const {
@@ -30,22 +40,26 @@ Camera::Rect Camera::viewport() const {
 }
 
 float Camera::pixelsPerUnit() const {
-  return viewport().h / (2 * size);
+  return static_cast<float>(viewport().h / (2 * positive(size)));
 }
 
+// Both directions in double, so a round trip comes back to the same float.
 Vec3 Camera::screenToWorld(Vec2 p, float depth) const {
   Rect v = viewport();
   Vec3 c = object().position();
-  float nx = (p.x - v.x) / v.w, ny = (p.y - v.y) / v.h;
-  return {c.x + (nx - 0.5f) * 2 * size * aspect, c.y + (0.5f - ny) * 2 * size, depth};
+  double halfH = positive(size), halfW = halfH * positive(aspect);
+  double nx = (p.x - double(v.x)) / positive(v.w), ny = (p.y - double(v.y)) / positive(v.h);
+  return {static_cast<float>(c.x + (nx * 2 - 1) * halfW),
+          static_cast<float>(c.y + (1 - ny * 2) * halfH), c.z + depth};
 }
 
 Vec2 Camera::worldToScreen(Vec3 w) const {
   Rect v = viewport();
   Vec3 c = object().position();
-  float nx = (w.x - c.x) / (2 * size * aspect) + 0.5f;
-  float ny = 0.5f - (w.y - c.y) / (2 * size);
-  return {v.x + nx * v.w, v.y + ny * v.h};
+  double halfH = positive(size), halfW = halfH * positive(aspect);
+  double nx = ((w.x - double(c.x)) / halfW + 1) * 0.5;
+  double ny = (1 - (w.y - double(c.y)) / halfH) * 0.5;
+  return {static_cast<float>(v.x + nx * v.w), static_cast<float>(v.y + ny * v.h)};
 }
 
 Bounds Camera::visibleBounds() const {

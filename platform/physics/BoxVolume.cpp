@@ -1,6 +1,8 @@
 #include "platform/physics/BoxVolume.h"
 
 #include "platform/core/Object.h"
+#include "platform/core/World.h"
+#include "platform/physics/Volumes.h"
 #include "platform/render/Sprite.h"
 
 namespace plat {
@@ -14,6 +16,11 @@ void BoxVolume::awake() {
   if (size == Vec3{}) {
     if (auto* s = object().get<Sprite>()) size = {s->size.x, s->size.y, 0.2f};
   }
+  world().service<Volumes>().add(*this);
+}
+
+void Body::awake() {
+  world().service<Volumes>().add(*this);
 }
 
 }  // namespace plat
