@@ -21,6 +21,7 @@ struct Field {
   plat::Camera* camera;
   explicit Field(int count, int triggers) {
     world.service<plat::Screen>() = {};
+    world.random.seed(7);  // the same field every run
     plat::Object* cam = world.create("Main Camera");
     cam->localPosition = {0, 0, -10};
     camera = cam->add<plat::Camera>();
