@@ -1,0 +1,139 @@
+#include "shell/Autoplay.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "platform/anim/Tweens.h"
+#include "platform/core/World.h"
+#include "platform/input/Camera.h"
+#include "platform/input/Input.h"
+#include "platform/physics/BoxVolume.h"
+#include "shell/SpriteButton.h"
+
+PLAT_DEFINE_TYPE(Autoplay, (void)t)
+
+namespace {
+
+std::map<std::string, ScenePlayerFactory>& players() {
+  static std::map<std::string, ScenePlayerFactory> all;
+  return all;
+}
+
+plat::Vec2 toScreen(plat::Vec3 world) {
+  plat::Camera* cam = plat::Camera::main();
+  return cam ? cam->worldToScreen(world) : plat::Vec2{world.x, world.y};
+}
+
+}  // namespace
+
+bool registerScenePlayer(const std::string& scene, ScenePlayerFactory make) {
+  players()[scene] = std::move(make);
+  return true;
+}
+
+// --- finger ---
+
+void AutoplayFinger::down(plat::Vec3 world) {
+  screen_ = toScreen(world);
+  plat::input().pointerMove(screen_);
+  plat::input().pointerDown(screen_);
+  down_ = true;
+}
+
+void AutoplayFinger::moveTo(plat::Vec3 world) {
+  screen_ = toScreen(world);
+  plat::input().pointerMove(screen_);
+}
+
+void AutoplayFinger::up() {
+  plat::input().pointerUp();
+  down_ = false;
+  tapping_ = false;
+}
+
+void AutoplayFinger::tap(plat::Vec3 world) {
+  down(world);
+  tapping_ = true;
+}
+
+bool AutoplayFinger::finishTap() {
+  if (!tapping_) return false;
+  up();
+  return true;
+}
+
+plat::Vec3 AutoplayFinger::at() const {
+  plat::Camera* cam = plat::Camera::main();
+  plat::Vec3 w = cam ? cam->screenToWorld(screen_, 0) : plat::Vec3{screen_.x, screen_.y, 0};
+  return {w.x, w.y, 0};
+}
+
+bool AutoplayFinger::glide(plat::Vec3 world, float speed) {
+  plat::Vec3 from = at();
+  plat::Vec3 d{world.x - from.x, world.y - from.y, 0};
+  float len = d.length();
+  float stepLen = speed * plat::time().deltaTime;
+  if (len <= stepLen || len < 1e-4f) {
+    moveTo({world.x, world.y, 0});
+    return true;
+  }
+  moveTo(from + d * (stepLen / len));
+  return false;
+}
+
+// --- players ---
+
+void ScenePlayer::rest(float seconds) {
+  restUntil_ = plat::time().time + seconds;
+}
+
+bool ScenePlayer::resting() const {
+  return plat::time().time < restUntil_;
+}
+
+// --- helpers ---
+
+namespace autoplay {
+
+plat::Object* readyButton(const std::string& name) {
+  plat::Object* o = plat::find(name);
+  if (!o) return nullptr;
+  auto* button = o->get<SpriteButton>();
+  auto* area = o->get<plat::BoxVolume>();
+  if (!button || !button->enabled() || button->isHandlingPress()) return nullptr;
+  if (!area || !area->enabled()) return nullptr;
+  plat::Vec3 s = o->lossyScale();
+  if (std::min(std::abs(s.x), std::abs(s.y)) < 0.5f) return nullptr;
+  return o;
+}
+
+plat::Vec3 touchPoint(const plat::Object& o) {
+  auto* area = o.get<plat::BoxVolume>();
+  plat::Vec3 p = area ? o.transformPoint(area->center) : o.position();
+  return {p.x, p.y, 0};
+}
+
+}  // namespace autoplay
+
+// --- the runner ---
+
+void Autoplay::update() {
+  const std::string& scene = world().sceneName();
+  if (scene != scene_) {
+    scene_ = scene;
+    if (finger_.isDown()) finger_.up();
+    auto it = players().find(scene);
+    player_ = it == players().end() ? nullptr : it->second();
+    plat::log("autoplay: " + scene + (player_ ? "" : " has no player"));
+  }
+  if (finger_.finishTap() || !player_ || player_->resting()) return;
+  player_->play(finger_);
+}
+
+plat::Object* startAutoplay(plat::World& world) {
+  plat::Object* o = world.create("Autoplay");
+  o->keepAcrossScenes();
+  o->add<Autoplay>();
+  return o;
+}

@@ -1,0 +1,95 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/core/TypeBuilder.h"
+
+namespace plat {
+class World;
+}  // namespace plat
+
+// Demo mode (--autoplay): the game plays itself like a child who always does the right thing.
+// Each scene may have a player, registered by scene name. Once a frame the running scene's
+// player reads the scene (objects by name, their positions, counters, which components they
+// carry) and decides the next input, which it gives only through the finger below: pointer
+// events queued on the input model, taking effect on the next frame. A player never calls an
+// operation of the game.
+//
+// Adding a scene's player, in that station's folder:
+//   class MyPlayer : public ScenePlayer { void play(AutoplayFinger& f) override; ... };
+//   AUTOPLAY_SCENE("Engine", MyPlayer)
+// A fresh player is made every time its scene starts; scenes without one are left alone.
+
+// The autoplay's finger: the primary pointer, in world units through the main camera.
+class AutoplayFinger {
+ public:
+  // Finger down at / moved to a world point (converted to screen pixels now).
+  void down(plat::Vec3 world);
+  void moveTo(plat::Vec3 world);
+  void up();
+  // Down now, lifted on the next frame.
+  void tap(plat::Vec3 world);
+  bool isDown() const { return down_; }
+  // The world point under the finger through the current camera.
+  plat::Vec3 at() const;
+  // Moves the held finger towards `world` by at most `speed` units per second of frame time;
+  // true once it is there.
+  bool glide(plat::Vec3 world, float speed);
+
+  // Autoplay's own bookkeeping: lifts a tap's finger; true when it did (the frame is spent).
+  bool finishTap();
+
+ private:
+  plat::Vec2 screen_;
+  bool down_ = false;
+  bool tapping_ = false;
+};
+
+// One scene's way of playing.
+class ScenePlayer {
+ public:
+  virtual ~ScenePlayer() = default;
+  // Called once per frame while not resting: look at the scene, then move the finger.
+  virtual void play(AutoplayFinger& finger) = 0;
+
+  // Skips the next `seconds` of game time (a child's pause between two actions).
+  void rest(float seconds);
+  bool resting() const;
+
+ private:
+  double restUntil_ = 0;
+};
+
+using ScenePlayerFactory = std::function<std::unique_ptr<ScenePlayer>()>;
+// Registers the player of the scene named `scene` (a later registration replaces it).
+bool registerScenePlayer(const std::string& scene, ScenePlayerFactory make);
+
+#define AUTOPLAY_SCENE(SceneName, Player)                               \
+  static const bool Player##_autoplay_registered = registerScenePlayer( \
+      SceneName, []() -> std::unique_ptr<ScenePlayer> { return std::make_unique<Player>(); });
+
+// Helpers for players.
+namespace autoplay {
+// The active object named `name` when it is a sprite button that would take a press now:
+// component enabled and idle, touch area enabled, not scaled to nothing; otherwise nullptr.
+plat::Object* readyButton(const std::string& name);
+// The world centre of the object's touch area (its position when it has none).
+plat::Vec3 touchPoint(const plat::Object& o);
+}  // namespace autoplay
+
+// Runs the players; sits on the surviving object "Autoplay".
+class Autoplay : public plat::Component {
+  PLAT_COMPONENT(Autoplay)
+ public:
+  void update() override;
+
+ private:
+  std::string scene_;
+  std::unique_ptr<ScenePlayer> player_;
+  AutoplayFinger finger_;
+};
+
+// Creates the surviving object "Autoplay" in `world`; the application calls it for
+// --autoplay after the first scene is loaded.
+plat::Object* startAutoplay(plat::World& world);

@@ -1,0 +1,221 @@
+#include "stations/chassis/ChassisAutoplay.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/anim/Tweens.h"
+#include "platform/core/World.h"
+#include "platform/render/Sprite.h"
+#include "shell/SpriteButton.h"
+#include "stations/chassis/ChassisScene.h"
+#include "stations/chassis/Drag.h"
+#include "stations/chassis/TruckSide.h"
+#include "stations/chassis/frontparts_drag.h"
+#include "stations/chassis/weld_drag.h"
+
+AUTOPLAY_SCENE("TruckSide", ChassisAutoplay)
+
+using chassis::numbered;
+
+namespace {
+
+// A direction button is let go this far before the goal: the crane runs on for the few
+// frames until the button's release reaches the controller.
+constexpr float kCraneLead = 0.25f;
+// How far inside the part's box the outline is aimed at, per axis.
+constexpr float kCraneSlack = 0.3f;
+constexpr float kDragSpeed = 6;  // world units per second of a dragging finger
+constexpr float kWeldSpeed = 2;  // along a seam
+constexpr const char* kCraneButtons[] = {"btnLeft", "btnRight", "btnUp", "btnDown", "btnDrop"};
+
+bool settled(plat::Object* o) {
+  for (; o; o = o->parent())
+    if (plat::tweens().countOn(o) > 0) return false;
+  return true;
+}
+
+// How far from the box's centre the outline may lie on an axis before the crane moves.
+float tolerance(float halfSize) {
+  return std::max(0.05f, std::min(kCraneSlack, halfSize - 0.1f));
+}
+
+}  // namespace
+
+void ChassisAutoplay::play(AutoplayFinger& f) {
+  if (f.isDown() && !holdLives()) {
+    f.up();
+    hold_ = Hold::None;
+    rest(0.4f);
+    return;
+  }
+  pressOk(f) || steerCrane(f) || dragArm(f) || weld(f) || dragFrontPart(f) || pressNext(f);
+}
+
+bool ChassisAutoplay::holdLives() const {
+  switch (hold_) {
+    case Hold::None:
+      return true;
+    case Hold::Crane:
+      return true;
+    case Hold::Arm: {
+      plat::Object* arm = plat::find("dragArm");
+      return arm && arm->get<Drag>();
+    }
+    case Hold::Torch: {
+      plat::Object* torch = plat::find("torch");
+      return torch && torch->get<weld_drag>();
+    }
+    case Hold::FrontPart: {
+      plat::Object* part = plat::find(numbered("frontpart", TruckSide::frontParts));
+      return part && part->get<frontparts_drag>();
+    }
+  }
+  return false;
+}
+
+bool ChassisAutoplay::pressOk(AutoplayFinger& f) {
+  plat::Object* ok = autoplay::readyButton("ok");
+  if (!ok || !settled(ok) || TruckSide::partCounter != 0) return false;
+  f.tap(autoplay::touchPoint(*ok));
+  rest(0.5f);
+  return true;
+}
+
+bool ChassisAutoplay::craneAtRest() {
+  plat::Object* trolley = plat::find("railing");
+  plat::Object* hook = plat::find("middle");
+  plat::Vec3 t = trolley ? trolley->position() : plat::Vec3{};
+  plat::Vec3 h = hook ? hook->position() : plat::Vec3{};
+  bool still = t == lastTrolley_ && h == lastHook_;
+  lastTrolley_ = t;
+  lastHook_ = h;
+  return still;
+}
+
+void ChassisAutoplay::holdButton(AutoplayFinger& f, const char* name) {
+  if (plat::Object* b = autoplay::readyButton(name)) {
+    f.down(autoplay::touchPoint(*b));
+    hold_ = Hold::Crane;
+    craneButton_ = name;
+  }
+}
+
+bool ChassisAutoplay::craneArrived() const {
+  const int n = TruckSide::partCounter;
+  plat::Object* part = plat::find(numbered("part", n));
+  plat::Object* outline = plat::find(numbered("part", n) + "a");
+  plat::Object* hook = plat::find("middle");
+  auto* sprite = chassis::spriteOf(part);
+  if (!part || !outline || !sprite) return true;
+  if (part->parent() != hook) return false;  // on the way to the pick-up: wait for it
+  plat::Bounds box = sprite->worldBounds();
+  plat::Vec3 goal = outline->localPosition;
+  plat::Vec3 c = box.center();
+  if (craneButton_ == "btnRight") return goal.x - c.x <= kCraneLead;
+  if (craneButton_ == "btnLeft") return goal.x - c.x >= -kCraneLead;
+  if (craneButton_ == "btnUp") return goal.y - c.y <= kCraneLead;
+  if (craneButton_ == "btnDown") return goal.y - c.y >= -kCraneLead;
+  return true;
+}
+
+bool ChassisAutoplay::steerCrane(AutoplayFinger& f) {
+  const int n = TruckSide::partCounter;
+  if (n < 1 || n > 4) return false;
+  if (hold_ == Hold::Crane) {
+    if (craneArrived()) {
+      f.up();  // lifted over the button: the release message stops the crane
+      hold_ = Hold::None;
+    }
+    return true;
+  }
+  plat::Object* drop = plat::find("btnDrop");
+  auto* dropButton = drop ? drop->get<SpriteButton>() : nullptr;
+  if (!dropButton || !dropButton->enabled()) return false;  // panel not armed (yet / any more)
+  for (const char* name : kCraneButtons) {
+    plat::Object* b = plat::find(name);
+    auto* sb = b ? b->get<SpriteButton>() : nullptr;
+    if (sb && sb->isHandlingPress()) return true;
+  }
+  if (!craneAtRest()) return true;
+
+  plat::Object* part = plat::find(numbered("part", n));
+  plat::Object* outline = plat::find(numbered("part", n) + "a");
+  auto* sprite = chassis::spriteOf(part);
+  if (!part || !outline || !sprite) return false;
+  if (part->parent() != plat::find("middle")) {
+    holdButton(f, "btnLeft");  // to the left end, where the part is hung on the hook
+    return true;
+  }
+  plat::Bounds box = sprite->worldBounds();
+  plat::Vec3 half = box.size() * 0.5f, c = box.center(), goal = outline->localPosition;
+  float dx = goal.x - c.x, dy = goal.y - c.y;
+  if (std::abs(dx) > tolerance(half.x)) {
+    holdButton(f, dx > 0 ? "btnRight" : "btnLeft");
+  } else if (std::abs(dy) > tolerance(half.y)) {
+    holdButton(f, dy > 0 ? "btnUp" : "btnDown");
+  } else if (plat::Object* b = autoplay::readyButton("btnDrop")) {
+    f.tap(autoplay::touchPoint(*b));
+    rest(0.8f);
+  }
+  return true;
+}
+
+bool ChassisAutoplay::dragArm(AutoplayFinger& f) {
+  plat::Object* arm = plat::find("dragArm");
+  if (!arm || !arm->get<Drag>()) return false;
+  plat::Object* outline = plat::find(numbered("part", TruckSide::partCounter) + "a");
+  if (!outline) return false;
+  if (!f.isDown()) {
+    f.down(autoplay::touchPoint(*arm));
+    hold_ = Hold::Arm;
+    return true;
+  }
+  f.glide(outline->position() + (f.at() - arm->position()), kDragSpeed);
+  return true;
+}
+
+bool ChassisAutoplay::weld(AutoplayFinger& f) {
+  plat::Object* torch = plat::find("torch");
+  if (!torch || !torch->get<weld_drag>()) return false;
+  plat::Object* tip = plat::find("torch_col");
+  auto* seam = chassis::spriteOf(numbered("weldline", TruckSide::weldSpot));
+  if (!tip || !seam) return false;
+  if (!f.isDown()) {
+    f.down(autoplay::touchPoint(*torch));
+    hold_ = Hold::Torch;
+    return true;
+  }
+  // Back and forth along the seam's long side, keeping the tip on it.
+  plat::Bounds box = seam->worldBounds();
+  plat::Vec3 c = box.center(), size = box.size();
+  plat::Vec3 along =
+      size.x >= size.y ? plat::Vec3{size.x * 0.35f, 0, 0} : plat::Vec3{0, size.y * 0.35f, 0};
+  plat::Vec3 goal = c + along * seamDirection_;
+  plat::Vec3 tipAt = tip->position();
+  if (f.glide(f.at() + plat::Vec3{goal.x - tipAt.x, goal.y - tipAt.y, 0}, kWeldSpeed))
+    seamDirection_ = -seamDirection_;
+  return true;
+}
+
+bool ChassisAutoplay::dragFrontPart(AutoplayFinger& f) {
+  const int n = TruckSide::frontParts;
+  if (n < 1 || n > 13) return false;
+  plat::Object* part = plat::find(numbered("frontpart", n));
+  plat::Object* outline = plat::find(numbered("frontpart", n) + "a");
+  if (!part || !outline || !part->get<frontparts_drag>()) return false;
+  if (!f.isDown()) {
+    f.down(autoplay::touchPoint(*part));
+    hold_ = Hold::FrontPart;
+    return true;
+  }
+  f.glide(outline->position() + (f.at() - part->position()), kDragSpeed);
+  return true;
+}
+
+bool ChassisAutoplay::pressNext(AutoplayFinger& f) {
+  plat::Object* next = autoplay::readyButton("next");
+  if (!next || !settled(next) || TruckSide::frontParts <= 13) return false;
+  f.tap(autoplay::touchPoint(*next));
+  rest(1);
+  return true;
+}

@@ -1,0 +1,61 @@
+#include "stations/chassis/ChassisScene.h"
+
+#include "audio/SoundManager.h"
+#include "platform/anim/Tweens.h"
+#include "platform/input/Camera.h"
+#include "platform/input/Input.h"
+#include "platform/render/Particles.h"
+#include "platform/render/Sprite.h"
+#include "stations/chassis/TruckSide.h"
+
+namespace chassis {
+
+plat::Sprite* spriteOf(plat::Object* o) {
+  return o ? o->get<plat::Sprite>() : nullptr;
+}
+
+plat::Sprite* spriteOf(const std::string& name) {
+  return spriteOf(plat::find(name));
+}
+
+void setColor(plat::Sprite* s, plat::Color c) {
+  if (s) s->color = c;
+}
+
+void fadeTo(plat::Sprite* s, plat::Color c, float seconds) {
+  if (s) plat::tweens().color(s, c, seconds);
+}
+
+TruckSide* controller() {
+  plat::Object* o = plat::find("TruckSide");
+  return o ? o->get<TruckSide>() : nullptr;
+}
+
+plat::Vec3 fingerWorldPoint(float depth) {
+  plat::Camera* cam = plat::Camera::main();
+  plat::Vec2 screen = plat::input().pointerPosition();
+  return cam ? cam->screenToWorld(screen, depth) : plat::Vec3{screen.x, screen.y, 0};
+}
+
+void playCheerUp() {
+  if (SoundManager::instance) SoundManager::instance->PlayCheerUp();
+}
+
+void playEffect(const std::string& name) {
+  plat::Object* o = plat::find(name);
+  if (auto* p = o ? o->get<plat::Particles>() : nullptr) p->play();
+}
+
+void playEffectIfIdle(const std::string& name) {
+  plat::Object* o = plat::find(name);
+  if (auto* p = o ? o->get<plat::Particles>() : nullptr)
+    if (!p->isPlaying()) p->play();
+}
+
+void stopEffect(const std::string& name) {
+  plat::Object* o = plat::find(name);
+  if (auto* p = o ? o->get<plat::Particles>() : nullptr)
+    if (p->isPlaying()) p->stop();
+}
+
+}  // namespace chassis

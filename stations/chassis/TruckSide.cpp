@@ -1,0 +1,240 @@
+// The chassis controller's data, scene start, per-frame step, intro, crane and drop. The
+// later phases (arm, welding, camera, front parts) are in TruckSideAssembly.cpp.
+#include "stations/chassis/TruckSide.h"
+
+#include "ads/MobAdsNetwork.h"
+#include "audio/SoundManager.h"
+#include "platform/anim/Tweens.h"
+#include "platform/input/Camera.h"
+#include "platform/physics/BoxVolume.h"
+#include "platform/render/Sprite.h"
+#include "shell/SpriteButton.h"
+#include "stations/chassis/ChassisScene.h"
+
+using chassis::numbered;
+using chassis::spriteOf;
+
+int TruckSide::partCounter = 0;
+int TruckSide::frontParts = 0;
+int TruckSide::weldSpot = 0;
+
+PLAT_DEFINE_TYPE(TruckSide, t.field("checkUp", &TruckSide::checkUp)
+                                .field("checkDown", &TruckSide::checkDown)
+                                .field("checkRight", &TruckSide::checkRight)
+                                .field("checkLeft", &TruckSide::checkLeft)
+                                .field("railing", &TruckSide::railing)
+                                .field("middle", &TruckSide::middle)
+                                .field("controllerButtons", &TruckSide::controllerButtons)
+                                .field("cam", &TruckSide::cam)
+                                .field("loadingscene", &TruckSide::loadingscene)
+                                .field("bar", &TruckSide::bar)
+                                .state("partCounter", &TruckSide::partCounter)
+                                .state("frontParts", &TruckSide::frontParts)
+                                .state("weldSpot", &TruckSide::weldSpot)
+                                .op("okBtn", &TruckSide::okBtn)
+                                .op("showController", &TruckSide::showController)
+                                .op("btnUp", &TruckSide::btnUp)
+                                .op("btnDown", &TruckSide::btnDown)
+                                .op("btnRight", &TruckSide::btnRight)
+                                .op("btnLeft", &TruckSide::btnLeft)
+                                .op("Up", &TruckSide::Up)
+                                .op("Down", &TruckSide::Down)
+                                .op("Right", &TruckSide::Right)
+                                .op("Left", &TruckSide::Left)
+                                .op("drop", &TruckSide::drop)
+                                .op("railOut", &TruckSide::railOut)
+                                .op("firstPart", &TruckSide::firstPart)
+                                .op("showRoboticArm", &TruckSide::showRoboticArm)
+                                .op("dragArm", &TruckSide::dragArm)
+                                .op("rePosArm", &TruckSide::rePosArm)
+                                .op("dragTorch", &TruckSide::dragTorch)
+                                .op("torchDrag", &TruckSide::torchDrag)
+                                .op("moveCam", &TruckSide::moveCam)
+                                .op("showRail", &TruckSide::showRail)
+                                .op("dragFrontParts", &TruckSide::dragFrontParts)
+                                .op("shownext", &TruckSide::shownext)
+                                .op("next", &TruckSide::next))
+
+namespace {
+
+void playCraneLoop() {
+  if (auto* sm = SoundManager::instance) sm->PlayLoop(sm->crane);
+}
+
+void stopLoop() {
+  if (auto* sm = SoundManager::instance) sm->StopLoop();
+}
+
+}  // namespace
+
+void TruckSide::start() {
+  if (plat::Camera* main = plat::Camera::main()) main->aspect = 1.5f;
+  frontParts = 0;
+  partCounter = 0;
+  weldSpot = 0;
+  if (auto* ads = MobAdsNetwork::instance) ads->showBanner();
+  startLoading();
+  if (auto* ads = MobAdsNetwork::instance) ads->showBanner();
+}
+
+void TruckSide::update() {
+  advanceLoading([this] { loadingEnded(); });
+  craneStep();
+}
+
+void TruckSide::loadingEnded() {
+  if (auto* ads = MobAdsNetwork::instance) {
+    ads->ShowInterstitial();
+    ads->LoadInterstitial();
+    ads->HideBanner();
+  }
+  if (plat::Object* pop = plat::find("pop"))
+    plat::tweens().scale(pop, {1, 1, 1}, 1).ease(plat::Ease::InOutElastic).onComplete([] {});
+}
+
+// One step per set flag, right, left, up, down; 0.05 units a frame whatever the frame time.
+void TruckSide::craneStep() {
+  if (checkRight && railing) {
+    if (railing->localPosition.x < kRightLimit) {
+      railing->translate({kCraneStep, 0, 0});
+    } else {
+      stopLoop();
+      checkRight = false;
+    }
+  }
+  if (checkLeft && railing) {
+    if (railing->localPosition.x >= kLeftLimit) {
+      railing->translate({-kCraneStep, 0, 0});
+    } else {
+      stopLoop();
+      pickUp();
+      checkLeft = false;
+    }
+  }
+  if (checkUp && middle) {
+    if (middle->localPosition.y <= kUpLimit) {
+      middle->translate({0, kCraneStep, 0});
+    } else {
+      stopLoop();
+      checkUp = false;
+    }
+  }
+  if (checkDown && middle) {
+    if (middle->localPosition.y >= kDownLimit) {
+      middle->translate({0, -kCraneStep, 0});
+    } else {
+      stopLoop();
+      checkDown = false;
+    }
+  }
+}
+
+// At the left end the part in turn is hung on the hook and its outline shows at half opacity.
+void TruckSide::pickUp() {
+  plat::Object* part = plat::find(numbered("part", partCounter));
+  if (part && middle) {
+    part->setParent(middle);
+    part->localPosition = {0, 0.43f, 0};
+  }
+  chassis::setColor(spriteOf(numbered("part", partCounter) + "a"), chassis::kHalf);
+}
+
+void TruckSide::btnUp() {
+  playCraneLoop();
+  checkUp = true;
+}
+void TruckSide::btnDown() {
+  playCraneLoop();
+  checkDown = true;
+}
+void TruckSide::btnRight() {
+  playCraneLoop();
+  checkRight = true;
+}
+void TruckSide::btnLeft() {
+  playCraneLoop();
+  checkLeft = true;
+}
+void TruckSide::Up() {
+  stopLoop();
+  checkUp = false;
+}
+void TruckSide::Down() {
+  stopLoop();
+  checkDown = false;
+}
+void TruckSide::Right() {
+  stopLoop();
+  checkRight = false;
+}
+void TruckSide::Left() {
+  stopLoop();
+  checkLeft = false;
+}
+
+void TruckSide::okBtn() {
+  setButtonEnabled("ok", false);
+  if (plat::Object* pop = plat::find("pop"))
+    plat::tweens()
+        .moveLocal(pop, {20, 0.32f, 1}, 1)
+        .delay(0.2f)
+        .ease(plat::Ease::InOutElastic)
+        .onComplete([this] { showController(); });
+}
+
+void TruckSide::showController() {
+  if (plat::Object* panel = plat::find("controller"))
+    plat::tweens()
+        .moveLocal(panel, {4.1f, 0.32f, 1}, 0.7f)
+        .ease(plat::Ease::Linear)
+        .onComplete([this] {
+          setControllerButtons(true);
+          ++partCounter;
+        });
+}
+
+void TruckSide::setControllerButtons(bool on) {
+  for (SpriteButton* b : controllerButtons) {
+    if (!b) continue;
+    b->setEnabled(on);
+    if (auto* area = b->object().get<plat::BoxVolume>()) area->setEnabled(on);
+  }
+}
+
+// The outline's local position against the part's world box (faces count as inside).
+void TruckSide::drop() {
+  const int n = partCounter;
+  if (n > 4) return;  // the crane carries part1 to part4 only
+  plat::Sprite* part = spriteOf(numbered("part", n));
+  plat::Object* outline = plat::find(numbered("part", n) + "a");
+  if (!part || !outline || !part->worldBounds().contains(outline->localPosition)) return;
+  plat::log(n < 4 ? "in the bound" : "main body fixed");
+  chassis::fadeTo(outline->get<plat::Sprite>(), chassis::kOpaque, 0.2f);
+  chassis::fadeTo(part, chassis::kClear, 0.7f);
+  if (n < 4) {
+    ++partCounter;
+    return;
+  }
+  setControllerButtons(false);
+  chassis::playEffect("hit2");
+  chassis::playCheerUp();
+  if (plat::Object* panel = plat::find("controller"))
+    plat::tweens().moveLocal(panel, {4.1f, 7, 1}, 0.7f).ease(plat::Ease::Linear).onComplete([this] {
+      railOut();
+    });
+}
+
+void TruckSide::railOut() {
+  if (plat::Object* rail = plat::find("rail"))
+    plat::tweens()
+        .moveLocal(rail, {-8, 2.47f, 1}, 0.7f)
+        .ease(plat::Ease::Linear)
+        .onComplete([this] {
+          partCounter = 4;
+          showRoboticArm();
+        });
+}
+
+void TruckSide::firstPart() {
+  ++partCounter;
+}

@@ -1,0 +1,84 @@
+#pragma once
+#include <vector>
+
+#include "platform/core/Routine.h"
+#include "shell/LoadingStation.h"
+
+namespace plat {
+class Camera;
+}  // namespace plat
+class SpriteButton;
+
+// The chassis station's controller, on the scene object "TruckSide". It runs the station as a
+// chain of phases: loading screen and intro popup, the crane that drops part1 to part4 onto
+// their outlines, the robotic arm that brings part5 to part12, three weld seams, the camera's
+// move and zoom to the front of the truck, thirteen front parts, and the "next" button.
+// The drag and trigger components it attaches call back through the public operations.
+class TruckSide : public LoadingStation {
+  PLAT_COMPONENT(TruckSide)
+ public:
+  // Class-wide progress, set to 0 when the scene starts: the body part in turn (1..12), the
+  // front part in turn (1..13, 14 when all are placed), the seam in turn (1..3, 4 when done).
+  static int partCounter;
+  static int frontParts;
+  static int weldSpot;
+
+  plat::Object* railing = nullptr;               // the crane trolley; moves along local x
+  plat::Object* middle = nullptr;                // the crane hook; moves along local y
+  std::vector<SpriteButton*> controllerButtons;  // the crane panel's buttons
+  plat::Camera* cam = nullptr;                   // the camera the zoom acts on
+
+  void start() override;
+  void update() override;
+
+  // Called by the socket once its outline has faded in: the arm returns, then the next part.
+  void rePosArm();
+  // Arms the next seam, or ends the welding once the third is done.
+  void dragTorch();
+  // Called by a seam when it is finished: arms the next one 0.5 s later.
+  void torchDrag();
+  // Arms the next front part, or ends the phase after the thirteenth.
+  void dragFrontParts();
+
+  // Crane limits: the trolley's local x and the hook's local y, and the step per frame.
+  static constexpr float kRightLimit = 1.78f;
+  static constexpr float kLeftLimit = -8.0f;
+  static constexpr float kUpLimit = -1.8f;
+  static constexpr float kDownLimit = -4.0f;
+  static constexpr float kCraneStep = 0.05f;
+  // Camera sizes the zoom runs to.
+  static constexpr float kZoomedIn = 2.4f;
+  static constexpr float kZoomedOut = 3.2f;
+
+ private:
+  // Intro and crane.
+  void okBtn();
+  void showController();
+  void btnUp();
+  void btnDown();
+  void btnRight();
+  void btnLeft();
+  void Up();
+  void Down();
+  void Right();
+  void Left();
+  void drop();
+  void railOut();
+  void firstPart();
+  void loadingEnded();
+  void craneStep();
+  void pickUp();
+  void setControllerButtons(bool on);
+
+  // Robotic arm, welding, camera, front parts and the way out.
+  void showRoboticArm();
+  void dragArm();
+  void moveCam();
+  void showRail();
+  void shownext();
+  void next();
+  plat::Routine camZoomIn();
+  plat::Routine camZoomOut();
+
+  bool checkUp = false, checkDown = false, checkRight = false, checkLeft = false;
+};

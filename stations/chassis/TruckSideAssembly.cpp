@@ -1,0 +1,187 @@
+// The chassis controller's later phases: the robotic arm that brings part5 to part12, the
+// three weld seams, the camera's move and zoom, the thirteen front parts and the way out.
+#include <string>
+
+#include "platform/anim/Tweens.h"
+#include "platform/input/Camera.h"
+#include "platform/physics/BoxVolume.h"
+#include "platform/render/Sprite.h"
+#include "shell/LoadingStation.h"
+#include "stations/chassis/ChassisScene.h"
+#include "stations/chassis/Drag.h"
+#include "stations/chassis/TruckSide.h"
+#include "stations/chassis/frontparts_drag.h"
+#include "stations/chassis/truckparts_col.h"
+#include "stations/chassis/weld_drag.h"
+#include "stations/chassis/welding_col.h"
+
+using chassis::numbered;
+using chassis::spriteOf;
+
+void TruckSide::showRoboticArm() {
+  plat::Object* arm = plat::find("dragArm");
+  if (partCounter < 12) {
+    const int n = ++partCounter;
+    plat::log(std::to_string(n));
+    const std::string outlineName = numbered("part", n) + "a";
+    if (plat::Object* part = plat::find(numbered("part", n)); part && arm) {
+      part->setParent(arm);
+      part->localPosition = {0, 0, 0};
+    }
+    if (plat::Object* outline = plat::find(outlineName)) {
+      if (auto* volume = outline->get<plat::BoxVolume>()) volume->setEnabled(true);
+      if (auto* socket = outline->get<truckparts_col>()) socket->setEnabled(true);
+    }
+    if (arm)
+      plat::tweens()
+          .moveLocal(arm, {-3.1f, -3.76f, 1}, 0.7f)
+          .delay(0.5f)
+          .ease(plat::Ease::Linear)
+          .onComplete([this, outlineName] {
+            chassis::setColor(spriteOf(outlineName), chassis::kHalf);
+            dragArm();
+          });
+    return;
+  }
+  plat::log("all fixed");
+  chassis::playEffect("hit2");
+  chassis::playCheerUp();
+  if (plat::Object* cylinder = plat::find("cylinder"))
+    plat::tweens().moveLocal(cylinder, {3.97f, -4.05f, 0}, 1).delay(0.2f).ease(plat::Ease::OutBack);
+  if (plat::Object* torch = plat::find("torch"))
+    plat::tweens()
+        .moveLocal(torch, {2.5f, -2, 0}, 1)
+        .delay(0.4f)
+        .ease(plat::Ease::Linear)
+        .onComplete([this] {
+          for (int s = 1; s <= 3; ++s)
+            if (plat::Sprite* seam = spriteOf(numbered("weldline", s)))
+              seam->color = {seam->color.r, seam->color.g, 1, 1};
+          dragTorch();
+        });
+}
+
+// The arm's touch area doubles as its trigger volume against the outline in turn.
+void TruckSide::dragArm() {
+  plat::Object* arm = plat::find("dragArm");
+  if (!arm) return;
+  arm->add<Drag>();
+  if (auto* area = arm->get<plat::BoxVolume>()) {
+    area->size = {0.5f, 0.5f, 1};
+    area->isTrigger = true;
+  }
+}
+
+void TruckSide::rePosArm() {
+  if (plat::Object* arm = plat::find("dragArm"))
+    plat::tweens()
+        .moveLocal(arm, {-5.71f, 0.36f, 1}, 0.7f)
+        .delay(0.3f)
+        .ease(plat::Ease::Linear)
+        .onComplete([this] { showRoboticArm(); });
+}
+
+void TruckSide::dragTorch() {
+  const int s = ++weldSpot;
+  plat::Object* torch = plat::find("torch");
+  if (s < 4) {
+    if (torch) {
+      torch->add<weld_drag>();
+      if (auto* area = torch->get<plat::BoxVolume>()) {
+        area->center = {0.8f, -0.89f, 0};
+        area->size = {0.71f, 1.56f, 0.5f};
+      }
+      plat::tweens()
+          .scale(torch, {0.9f, 0.9f, 0}, 0.5f)
+          .ease(plat::Ease::OutSine)
+          .repeat(-1, plat::LoopKind::Restart);
+    }
+    if (plat::Object* seam = plat::find(numbered("weldline", s))) {
+      if (auto* volume = seam->get<plat::BoxVolume>()) {
+        volume->setEnabled(true);
+        volume->isTrigger = true;
+      }
+      if (auto* weld = seam->get<welding_col>()) weld->setEnabled(true);
+    }
+    return;
+  }
+  plat::log("welding done");
+  if (plat::Object* cylinder = plat::find("cylinder"))
+    plat::tweens().moveLocal(cylinder, {3.97f, -7, 0}, 1).delay(0.1f).ease(plat::Ease::InOutBack);
+  if (torch)
+    plat::tweens()
+        .moveLocal(torch, {2.5f, -7, 0}, 1)
+        .delay(0.3f)
+        .ease(plat::Ease::InOutBack)
+        .onComplete([this] { moveCam(); });
+}
+
+void TruckSide::torchDrag() {
+  invoke("dragTorch", 0.5f);
+}
+
+void TruckSide::moveCam() {
+  if (plat::Object* camera = plat::find("Main Camera"))
+    plat::tweens()
+        .moveLocal(camera, {9.6f, 0, -10}, 1)
+        .delay(0.5f)
+        .ease(plat::Ease::Linear)
+        .onComplete([this] { showRail(); });
+}
+
+void TruckSide::showRail() {
+  if (plat::Object* rail = plat::find("frontSideRail"))
+    plat::tweens()
+        .moveLocal(rail, {11.38f, 2.47f, 1}, 1)
+        .delay(0.2f)
+        .ease(plat::Ease::Linear)
+        .onComplete([this] { startRoutine(camZoomIn()); });
+}
+
+// One step a frame, 0.5 units of size a second; a step that finds the size still above the
+// target starts the next one. Without a camera the zoom has nothing to wait for.
+plat::Routine TruckSide::camZoomIn() {
+  co_await plat::waitSeconds(0);
+  if (!cam || cam->size <= kZoomedIn) {
+    stopAllRoutines();
+    dragFrontParts();
+  } else {
+    cam->size = cam->size + plat::time().deltaTime * (-0.1f) * 5;
+    startRoutine(camZoomIn());
+  }
+}
+
+plat::Routine TruckSide::camZoomOut() {
+  co_await plat::waitSeconds(0);
+  if (!cam || cam->size >= kZoomedOut) {
+    stopAllRoutines();
+    shownext();
+  } else {
+    cam->size = cam->size + plat::time().deltaTime * 0.1f * 5;
+    startRoutine(camZoomOut());
+  }
+}
+
+void TruckSide::dragFrontParts() {
+  const int f = ++frontParts;
+  if (f > 13) {
+    plat::log("end");
+    startRoutine(camZoomOut());
+    return;
+  }
+  if (plat::Object* part = plat::find(numbered("frontpart", f))) {
+    part->add<frontparts_drag>();
+    plat::tweens()
+        .rotateAdd(part, {0, 0, 5}, 0.2f)
+        .ease(plat::Ease::Linear)
+        .repeat(-1, plat::LoopKind::Restart);
+  }
+}
+
+void TruckSide::shownext() {
+  revealNextButton({1, 1, 1});
+}
+
+void TruckSide::next() {
+  plat::loadScene("Engine");
+}

@@ -1,0 +1,34 @@
+#include "stations/chassis/truckparts_col.h"
+
+#include "platform/anim/Tweens.h"
+#include "platform/physics/BoxVolume.h"
+#include "platform/render/Sprite.h"
+#include "stations/chassis/ChassisScene.h"
+#include "stations/chassis/Drag.h"
+#include "stations/chassis/TruckSide.h"
+
+PLAT_DEFINE_TYPE(truckparts_col, (void)t)
+
+void truckparts_col::onTriggerEnter(plat::BoxVolume& other) {
+  plat::log("Trigger " + object().name);
+  if (other.object().name != "dragArm" || object().tag != "TruckParts") return;
+  plat::log("crack1*******");
+  plat::log("*******");
+  const int n = TruckSide::partCounter;
+  plat::Object* part = plat::find(chassis::numbered("part", n));
+  if (part && (n == 12 || n == 11 || n == 10))
+    chassis::fadeTo(chassis::spriteOf(part->child(0)), chassis::kClear, 0.2f);
+  chassis::fadeTo(chassis::spriteOf(part), chassis::kClear, 0.2f);
+  if (auto* own = object().get<plat::Sprite>())
+    plat::tweens().color(own, chassis::kOpaque, 0.7f).onComplete([] {
+      if (TruckSide* ts = chassis::controller()) ts->rePosArm();
+    });
+  chassis::playEffect("hit2");
+  chassis::playCheerUp();
+
+  if (auto* drag = other.object().get<Drag>()) drag->remove();
+  other.remove();
+  remove();
+  if (auto* body = object().get<plat::Body>()) body->remove();
+  if (auto* volume = object().get<plat::BoxVolume>()) volume->remove();
+}

@@ -1,0 +1,66 @@
+#include "stations/chassis/welding_col.h"
+
+#include "audio/SoundManager.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/physics/BoxVolume.h"
+#include "platform/render/Sprite.h"
+#include "stations/chassis/ChassisScene.h"
+#include "stations/chassis/TruckSide.h"
+#include "stations/chassis/weld_drag.h"
+
+PLAT_DEFINE_TYPE(welding_col, t.field("pos", &welding_col::pos))
+
+namespace {
+// Starts the spark loop unless it already sounds: a fresh start at every physics step would
+// cut the sound off fifty times a second.
+void keepSparkLooping() {
+  SoundManager* sm = SoundManager::instance;
+  if (!sm) return;
+  plat::AudioSource* loop = sm->loopSource;
+  if (loop && loop->isPlaying() && loop->clip == sm->spark) return;
+  sm->PlayLoop(sm->spark);
+}
+}  // namespace
+
+void welding_col::start() {
+  pos = object().position();
+}
+
+void welding_col::onTriggerStay(plat::BoxVolume& other) {
+  plat::log("Trigger " + object().name);
+  if (other.object().name != "torch_col" || object().tag != "WeldPoint") return;
+  plat::log("crack1*******");
+  plat::Sprite* seam = chassis::spriteOf(chassis::numbered("weldline", TruckSide::weldSpot));
+  if (!seam) return;
+  const float a = seam->color.a;
+  if (a > 0) {
+    seam->color = {1, 1, 1, a - kFadePerStep};
+    chassis::playEffectIfIdle("FlareMobile");
+    keepSparkLooping();
+    return;
+  }
+  finish();
+}
+
+void welding_col::finish() {
+  chassis::setColor(chassis::spriteOf(chassis::numbered("Arrow", TruckSide::weldSpot)),
+                    chassis::kClear);
+  chassis::stopEffect("FlareMobile");
+  chassis::playEffect("hit3");
+  chassis::playCheerUp();
+  if (auto* sm = SoundManager::instance) sm->StopLoop();
+  object().setPosition(pos);
+  remove();
+  if (auto* body = object().get<plat::Body>()) body->remove();
+  if (auto* volume = object().get<plat::BoxVolume>()) volume->remove();
+  if (plat::Object* torch = plat::find("torch")) {
+    if (auto* drag = torch->get<weld_drag>()) drag->remove();
+    if (auto* area = torch->get<plat::BoxVolume>()) area->remove();
+  }
+  if (TruckSide* ts = chassis::controller()) ts->torchDrag();
+}
+
+void welding_col::onTriggerExit(plat::BoxVolume&) {
+  chassis::stopEffect("FlareMobile");
+  if (auto* sm = SoundManager::instance) sm->StopLoop();
+}
