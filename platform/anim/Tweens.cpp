@@ -1,66 +1,402 @@
 #include "platform/anim/Tweens.h"
 
+#include <algorithm>
+#include <cmath>
+#include <unordered_set>
+
+#include "platform/render/Sprite.h"
+
 namespace plat {
 
-// Placeholder bodies until the tween layer lands.
+namespace {
+
+// Time within this much of a repetition's end counts as its end (summed frame times drift).
+constexpr double kEndSlack = 1e-6;
+
+// Exact at both ends, and exact all the way when a == b.
+float mix(float a, float b, float e) {
+  return e == 1 ? b : a + (b - a) * e;
+}
+
+// Into (-180, 180].
+float wrap180(float deg) {
+  float r = std::remainder(deg, 360.0f);
+  return r == -180 ? 180 : r;
+}
+
+Vec3 vec(const float* v) {
+  return {v[0], v[1], v[2]};
+}
+
+}  // namespace
+
+// --- configuration ---
+
 Tween& Tween::ease(Ease e) {
-  return ease_ = e, *this;
+  ease_ = e;
+  return *this;
 }
-Tween& Tween::delay(float s) {
-  return delay_ = s, *this;
+
+Tween& Tween::delay(float seconds) {
+  delay_ = std::max(0.0f, seconds);
+  if (!started_) delayLeft_ = delay_;
+  return *this;
 }
-Tween& Tween::repeat(int c, LoopKind k) {
-  return loops_ = c, loopKind_ = k, *this;
+
+Tween& Tween::repeat(int count, LoopKind kind) {
+  loops_ = count < 0 ? -1 : std::max(1, count);
+  loopKind_ = kind;
+  return *this;
 }
+
 Tween& Tween::onComplete(std::function<void()> fn) {
-  return onComplete_ = std::move(fn), *this;
+  onComplete_ = std::move(fn);
+  return *this;
 }
+
 void Tween::cancel() {
   finished_ = true;
 }
 
+Tween& Tween::aim(Vec3 v) {
+  target_ = {{v.x, v.y, v.z, 0}};
+  return *this;
+}
+
+// --- running ---
+
+bool Tween::movesObject() const {
+  return kind_ != Kind::Color && kind_ != Kind::Value;
+}
+
+Tween::Values Tween::read() const {
+  Values out;
+  Vec3 v;
+  switch (kind_) {
+    case Kind::Move:
+      v = object_->position();
+      break;
+    case Kind::MoveLocal:
+      v = object_->localPosition;
+      break;
+    case Kind::Rotate:
+      v = object_->rotation();
+      break;
+    case Kind::RotateLocal:
+    case Kind::RotateAdd:
+      v = object_->localRotation;
+      break;
+    case Kind::Scale:
+      v = object_->localScale;
+      break;
+    case Kind::Color: {
+      Color c = sprite_->color;
+      out.v[0] = c.r, out.v[1] = c.g, out.v[2] = c.b, out.v[3] = c.a;
+      return out;
+    }
+    case Kind::Value:
+      out.v[0] = valueFrom_;
+      return out;
+  }
+  out.v[0] = v.x, out.v[1] = v.y, out.v[2] = v.z;
+  return out;
+}
+
+void Tween::place(Vec3 v) {
+  switch (kind_) {
+    case Kind::Move:
+      object_->setPosition(v);
+      break;
+    case Kind::MoveLocal:
+      object_->localPosition = v;
+      break;
+    case Kind::Rotate:
+      object_->setRotation(v);
+      break;
+    case Kind::RotateLocal:
+    case Kind::RotateAdd:
+      object_->localRotation = v;
+      break;
+    case Kind::Scale:
+      object_->localScale = v;
+      break;
+    default:
+      break;
+  }
+}
+
+void Tween::write(const Values& in) {
+  if (kind_ == Kind::Color) {
+    sprite_->color = {in.v[0], in.v[1], in.v[2], in.v[3]};
+    return;
+  }
+  if (kind_ == Kind::Value) {
+    if (setter_) setter_(in.v[0]);
+    return;
+  }
+  Values v = in;
+  if (axes_ != 7) {  // axes not asked for keep whatever they have now
+    Values now = read();
+    for (int i = 0; i < 3; ++i)
+      if (!(axes_ >> i & 1)) v.v[i] = now.v[i];
+  }
+  place(vec(v.v));
+}
+
+void Tween::show(float e) {
+  if (axes_ == 7 && movesObject()) {  // the common case, without a detour through Values
+    place(
+        {mix(from_.v[0], to_.v[0], e), mix(from_.v[1], to_.v[1], e), mix(from_.v[2], to_.v[2], e)});
+    return;
+  }
+  Values v;
+  for (int i = 0; i < 4; ++i) v.v[i] = mix(from_.v[i], to_.v[i], e);
+  write(v);
+}
+
+void Tween::begin() {
+  Values now = read(), end = now;
+  int channels = kind_ == Kind::Color ? 4 : kind_ == Kind::Value ? 1 : 3;
+  for (int i = 0; i < channels; ++i) {
+    if (movesObject() && !(axes_ >> i & 1)) continue;
+    float s = now.v[i], t = target_.v[i];
+    if (kind_ == Kind::RotateAdd) {
+      t = s + t;
+    } else if (isRotation() && angleRule_) {
+      // The start angle as read in [0, 360); the target moves by one turn at most.
+      s = now.v[i] = s - 360.0f * std::floor(s / 360.0f);
+      if (t < s - 180) t += 360;
+      if (t > s + 180) t -= 360;
+    } else if (isRotation()) {
+      t = s + std::remainder(t - s, 360.0f);
+    }
+    end.v[i] = t;
+  }
+  origin_ = now;
+  float dist2 = 0;
+  for (int i = 0; i < 4; ++i) {
+    step_.v[i] = end.v[i] - now.v[i];
+    dist2 += step_.v[i] * step_.v[i];
+  }
+  if (speed_ > 0) duration_ = std::sqrt(dist2) / speed_;
+  started_ = true;
+  loopsDone_ = 0;
+  elapsed_ = 0;
+  enterRepetition(0);
+}
+
+void Tween::enterRepetition(int n) {
+  bool turns = isRotation() || kind_ == Kind::RotateAdd;
+  for (int i = 0; i < 4; ++i) {
+    double start = origin_.v[i];
+    if (loopKind_ == LoopKind::Incremental && n > 0 && step_.v[i] != 0) {
+      start += static_cast<double>(step_.v[i]) * n;
+      if (turns) start = std::fmod(start, 360.0);  // whole turns change nothing; keeps precision
+    }
+    from_.v[i] = static_cast<float>(start);
+    to_.v[i] = static_cast<float>(start + step_.v[i]);
+  }
+}
+
+void Tween::showAt(double progress) {
+  bool back = loopKind_ == LoopKind::PingPong && (loopsDone_ & 1);
+  float p = static_cast<float>(back ? 1 - progress : progress);
+  show(progress >= 1 ? (back ? 0.0f : 1.0f) : applyEase(ease_, p));
+}
+
+void Tween::finishAt(int last) {
+  loopsDone_ = last;
+  enterRepetition(last);
+  bool forward = !(loopKind_ == LoopKind::PingPong && (last & 1));
+  Values v = forward ? to_ : from_;
+  if (isRotation() && forward && loopKind_ != LoopKind::Incremental)
+    for (int i = 0; i < 3; ++i)
+      if (axes_ >> i & 1) v.v[i] = angleRule_ ? wrap180(v.v[i]) : target_.v[i];
+  write(v);
+}
+
+bool Tween::step(float dt) {
+  double left = dt;
+  if (delayLeft_ > 0) {
+    delayLeft_ -= left;
+    if (delayLeft_ > kEndSlack) return false;
+    left = std::max(0.0, -delayLeft_);
+    delayLeft_ = 0;
+  }
+  if (!started_) begin();
+  bool endless = loops_ < 0;
+  if (duration_ <= 0) {
+    if (!endless) return finishAt(loops_ - 1), true;
+    show(1);
+    return false;
+  }
+  elapsed_ += left;
+  if (elapsed_ < duration_ - kEndSlack) {
+    showAt(elapsed_ / duration_);
+    return false;
+  }
+  double ended = std::max(1.0, std::floor((elapsed_ + kEndSlack) / duration_));
+  if (!endless && loopsDone_ + ended >= loops_) return finishAt(loops_ - 1), true;
+  int k = static_cast<int>(std::min(ended, 1e9));
+  loopsDone_ = loopsDone_ > (1 << 30) ? loopsDone_ % 2 + k : loopsDone_ + k;
+  elapsed_ = std::max(0.0, elapsed_ - k * static_cast<double>(duration_));
+  enterRepetition(loopsDone_);
+  showAt(elapsed_ / duration_);
+  return false;
+}
+
+void Tween::drop() {
+  finished_ = true;
+  object_ = nullptr;
+  sprite_ = nullptr;
+  messageTarget_ = nullptr;
+}
+
+// --- the service ---
+
 Tween& Tweens::add(Tween::Kind k, Object* o, float d) {
   tweens_.push_back(std::make_unique<Tween>());
   Tween& t = *tweens_.back();
-  t.kind_ = k, t.object_ = o, t.duration_ = d;
+  t.kind_ = k, t.object_ = o, t.duration_ = std::max(0.0f, d);
+  if (!o && k != Tween::Kind::Value) t.finished_ = true;  // nothing to move
   return t;
 }
+
 Tween& Tweens::move(Object* o, Vec3 v, float d) {
-  return add(Tween::Kind::Move, o, d).to3_ = v, *tweens_.back();
+  return add(Tween::Kind::Move, o, d).aim(v);
 }
 Tween& Tweens::moveLocal(Object* o, Vec3 v, float d) {
-  return add(Tween::Kind::MoveLocal, o, d).to3_ = v, *tweens_.back();
+  return add(Tween::Kind::MoveLocal, o, d).aim(v);
 }
 Tween& Tweens::rotate(Object* o, Vec3 v, float d) {
-  return add(Tween::Kind::Rotate, o, d).to3_ = v, *tweens_.back();
+  return add(Tween::Kind::Rotate, o, d).aim(v);
 }
 Tween& Tweens::rotateLocal(Object* o, Vec3 v, float d) {
-  return add(Tween::Kind::RotateLocal, o, d).to3_ = v, *tweens_.back();
+  return add(Tween::Kind::RotateLocal, o, d).aim(v);
 }
 Tween& Tweens::rotateAdd(Object* o, Vec3 v, float d) {
-  return add(Tween::Kind::RotateAdd, o, d).by3_ = v, *tweens_.back();
+  return add(Tween::Kind::RotateAdd, o, d).aim(v);
 }
 Tween& Tweens::scale(Object* o, Vec3 v, float d) {
-  return add(Tween::Kind::Scale, o, d).to3_ = v, *tweens_.back();
+  return add(Tween::Kind::Scale, o, d).aim(v);
 }
 Tween& Tweens::color(Sprite* s, Color c, float d) {
-  Tween& t = add(Tween::Kind::Color, nullptr, d);
-  t.sprite_ = s, t.toC_ = c;
+  Tween& t = add(Tween::Kind::Color, s ? &s->object() : nullptr, d);
+  t.sprite_ = s;
+  t.target_ = {{c.r, c.g, c.b, c.a}};
   return t;
 }
 Tween& Tweens::value(Object* o, float a, float b, float d, std::function<void(float)> set) {
   Tween& t = add(Tween::Kind::Value, o, d);
-  t.fromF_ = a, t.toF_ = b, t.setter_ = std::move(set);
+  t.valueFrom_ = a;
+  t.target_ = {{b, 0, 0, 0}};
+  t.setter_ = std::move(set);
   return t;
 }
-void Tweens::pause(Object*) {}
-void Tweens::restart(Object*) {}
-void Tweens::cancelAll(Object*) {}
-int Tweens::countOn(const Object*) const {
-  return 0;
+
+void Tweens::pause(Object* o) {
+  for (auto& t : tweens_)
+    if (!t->finished_ && t->object_ == o && t->movesObject()) t->paused_ = true;
 }
-void Tweens::advance(float) {}
-void Tweens::sceneUnloaded() {}
-void Tweens::componentRemoved(Component&) {}
+
+void Tweens::restart(Object* o) {
+  for (auto& p : tweens_) {
+    Tween& t = *p;
+    if (t.finished_ || t.object_ != o || !t.movesObject()) continue;
+    if (t.started_) {
+      t.loopsDone_ = 0;
+      t.elapsed_ = 0;
+      t.enterRepetition(0);
+      t.write(t.from_);
+    }
+    t.delayLeft_ = t.delay_;
+    t.paused_ = false;
+  }
+}
+
+void Tweens::cancelAll(Object* o) {
+  for (auto& t : tweens_)
+    if (t->object_ == o) t->finished_ = true;
+}
+
+int Tweens::countOn(const Object* o) const {
+  int n = 0;
+  for (auto& t : tweens_)
+    if (!t->finished_ && t->object_ == o) ++n;
+  return n;
+}
+
+int Tweens::count() const {
+  int n = 0;
+  for (auto& t : tweens_)
+    if (!t->finished_) ++n;
+  return n;
+}
+
+void Tweens::advance(float dt) {
+  if (advancing_) return;
+  advancing_ = true;
+  bool anyFinished = false;
+  // Tweens added by callbacks during this loop wait for the next frame.
+  size_t n = tweens_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Tween& t = *tweens_[i];
+    if (t.finished_) {
+      anyFinished = true;
+      continue;
+    }
+    if (t.paused_) continue;
+    if ((t.object_ && t.object_->destroyed()) || (t.sprite_ && t.sprite_->removed())) {
+      t.drop();
+      anyFinished = true;
+      continue;
+    }
+    if (!t.step(dt)) continue;
+    t.finished_ = anyFinished = true;
+    auto fn = std::move(t.onComplete_);
+    std::string message = std::move(t.message_);
+    if (Object* target = t.messageTarget_; target && !message.empty() && !target->destroyed())
+      target->sendMessage(message);
+    if (fn) fn();
+  }
+  advancing_ = false;
+  if (anyFinished) compact();
+}
+
+void Tweens::sweepDestroyed() {
+  for (auto& t : tweens_) {
+    if (t->finished_) continue;
+    if (t->object_ && t->object_->destroyed()) t->drop();
+    if (t->messageTarget_ && t->messageTarget_->destroyed()) t->messageTarget_ = nullptr;
+  }
+}
+
+void Tweens::compact() {
+  if (advancing_) return;  // a callback loaded a scene: the advance loop compacts afterwards
+  tweens_.erase(
+      std::remove_if(tweens_.begin(), tweens_.end(), [](auto& t) { return t->finished_; }),
+      tweens_.end());
+}
+
+void Tweens::componentRemoved(Component& c) {
+  // Called at the end of the frame, before the objects destroyed in it are deleted: every
+  // destroyed object is still readable here.
+  for (auto& t : tweens_)
+    if (!t->finished_ && t->sprite_ == &c) t->drop();
+  sweepDestroyed();
+  compact();
+}
+
+void Tweens::sceneUnloaded() {
+  // The old scene's objects are gone; keep only tweens whose objects still live.
+  std::unordered_set<const Object*> living;
+  for (auto& o : World::current().objects()) living.insert(o.get());
+  for (auto& t : tweens_) {
+    if (t->finished_) continue;
+    if (t->object_ && !living.count(t->object_)) t->drop();
+    if (t->messageTarget_ && !living.count(t->messageTarget_)) t->messageTarget_ = nullptr;
+  }
+  compact();
+}
 
 }  // namespace plat

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/anim/Ease.h"
@@ -20,9 +21,11 @@ enum class LoopKind {
 // One running tween, configured after creation by chaining:
 //   tweens().moveLocal(o, {20, 0.32f, 1}, 1).delay(0.2f).ease(Ease::InOutElastic)
 //       .onComplete([this] { showController(); });
-// Without a named ease it uses out-quad. The completion callback runs once, after the last
-// repetition, at the tweens' point of the frame; an endless tween never completes. A tween whose
-// object was destroyed is dropped silently.
+// Without a named ease it uses out-quad. Start values are taken when the tween starts, after its
+// delay. The completion callback runs once, after the last repetition, at the tweens' point of
+// the frame; an endless tween never completes. A tween whose object was destroyed (or whose
+// sprite was removed) is dropped silently, without its callback. The reference returned on
+// creation is for configuring the tween; it is not valid after the tween has finished.
 class Tween {
  public:
   enum class Kind { Move, MoveLocal, Rotate, RotateLocal, RotateAdd, Scale, Color, Value };
@@ -36,27 +39,64 @@ class Tween {
   void cancel();
 
   Kind kind() const { return kind_; }
+  // The object it moves, turns or scales; for colour tweens the sprite's object.
   Object* target() const { return object_; }
   bool finished() const { return finished_; }
+  float duration() const { return duration_; }
 
  private:
   friend class Tweens;
-  Kind kind_ = Kind::Move;
+  friend class HashTween;
+  // Up to four channels: a vector in x, y, z, a colour in r, g, b, a, a value in the first.
+  struct Values {
+    float v[4] = {0, 0, 0, 0};
+  };
+  Tween& aim(Vec3 target);
+  bool movesObject() const;
+  bool isRotation() const { return kind_ == Kind::Rotate || kind_ == Kind::RotateLocal; }
+  Values read() const;
+  void write(const Values& v);
+  void place(Vec3 v);  // moves, turns or scales the object
+  // Writes the value at eased progress `e` (0 to 1) between the current repetition's ends.
+  void show(float e);
+  void begin();
+  void enterRepetition(int n);
+  // Shows the value at `progress` (0 to 1, in time) through the current repetition.
+  void showAt(double progress);
+  // Advances by dt; true when the tween completed in this step.
+  bool step(float dt);
+  void finishAt(int lastRepetition);
+  void drop();
+
+  // What every frame reads comes first, so that advancing touches few cache lines.
   Object* object_ = nullptr;
   Sprite* sprite_ = nullptr;
-  std::function<void(float)> setter_;  // Value tweens
-  Vec3 from3_, to3_, by3_;
-  Color fromC_, toC_;
-  float fromF_ = 0, toF_ = 0;
-  float duration_ = 0, delay_ = 0, elapsed_ = 0;
-  Ease ease_ = Ease::OutQuad;
+  double elapsed_ = 0, delayLeft_ = 0;  // double: endless tweens run for hours
+  Values from_, to_;                    // ends of the current repetition
+  float duration_ = 0;
   int loops_ = 1, loopsDone_ = 0;
+  Kind kind_ = Kind::Move;
+  Ease ease_ = Ease::OutQuad;
   LoopKind loopKind_ = LoopKind::Restart;
-  bool started_ = false, paused_ = false, finished_ = false, forward_ = true;
+  bool started_ = false, paused_ = false, finished_ = false;
+  // Hash-table settings (HashTween.h): target axes given (bits x, y, z), that facility's angle
+  // rule, and a speed that sets the duration from the distance when the tween starts.
+  unsigned char axes_ = 7;
+  bool angleRule_ = false;
+  float speed_ = 0;
+
+  Values target_;         // as asked: target, angle to add, colour, or the value tween's end
+  Values origin_, step_;  // start of the first repetition and its change
+  float valueFrom_ = 0;   // Value tweens: the start as asked
+  float delay_ = 0;
+  std::function<void(float)> setter_;  // Value tweens
+  Object* messageTarget_ = nullptr;    // receives `message_` by name on completion
+  std::string message_;
   std::function<void()> onComplete_;
 };
 
-// Object tweens. Advanced once per frame by the loop.
+// Object tweens. Advanced once per frame by the loop, in creation order; tweens created while
+// the tweens advance (in a completion callback, say) advance from the next frame on.
 class Tweens : public Service {
  public:
   // World position / local position to `target`.
@@ -82,14 +122,21 @@ class Tweens : public Service {
   void cancelAll(Object* o);
   // Tweens still running on `o`.
   int countOn(const Object* o) const;
+  // Tweens still running in all.
+  int count() const;
 
   void advance(float dt);
   void sceneUnloaded() override;
   void componentRemoved(Component& c) override;
 
  private:
+  friend class HashTween;
   Tween& add(Tween::Kind k, Object* o, float duration);
+  // Drops tweens whose objects are destroyed; clears completion targets that are.
+  void sweepDestroyed();
+  void compact();
   std::vector<std::unique_ptr<Tween>> tweens_;
+  bool advancing_ = false;
 };
 
 inline Tweens& tweens() {
