@@ -1,0 +1,174 @@
+#include "platform/ads/AdScreen.h"
+
+#include <cmath>
+
+#include "platform/ads/AdNetwork.h"
+#include "platform/ads/BannerView.h"
+#include "platform/input/Camera.h"
+#include "platform/input/Screen.h"
+#include "platform/physics/BoxVolume.h"
+#include "platform/render/Canvas.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/TextLabel.h"
+
+namespace plat {
+
+void AdScreen::ensureRoot() {
+  if (root_ || !World::exists()) return;
+  World& world = World::current();
+  root_ = world.create("ads");
+  root_->keepAcrossScenes();
+  root_->add<AdPump>();
+  Object* layer = world.create("adBannerCanvas", root_);
+  layer->add<Canvas>()->order = bannerOrder;
+  banner_ = world.create("adBanner", layer);
+  banner_->add<Sprite>()->image = "UI/ad_banner";
+  banner_->setActive(false);
+}
+
+TextLabel* AdScreen::addLabel(Object* on, const std::string& text, int order) {
+  auto* label = World::current().create(on->name + "Text", on)->add<TextLabel>();
+  label->text = text;
+  label->color = {0.1f, 0.1f, 0.1f, 1};
+  label->bold = true;
+  label->order = order;
+  return label;
+}
+
+Object* AdScreen::makePart(const std::string& name, Object* parent, const std::string& image,
+                           int order, AdTouch::Part part) {
+  Object* o = World::current().create(name, parent);
+  auto* sprite = o->add<Sprite>();
+  sprite->image = image;
+  sprite->order = order;
+  o->add<BoxVolume>()->size = {1, 1, 0.2f};
+  o->add<AdTouch>()->part = part;
+  return o;
+}
+
+bool AdScreen::open(FullScreenAd& ad, double now) {
+  ensureRoot();
+  if (overlay_ || !root_) return false;
+  shownSerial_ = ad.serial_;
+  shownFormat_ = ad.format();
+  bool rewarded = shownFormat_ == AdFormat::Rewarded;
+  overlay_ = makePart(rewarded ? "adRewarded" : "adInterstitial", root_, "UI/ad_interstitial",
+                      overlayOrder, AdTouch::Body);
+  if (rewarded) label_ = addLabel(overlay_, "", overlayOrder + 1);
+  rewarded_ = false;
+  secondsShown_ = -1;
+  rewardAt_ = now + network_.rewardSeconds;
+  if (!rewarded)
+    close_ = makePart("adClose", overlay_, "UI/btn_close", overlayOrder + 2, AdTouch::Close);
+  layoutOverlay();
+  return true;
+}
+
+void AdScreen::close() {
+  if (!overlay_) return;
+  overlay_->destroy();
+  overlay_ = close_ = nullptr;
+  label_ = nullptr;
+  network_.post(shownSerial_, AdEventKind::Closed);
+  shownSerial_ = 0;
+}
+
+void AdScreen::touched(AdTouch::Part part) {
+  switch (part) {
+    case AdTouch::Close:
+      close();
+      break;
+    case AdTouch::Body:
+      if (shownFormat_ == AdFormat::Interstitial)
+        network_.post(shownSerial_, AdEventKind::LeftApplication);
+      break;
+  }
+}
+
+void AdScreen::update(double now) {
+  if (!root_) return;
+  countDown(now);
+  layoutBanner();
+  layoutOverlay();
+}
+
+void AdScreen::countDown(double now) {
+  if (!overlay_ || shownFormat_ != AdFormat::Rewarded || rewarded_) return;
+  int left = static_cast<int>(std::ceil(rewardAt_ - now - 1e-6));
+  if (left > 0) {
+    if (left == secondsShown_) return;
+    log("Rewarded test ad: " + std::to_string(left));
+    if (label_) label_->text = "Reward in " + std::to_string(left) + " s";
+    secondsShown_ = left;
+    return;
+  }
+  rewarded_ = true;
+  log("Rewarded test ad: reward earned");
+  if (label_) label_->text = "Reward earned";
+  network_.post(shownSerial_, AdEventKind::EarnedReward);
+  close_ = makePart("adClose", overlay_, "UI/btn_close", overlayOrder + 2, AdTouch::Close);
+}
+
+namespace {
+// Stretches the object's sprite and touch area over a w x h rectangle centred at `at`.
+void place(Object* o, Vec3 at, float w, float h) {
+  if (!o) return;
+  o->setPosition(at);
+  if (auto* s = o->get<Sprite>()) s->size = {w, h};
+  if (auto* v = o->get<BoxVolume>()) v->size = {w, h, 0.2f};
+}
+}  // namespace
+
+void AdScreen::layoutBanner() {
+  if (!banner_) return;
+  // A full-screen ad covers the banner too.
+  const BannerView* b = overlay_ ? nullptr : network_.shownBanner();
+  banner_->setActive(b != nullptr);
+  Object* layer = banner_->parent();
+  const Canvas* canvas = layer ? layer->get<Canvas>() : nullptr;
+  if (!b || !canvas) return;
+  // The whole screen in the canvas's reference pixels, centred on the canvas object.
+  const Screen& s = screen();
+  float scale = canvas->scaleFor(s.width, s.height);
+  float w = s.width / scale, h = s.height / scale, bh = h * bannerShare;
+  float y = b->position() == AdPosition::Top ? (h - bh) / 2 : (bh - h) / 2;
+  banner_->localPosition = {0, y, 0};
+  banner_->get<Sprite>()->size = {w, bh};
+}
+
+void AdScreen::layoutOverlay() {
+  Camera* cam = Camera::main();
+  if (!overlay_ || !cam) return;
+  // The whole screen (bars included) in world units, nearer to the camera than any scene
+  // object (the camera looks along +z), so ray tests meet the ad first; the close button lies
+  // in front of its ad.
+  const Screen& s = screen();
+  Vec3 topLeft = cam->screenToWorld({0, 0});
+  Vec3 bottomRight = cam->screenToWorld({float(s.width), float(s.height)});
+  float w = bottomRight.x - topLeft.x, h = topLeft.y - bottomRight.y;
+  float z = cam->object().position().z;
+  Vec3 mid = (topLeft + bottomRight) * 0.5f;
+  place(overlay_, {mid.x, mid.y, z + 0.5f}, w, h);
+  // The caption sits on the picture's blank button, the close button on its cross.
+  if (label_) {
+    label_->object().setPosition({mid.x, mid.y - h * 0.37f, z + 0.4f});
+    label_->size = h * 0.045f;
+  }
+  if (close_) {
+    close_->setPosition({topLeft.x + w * 0.946f, topLeft.y - h * 0.059f, z + 0.3f});
+    close_->get<Sprite>()->size = {h * closeShare, h * closeShare};
+    close_->get<BoxVolume>()->size = {h * closeTouchShare, h * closeTouchShare, 0.2f};
+  }
+}
+
+void AdScreen::componentRemoved(Component& c) {
+  // Someone else destroyed one of the objects: forget it (and what hangs below it).
+  Object* o = &c.object();
+  if (o == root_) root_ = banner_ = overlay_ = close_ = nullptr, label_ = nullptr;
+  if (o == banner_) banner_ = nullptr;
+  if (o == overlay_) overlay_ = close_ = nullptr, label_ = nullptr;
+  if (&c == label_) label_ = nullptr;
+  if (o == close_) close_ = nullptr;
+}
+
+}  // namespace plat
