@@ -4,9 +4,11 @@
 
 #include "platform/core/World.h"
 #include "platform/input/Camera.h"
+#include "platform/input/Screen.h"
 #include "platform/physics/BoxVolume.h"
 #include "platform/physics/Volumes.h"
 #include "platform/physics/WorldBox.h"
+#include "platform/render/Canvas.h"
 
 namespace plat {
 
@@ -26,15 +28,43 @@ bool hitDistance(WorldBox& box, Vec3 origin, float& distance) {
   return true;
 }
 
+// Volumes on a canvas are hit where the canvas draws them on the screen, and lie in front of
+// the whole world: each canvas a band of distances before the camera, higher orders nearer.
+constexpr float kCanvasBand = 1000.0f;
+
+bool canvasHit(const Canvas& canvas, Vec2 screen, WorldBox& box, float& distance) {
+  const Screen& s = World::current().service<Screen>();
+  float scale = canvas.scaleFor(s.width, s.height);
+  if (scale <= 0) return false;
+  Vec3 local{(screen.x - s.width * 0.5f) / scale, (s.height * 0.5f - screen.y) / scale, 0};
+  Vec3 at = canvas.object().transformPoint(local);
+  box.turn();
+  if (!box.containsXY(at.x, at.y)) return false;
+  float depth = std::clamp(box.center.z - box.half.z - canvas.object().position().z,
+                           -kCanvasBand * 0.4f, kCanvasBand * 0.4f);
+  distance = -kCanvasBand * static_cast<float>(canvas.order + 1) + depth;
+  return true;
+}
+
+// Where the ray through `screen` meets the volume's box, in the units above.
+bool rayDistance(const Canvases& canvases, Vec2 screen, Vec3 origin, const Object& object,
+                 WorldBox& box, float& d) {
+  if (const Canvas* canvas = canvases.canvasOf(object)) return canvasHit(*canvas, screen, box, d);
+  return hitDistance(box, origin, d);
+}
+
 }  // namespace
 
 std::optional<RayHit> raycast(const Camera& camera, Vec2 screen, float maxDistance) {
   Vec3 origin = camera.screenToWorld(screen, 0);
   RayHit best{nullptr, maxDistance};
+  const Canvases& canvases = World::current().service<Canvases>();
   for (const Volumes::Entry& e : World::current().service<Volumes>().all()) {
     WorldBox box;
     float d;
-    if (!placeWorldBox(*e.volume, *e.object, box) || !hitDistance(box, origin, d)) continue;
+    if (!placeWorldBox(*e.volume, *e.object, box) ||
+        !rayDistance(canvases, screen, origin, *e.object, box, d))
+      continue;
     if (d > best.distance || (best.volume && d >= best.distance)) continue;
     best = {e.volume, d};
   }
@@ -45,7 +75,9 @@ std::optional<RayHit> raycast(const Camera& camera, Vec2 screen, float maxDistan
 std::optional<float> raycastVolume(const Camera& camera, Vec2 screen, const BoxVolume& volume) {
   WorldBox box;
   float d;
-  if (!placeWorldBox(volume, box) || !hitDistance(box, camera.screenToWorld(screen, 0), d))
+  const Canvases& canvases = World::current().service<Canvases>();
+  if (!placeWorldBox(volume, box) ||
+      !rayDistance(canvases, screen, camera.screenToWorld(screen, 0), volume.object(), box, d))
     return std::nullopt;
   return d;
 }

@@ -2,9 +2,27 @@
 
 #include <algorithm>
 
+#include "platform/core/Object.h"
+
 namespace plat {
 
 PLAT_DEFINE_TYPE(Canvas, t.field("order", &Canvas::order).field("reference", &Canvas::reference))
+
+void Canvas::awake() {
+  world().service<Canvases>().all.push_back(this);
+}
+
+void Canvas::onDestroy() {
+  std::erase(world().service<Canvases>().all, this);
+}
+
+const Canvas* Canvases::canvasOf(const Object& o) const {
+  if (all.empty()) return nullptr;
+  for (const Object* a = &o; a; a = a->parent())
+    for (const Canvas* c : all)
+      if (&c->object() == a && !c->removed()) return c;
+  return nullptr;
+}
 
 float Canvas::scaleFor(int screenW, int screenH) const {
   float rw = std::max(reference.x, reference.y), rh = std::min(reference.x, reference.y);

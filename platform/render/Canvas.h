@@ -1,6 +1,9 @@
 #pragma once
+#include <vector>
 #include "platform/core/Math.h"
+
 #include "platform/core/TypeBuilder.h"
+#include "platform/core/World.h"
 
 namespace plat {
 
@@ -18,6 +21,16 @@ class Canvas : public Component {
 
   // Screen pixels per reference pixel on a screen of w x h pixels.
   float scaleFor(int screenW, int screenH) const;
+
+  void awake() override;
+  void onDestroy() override;
+};
+
+// The living canvases, so ray tests can tell cheaply whether a volume sits on one.
+struct Canvases : Service {
+  std::vector<Canvas*> all;
+  // The canvas `o` sits on (itself or a parent carrying one), or nullptr.
+  const Canvas* canvasOf(const Object& o) const;
 };
 
 }  // namespace plat

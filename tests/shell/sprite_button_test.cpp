@@ -1,6 +1,7 @@
 #include "shell/SpriteButton.h"
 
 #include "platform/physics/BoxVolume.h"
+#include "platform/render/Canvas.h"
 #include "platform/render/Sprite.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/TestComponents.h"
@@ -135,6 +136,33 @@ TEST_F(SpriteButtonTest, EmptySpriteNamesNeverChangeTheImage) {
   tap({4, 0, 0});
   seconds(0.5);
   EXPECT_EQ(other->get<plat::Sprite>()->image, "mine");
+}
+
+}  // namespace
+
+namespace {
+
+// A popup on a full-screen canvas is pressed where the canvas draws it, in front of the world.
+TEST_F(SpriteButtonTest, ButtonOnACanvasTakesPressesWhereItIsDrawn) {
+  auto* canvasObj = w.create("canvas");
+  canvasObj->add<plat::Canvas>()->order = 2;  // 960 x 640 screen: half a reference pixel a pixel
+  auto* onCanvas = w.create("popupButton", canvasObj);
+  onCanvas->localPosition = {100, 0, 0};  // reference pixels right of the screen centre
+  onCanvas->add<plat::Sprite>()->size = {100, 100};
+  auto* b = onCanvas->add<SpriteButton>();
+  b->targetObject = receiver;
+  b->TouchUp = "ping";
+  b->targetScale = 1;
+  frame();
+  // The world button at the centre is covered by nothing there...
+  button->targetScale = 1;
+  tap({0, 0, 0});
+  EXPECT_EQ(count("rx:ping"), 1);
+  // ...while the canvas button sits 50 pixels right of the centre, over the world point
+  // 50 / 64 units to the right, which lies on the world button too: the canvas wins.
+  tap({50.0f / 64.0f, 0, 0});
+  EXPECT_EQ(count("rx:ping"), 2);
+  EXPECT_EQ(count("rx:ping 0"), 1);  // the world button completed only the first press
 }
 
 }  // namespace
