@@ -4,12 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "platform/ads/AdNetwork.h"
 #include "platform/core/World.h"
 #include "platform/host/App.h"
 #include "platform/host/HeadlessHost.h"
 #include "platform/host/Options.h"
 #include "platform/host/SdlHost.h"
 #include "platform/system/Devices.h"
+#include "shell/Autoplay.h"
+#include "shell/Game.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -46,6 +49,9 @@ int main(int argc, char** argv) {
     host = std::move(window);
   }
   plat::openDevices(world, *options);
+  world.service<plat::AdNetwork>().fill = options->adFill;
+  startGame(world, options->scene);
   if (!world.loadSceneNow(options->scene)) return 1;
+  if (options->autoplay) startAutoplay(world);
   return plat::runApp(world, *host, *options);
 }
