@@ -24,10 +24,6 @@ float wrap180(float deg) {
   return r == -180 ? 180 : r;
 }
 
-Vec3 vec(const float* v) {
-  return {v[0], v[1], v[2]};
-}
-
 }  // namespace
 
 // --- configuration ---
@@ -69,40 +65,41 @@ bool Tween::movesObject() const {
   return kind_ != Kind::Color && kind_ != Kind::Value;
 }
 
-Tween::Values Tween::read() const {
-  Values out;
-  Vec3 v;
+Vec3 Tween::readVec() const {
   switch (kind_) {
     case Kind::Move:
-      v = object_->position();
-      break;
+      return object_->position();
     case Kind::MoveLocal:
-      v = object_->localPosition;
-      break;
+      return object_->localPosition;
     case Kind::Rotate:
-      v = object_->rotation();
-      break;
+      return object_->rotation();
     case Kind::RotateLocal:
     case Kind::RotateAdd:
-      v = object_->localRotation;
-      break;
+      return object_->localRotation;
     case Kind::Scale:
-      v = object_->localScale;
-      break;
-    case Kind::Color: {
-      Color c = sprite_->color;
-      out.v[0] = c.r, out.v[1] = c.g, out.v[2] = c.b, out.v[3] = c.a;
-      return out;
-    }
-    case Kind::Value:
-      out.v[0] = valueFrom_;
-      return out;
+      return object_->localScale;
+    default:
+      return {};
   }
-  out.v[0] = v.x, out.v[1] = v.y, out.v[2] = v.z;
-  return out;
+}
+
+Tween::Values Tween::read() const {
+  if (kind_ == Kind::Color) {
+    Color c = sprite_->color;
+    return {{c.r, c.g, c.b, c.a}};
+  }
+  if (kind_ == Kind::Value) return {{valueFrom_, 0, 0, 0}};
+  Vec3 v = readVec();
+  return {{v.x, v.y, v.z, 0}};
 }
 
 void Tween::place(Vec3 v) {
+  if (axes_ != 7) {  // axes not asked for keep whatever they have now
+    Vec3 now = readVec();
+    if (!(axes_ & 1)) v.x = now.x;
+    if (!(axes_ & 2)) v.y = now.y;
+    if (!(axes_ & 4)) v.z = now.z;
+  }
   switch (kind_) {
     case Kind::Move:
       object_->setPosition(v);
@@ -125,33 +122,28 @@ void Tween::place(Vec3 v) {
   }
 }
 
-void Tween::write(const Values& in) {
+void Tween::write(const Values& v) {
   if (kind_ == Kind::Color) {
-    sprite_->color = {in.v[0], in.v[1], in.v[2], in.v[3]};
-    return;
+    sprite_->color = {v.v[0], v.v[1], v.v[2], v.v[3]};
+  } else if (kind_ == Kind::Value) {
+    if (setter_) setter_(v.v[0]);
+  } else {
+    place({v.v[0], v.v[1], v.v[2]});
   }
-  if (kind_ == Kind::Value) {
-    if (setter_) setter_(in.v[0]);
-    return;
-  }
-  Values v = in;
-  if (axes_ != 7) {  // axes not asked for keep whatever they have now
-    Values now = read();
-    for (int i = 0; i < 3; ++i)
-      if (!(axes_ >> i & 1)) v.v[i] = now.v[i];
-  }
-  place(vec(v.v));
 }
 
 void Tween::show(float e) {
-  if (axes_ == 7 && movesObject()) {  // the common case, without a detour through Values
-    place(
-        {mix(from_.v[0], to_.v[0], e), mix(from_.v[1], to_.v[1], e), mix(from_.v[2], to_.v[2], e)});
-    return;
+  const float* a = from_.v;
+  const float* b = to_.v;
+  // Written straight to the target: a round trip through Values costs as much as the rest.
+  if (kind_ == Kind::Color) {
+    sprite_->color = {mix(a[0], b[0], e), mix(a[1], b[1], e), mix(a[2], b[2], e),
+                      mix(a[3], b[3], e)};
+  } else if (kind_ == Kind::Value) {
+    if (setter_) setter_(mix(a[0], b[0], e));
+  } else {
+    place({mix(a[0], b[0], e), mix(a[1], b[1], e), mix(a[2], b[2], e)});
   }
-  Values v;
-  for (int i = 0; i < 4; ++i) v.v[i] = mix(from_.v[i], to_.v[i], e);
-  write(v);
 }
 
 void Tween::begin() {

@@ -54,6 +54,7 @@ class Tween {
   Tween& aim(Vec3 target);
   bool movesObject() const;
   bool isRotation() const { return kind_ == Kind::Rotate || kind_ == Kind::RotateLocal; }
+  Vec3 readVec() const;  // what a move, turn or scale tween works on
   Values read() const;
   void write(const Values& v);
   void place(Vec3 v);  // moves, turns or scales the object
