@@ -17,6 +17,11 @@ World::World() {
 }
 
 World::~World() {
+  // Components hear of their end as at any removal, so class-wide pointers to them are
+  // cleared before the objects go.
+  pendingScene_.clear();
+  for (auto& o : objects_) o->destroy();
+  endFrame();
   for (auto& s : routines_)
     if (s.handle) s.handle.destroy();
   routines_.clear();
