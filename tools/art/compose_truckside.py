@@ -1,0 +1,273 @@
+#!/usr/bin/env python3
+"""Renders preview pictures of the chassis station from tools/art/truckside_layout.json,
+through SDL_image's nanosvg (the game's rasteriser): the scene at each phase of its chain,
+debug views of the drop boxes, sockets, seams and the zoomed front, and a sheet of every
+image. Usage: python3 tools/art/compose_truckside.py [outdir]   (default /tmp/truckside_art)
+"""
+
+import json
+import os
+import subprocess
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(HERE))
+IMAGES = os.path.join(ROOT, "assets", "images")
+OUT = sys.argv[1] if len(sys.argv) > 1 else "/tmp/truckside_art"
+
+
+def load():
+    with open(os.path.join(HERE, "truckside_layout.json")) as f:
+        doc = json.load(f)
+    return {o["name"]: o for o in doc["objects"]}, [o["name"] for o in doc["objects"]]
+
+
+def renderer():
+    exe = os.path.join(OUT, "truckside_render")
+    src = os.path.join(HERE, "truckside_render.c")
+    if not os.path.exists(exe) or os.path.getmtime(exe) < os.path.getmtime(src):
+        flags = subprocess.check_output(["sdl2-config", "--cflags", "--libs"], text=True).split()
+        subprocess.check_call(["gcc", src, "-o", exe] + flags + ["-lSDL2_image"])
+    return exe
+
+
+class State:
+    """The scene's objects with per-preview changes of place, parent, opacity and scale."""
+
+    def __init__(self, table, order):
+        self.t = {k: dict(v) for k, v in table.items()}
+        self.order = order
+        self.boxes = []  # (world centre x, y, w, h, rgb) debug outlines
+
+    def set(self, name, pos=None, parent="keep", alpha=None, scale=None):
+        o = self.t[name]
+        if parent != "keep":
+            o["parent"] = parent
+        if pos is not None:
+            o["position"] = list(pos)
+        if alpha is not None:
+            o["colour"] = [1, 1, 1, alpha]
+        if scale is not None:
+            o["scale"] = [scale, scale, scale]
+        return self
+
+    def world(self, name):
+        o = self.t[name]
+        x, y, z = o["position"]
+        if o["parent"]:
+            px, py, pz = self.world(o["parent"])
+            return px + x, py + y, pz + z
+        return x, y, z
+
+    def visible(self, name):
+        o = self.t[name]
+        if o.get("scale") and min(o["scale"][:2]) == 0:
+            return False
+        return self.visible(o["parent"]) if o["parent"] else True
+
+    def box(self, cx, cy, w, h, rgb):
+        self.boxes.append((cx, cy, w, h, rgb))
+
+    def sprites(self):
+        out = []
+        for i, name in enumerate(self.order):
+            o = self.t[name]
+            if "image" not in o or not self.visible(name):
+                continue
+            a = o.get("colour", [1, 1, 1, 1])[3]
+            if a <= 0:
+                continue
+            x, y, _ = self.world(name)
+            out.append((o["order"], i, o["image"], x, y, o["size"], a))
+        return sorted(out)
+
+
+def render(state, exe, file, cx, cy, size, height=900):
+    ppu = height / (2.0 * size)
+    width = int(round(height * 1.5))
+    left, top = cx - size * 1.5, cy + size
+    cmds = ["canvas %d %d 40 40 60" % (width, height)]
+    for _, _, image, x, y, (w, h), a in state.sprites():
+        pw, ph = int(round(w * ppu)), int(round(h * ppu))
+        px = int(round((x - w / 2 - left) * ppu))
+        py = int(round((top - (y + h / 2)) * ppu))
+        cmds.append("img %s %d %d %d %d %.3f 0" % (os.path.join(IMAGES, image + ".svg"), px, py, pw, ph, a))
+    for bx, by, w, h, rgb in state.boxes:
+        px = int(round((bx - w / 2 - left) * ppu))
+        py = int(round((top - (by + h / 2)) * ppu))
+        cmds.append("rect %d %d %d %d %d %d %d 0.9 2" % (px, py, max(2, int(w * ppu)), max(2, int(h * ppu)), *rgb))
+    cmds.append("save " + os.path.join(OUT, file))
+    subprocess.run([exe], input="\n".join(cmds) + "\n", text=True, stderr=subprocess.DEVNULL)
+    print(os.path.join(OUT, file))
+
+
+SIDE = ["part%d" % n for n in range(1, 13)]
+FRONT = ["frontpart%d" % n for n in range(1, 14)]
+
+
+def placed(st, names):
+    """Outlines shown as finished and their parts gone."""
+    for n in names:
+        st.set(n + "a", alpha=1)
+        st.set(n, alpha=0)
+        if n == "frontpart4":
+            for c in ("fogL", "fogR"):
+                st.set(n + "a_" + c, alpha=1)
+                st.set(n + "_" + c, alpha=0)
+        if n + "_rim" in st.t:
+            st.set(n + "_rim", alpha=0)
+
+
+def carry_crane(st, n, trolley_x, hook_y):
+    st.set("trolley", pos=(trolley_x, 0, 0)).set("middle", pos=(0, hook_y, 0))
+    st.set("part%d" % n, parent="middle", pos=(0, 0.43, 0)).set("part%da" % n, alpha=0.5)
+
+
+def arm_at(st, n, pos):
+    st.set("dragArm", pos=pos)
+    st.set("part%d" % n, parent="dragArm", pos=(0, 0, 0)).set("part%da" % n, alpha=0.5)
+
+
+def crane_gone(st):
+    st.set("rail", pos=(-8, 2.47, 1)).set("controller", pos=(4.1, 7, 1))
+
+
+def scenes(table, order):
+    def new():
+        return State(table, order)
+
+    yield "01_start.png", new(), (0, 0, 5)
+    yield "02_intro.png", new().set("pop", scale=1), (0, 0, 5)
+    st = new().set("controller", pos=(4.1, 0.32, 1))
+    carry_crane(st, 1, -8.05, -1.8)
+    yield "03_crane_pickup.png", st, (0, 0, 5)
+    st = new().set("controller", pos=(4.1, 0.32, 1))
+    placed(st, ["part1"])
+    carry_crane(st, 2, 1.0, -2.1)
+    yield "04_crane_carry_cab.png", st, (0, 0, 5)
+    st = new().set("controller", pos=(4.1, 0.32, 1))
+    placed(st, ["part1", "part2", "part3"])
+    carry_crane(st, 4, -3.925 + 0.7, 0.35 - 0.43 - 2.47)  # box exactly over its place
+    yield "05_crane_box_on_target.png", st, (0, 0, 5)
+    st = new()
+    crane_gone(st)
+    placed(st, SIDE[:4])
+    arm_at(st, 5, (-3.1, -3.76, 1))
+    yield "06_arm_arrives.png", st, (0, 0, 5)
+    st = new()
+    crane_gone(st)
+    placed(st, SIDE[:9])
+    arm_at(st, 10, (0.75 + 3.0 - 0.3, -1.58 - 0.2, 0))
+    yield "07_arm_wheel_near.png", st, (0, 0, 5)
+    st = new()
+    crane_gone(st)
+    placed(st, SIDE)
+    st.set("dragArm", pos=(-5.71, 0.36, 1))
+    st.set("cylinder", pos=(3.97, -4.05, 0)).set("torch", pos=(2.5, -2, 0))
+    for i in (1, 2, 3):
+        st.set("weldline%d" % i, alpha=1)
+    st.set("Arrow1", alpha=1)
+    yield "08_welding_home.png", st, (0, 0, 5)
+    st.set("torch", pos=(-3.3 + 0.4, -0.85 - 0.78, 0))
+    yield "09_welding_seam1.png", st, (0, 0, 5)
+    st = new()
+    crane_gone(st)
+    placed(st, SIDE)
+    yield "10_side_finished.png", st, (0, 0, 5)
+    st = new()
+    crane_gone(st)
+    placed(st, SIDE)
+    st.set("frontSideRail", pos=(11.38, 2.47, 1))
+    yield "11_front_before_zoom.png", st, (9.6, 0, 5)
+    st.set("frontpart1a", alpha=0.5)
+    yield "12_front_zoomed.png", st, (9.6, 0, 2.4)
+    placed(st, FRONT[:6])
+    st.set("frontpart7a", alpha=0.5).set("frontpart7", pos=(9.6, 1.0, 0))
+    yield "13_front_halfway.png", st, (9.6, 0, 2.4)
+    st = new()
+    crane_gone(st)
+    placed(st, SIDE)
+    st.set("frontSideRail", pos=(11.38, 2.47, 1))
+    placed(st, FRONT)
+    st.set("next", scale=1)
+    yield "14_front_finished.png", st, (9.6, 0, 3.2)
+
+
+def debug_side(table, order):
+    st = State(table, order)
+    st.set("controller", pos=(4.1, 0.32, 1))
+    for n in SIDE:
+        st.set(n + "a", alpha=0.55)
+    rail_x = st.world("rail")[0]
+    top_y = st.world("rail")[1]
+    # where the carried part's centre can go: trolley x -8.05 .. 1.83, hook y -4.05 .. -1.75
+    xl, xr = rail_x - 8.05, rail_x + 1.83
+    yl, yh = top_y - 4.05 + 0.43, top_y - 1.75 + 0.43
+    st.box((xl + xr) / 2, (yl + yh) / 2, xr - xl, yh - yl, (255, 255, 255))
+    for n in SIDE[:4]:
+        o = table[n]
+        x, y, _ = table[n + "a"]["position"]
+        st.box(x, y, o["size"][0], o["size"][1], (255, 80, 80))  # drop succeeds inside
+    for n in SIDE[4:]:
+        x, y, _ = table[n + "a"]["position"]
+        st.box(x, y, 1.0, 1.0, (80, 255, 120))  # arm box 0.5 + socket box 0.5
+    for i in (1, 2, 3):
+        o = table["weldline%d" % i]
+        tw, th, _ = o["trigger"]["size"]
+        st.box(o["position"][0], o["position"][1], tw, th, (255, 220, 0))
+    st.box(-6.1, -3.76, 0.5, 0.5, (0, 200, 255))  # arm's touch area on arrival
+    st.box(2.5 + 0.8, -2 - 0.89, 0.71, 1.56, (0, 200, 255))  # torch's touch area at home
+    st.box(2.5 - 0.4, -2 + 0.78, 0.3, 0.3, (255, 120, 0))  # torch tip at home
+    st.set("torch", pos=(2.5, -2, 0)).set("cylinder", pos=(3.97, -4.05, 0))
+    return st
+
+
+def debug_front(table, order):
+    st = State(table, order)
+    crane_gone(st)
+    placed(st, SIDE)
+    st.set("frontSideRail", pos=(11.38, 2.47, 1))
+    for n in FRONT:
+        st.set(n + "a", alpha=0.45)
+        x, y, _ = table[n + "a"]["position"]
+        st.box(x, y, 1.0, 1.0, (255, 220, 0))  # open square of side 1 around the outline
+    st.box(9.6, 0, 7.2, 4.8, (255, 255, 255))
+    return st
+
+
+def sheet():
+    folder = os.path.join(IMAGES, "TruckSide")
+    files = sorted(f for f in os.listdir(folder) if f.endswith(".svg") and not f.startswith("bg_"))
+    exe = renderer()
+    tiles = []
+    for f in files:
+        png = os.path.join(OUT, "img_" + f[:-4] + ".png")
+        with open(os.path.join(folder, f)) as fh:
+            head = fh.read(300)
+        w = float(head.split('width="')[1].split('"')[0])
+        h = float(head.split('height="')[1].split('"')[0])
+        k = min(1.0, 260.0 / max(w, h))
+        cmds = "canvas %d %d 200 205 215\nimg %s 0 0 %d %d 1 0\nsave %s\n" % (
+            int(w * k), int(h * k), os.path.join(folder, f), int(w * k), int(h * k), png)
+        subprocess.run([exe], input=cmds, text=True, check=True)
+        tiles.append(png)
+    out = os.path.join(OUT, "00_sheet.png")
+    subprocess.check_call(["montage"] + ["-label", "%t"] + tiles +
+                          ["-tile", "10x", "-geometry", "+8+8", "-background", "#3a3a50",
+                           "-fill", "white", out])
+    print(out)
+
+
+def main():
+    os.makedirs(OUT, exist_ok=True)
+    table, order = load()
+    exe = renderer()
+    for file, st, (cx, cy, size) in scenes(table, order):
+        render(st, exe, file, cx, cy, size)
+    render(debug_side(table, order), exe, "20_debug_side.png", 0, 0, 5)
+    render(debug_front(table, order), exe, "21_debug_front.png", 9.6, 0, 3.2)
+    sheet()
+
+
+if __name__ == "__main__":
+    main()

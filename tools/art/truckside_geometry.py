@@ -1,0 +1,239 @@
+"""Where every object of the chassis station sits: the one source of the scene layout.
+
+World units, y up. Each entry: name, parent (None for a root), local position (x, y, z),
+and for sprites the image (resource path), draw size and sorting order. `colour` is the
+sprite's starting colour when it is not opaque white. Trigger and touch boxes are given
+where the scene must set them. truckside_art.py draws every image at exactly these sizes
+and truckside_layout.py writes this table out as tools/art/truckside_layout.json.
+"""
+
+T = "TruckSide/"
+HIDDEN = (1, 1, 1, 0)
+OFF = -18.0  # x of the waiting places of the crane and arm parts, far off the left edge
+
+CAMERA = {"position": (0, 0, -10), "size": 5, "aspect": 1.5}
+CRANE_X = -2.5  # the crane rig's root: puts the rail's leaving place off screen
+ARM_X = -3.0  # the arm rig's root: puts the arm's return place off screen
+RAIL = (1.8, 2.47, 1)  # rail, local to the crane rig (world x -0.7)
+
+# Ground line of both trucks (the tyres' lowest point).
+GROUND = -2.3
+
+OBJECTS = []
+
+
+def obj(name, parent=None, pos=(0, 0, 0), image=None, size=None, order=None, **extra):
+    e = {"name": name, "parent": parent, "position": tuple(float(v) for v in pos)}
+    if image:
+        e["image"] = image if "/" in image else T + image
+        e["size"] = tuple(float(v) for v in size)
+        e["order"] = order
+    e.update(extra)
+    OBJECTS.append(e)
+    return e
+
+
+# --- camera and scenery -------------------------------------------------------------------
+obj("Main Camera", pos=CAMERA["position"], camera={"size": 5, "aspect": 1.5},
+    notes="orthographic size 5 at the start: 15 x 10 units around (0, 0); moveCam takes it to "
+    "(9.6, 0, -10); the zoom runs it down to 2.4 and back up to 3.2")
+obj("bgWorkshop", pos=(-1.575, 0, 0), image="bg_workshop", size=(12.85, 10.4), order=-100,
+    notes="the crane and arm bay, world x -8 .. 4.85 (overlaps the front bay by 0.1 inside the pillar)")
+obj("bgFrontBay", pos=(11.175, 0, 0), image="bg_frontbay", size=(12.85, 10.4), order=-100,
+    notes="the front bay, world x 4.75 .. 17.6; pegboard and shelves hold the front parts")
+obj("standFront", pos=(0.75, -1.775, 0), image="stand", size=(0.5, 1.1), order=-40,
+    notes="axle stand under the frame; hidden behind the front wheel once it is fitted")
+obj("storeJamb", pos=(-6.85, 1.2, 0), image="store_jamb", size=(0.3, 6.7), order=40,
+    notes="right post of the parts store's doorway, drawn in front of the crane and the arm so "
+    "that they seem to drive into the store")
+obj("standRear", pos=(-3.6, -1.775, 0), image="stand", size=(0.5, 1.1), order=-40,
+    notes="axle stand under the frame; hidden behind the first rear wheel")
+
+# --- the crane -----------------------------------------------------------------------------
+obj("crane", pos=(CRANE_X, 0, 0),
+    notes="plain root without sprite that holds the crane; its x makes the rail's leaving "
+    "place (-8, 2.47, 1) lie off screen (world x -10.5)")
+obj("rail", "crane", RAIL,
+    notes="no sprite of its own; railOut moves it to local (-8, 2.47, 1)")
+obj("railBeam", "rail", (-3.125, 1.25, 0), "rail_beam", (11.5, 3.0), 37,
+    notes="the beam (rail-local y -0.2 .. 0.2) and its ceiling hangers; beam spans world "
+    "x -9.5 .. 1.9, past both ends of the trolley's travel")
+obj("trolley", "rail", (-3.5, 0, 0), "trolley", (1.4, 3.8), 38,
+    notes="the object in TruckSide.railing; travels rail-local x -8.05 .. 1.83 = world "
+    "-8.75 .. 1.13; cabin on top of the beam, winch block under it")
+obj("middle", "trolley", (0, -1.8, 0), "magnet", (0.7, 1.6), 36,
+    notes="the object in TruckSide.middle (the hook); local y -4.05 .. -1.75; the magnet "
+    "is drawn 0.28 .. 0.78 above its origin, over the carried part's centre (0, 0.43)")
+obj("hookCable", "middle", (0, 2.14, 0), "hook_cable", (0.14, 2.76), 28,
+    notes="cable from the magnet up into the winch; its top stays hidden behind the winch, "
+    "beam and cabin over the whole hook travel")
+
+CRANE_PARTS = [
+    # name, image, size, target (outline, a root at z 1), outline order
+    ("part1", "part1_frame", (8.0, 1.3), (-2.4, -1.05), 12, "chassis frame (rail drawn 0.4 "
+     "high in the middle, padded to 1.3 so the drop box is easy to hit)"),
+    ("part2", "part2_cab", (2.0, 3.0), (-0.4, 0.3), 18, "cab"),
+    ("part3", "part3_hood", (1.5, 1.55), (1.075, -0.45), 20, "engine hood with the front fender"),
+    ("part4", "part4_box", (4.8, 2.45), (-3.925, 0.35), 16, "cargo box"),
+]
+for i, (name, img, size, target, aorder, what) in enumerate(CRANE_PARTS):
+    obj(name, pos=(OFF, 3.0 * i - 4.0, 1), image=img, size=size, order=30 + i,
+        notes=what + "; waits off screen; the pick-up hangs it on middle at (0, 0.43, 0)")
+    obj(name + "a", pos=(target[0], target[1], 1), image=img, size=size, order=aorder,
+        colour=HIDDEN, notes="outline of " + name + ": the finished part, hidden until pick-up "
+        "(0.5) and drop (1); z 1 equals the carried part's world z")
+
+# --- the robotic arm -------------------------------------------------------------------------
+obj("armRig", pos=(ARM_X, 0, 0),
+    notes="plain root without sprite that holds the arm; its x puts the return place "
+    "(-5.71, 0.36, 1) off screen (world -8.71) and the arrival (-3.1, -3.76, 1) at world -6.1")
+obj("dragArm", "armRig", (-5.71, 0.36, 1), "arm_gripper", (0.9, 0.9), 44,
+    notes="the gripper pad: a carried part is centred on it; its touch area is the spec'd "
+    "0.5 x 0.5 box around the origin")
+obj("armMast", "dragArm", (0, 4.85, 0), "arm_mast", (0.8, 9.0), 41,
+    notes="telescopic mast from the gripper up past the top edge; behind the carried part")
+
+ARM_PARTS = [
+    # name, image, size, target, outline order, description
+    ("part5", "part5_fueltank", (1.35, 0.66), (-1.9, -1.25), 14, "fuel tank with step"),
+    ("part6", "part6_exhaust", (0.5, 2.5), (-1.5, 1.025), 17, "exhaust stack"),
+    ("part7", "part7_mirror", (0.55, 0.9), (0.72, 0.85), 24, "side mirror"),
+    ("part8", "part8_headlight", (0.46, 0.46), (1.74, -0.52), 21, "headlight"),
+    ("part9", "part9_rearbumper", (0.5, 0.8), (-6.25, -1.2), 19, "rear bumper with tail light"),
+    ("part10", "tyre", (1.5, 1.5), (0.75, -1.58), 22, "front wheel"),
+    ("part11", "tyre", (1.5, 1.5), (-3.6, -1.58), 22, "first rear wheel"),
+    ("part12", "tyre", (1.5, 1.5), (-5.15, -1.58), 22, "second rear wheel"),
+]
+for i, (name, img, size, target, aorder, what) in enumerate(ARM_PARTS):
+    wheel = img == "tyre"
+    obj(name, pos=(OFF, 2.0 * i - 7.0, 0), image=img, size=size, order=42,
+        notes=what + "; waits off screen; showRoboticArm hangs it on dragArm at (0, 0, 0)")
+    if wheel:
+        obj(name + "_rim", name, (0, 0, 0), "rim", (0.9, 0.9), 43,
+            notes="child 0 of " + name + ": the rim, fades out with its tyre")
+    obj(name + "a", pos=(target[0], target[1], 0), image="wheel" if wheel else img,
+        size=size, order=aorder, colour=HIDDEN, tag="TruckParts",
+        trigger={"center": (0, 0, 0), "size": (0.5, 0.5, 1), "enabled": False},
+        notes="socket of " + name + ": tag TruckParts, trigger box (disabled), kinematic "
+        "Body, truckparts_col (disabled); hidden until the arm arrives")
+
+# --- welding -------------------------------------------------------------------------------
+SEAMS = [
+    # name, image, size, position, trigger size, arrow, arrow position
+    ("weldline1", "weldline1", (3.9, 0.34), (-3.925, -0.85), (3.8, 0.3, 1), "arrow_down", (-3.925, -0.15)),
+    ("weldline2", "weldline2", (1.3, 0.34), (-0.7, -1.12), (1.2, 0.3, 1), "arrow_down", (-0.7, -0.4)),
+    ("weldline3", "weldline3", (0.34, 1.25), (0.38, -0.29), (0.3, 1.15, 1), "arrow_left", (1.0, -0.29)),
+]
+for i, (name, img, size, pos, trig, arrow, apos) in enumerate(SEAMS):
+    obj(name, pos=(pos[0], pos[1], 0), image=img, size=size, order=46, colour=(1, 1, 0, 0),
+        tag="WeldPoint", trigger={"center": (0, 0, 0), "size": trig, "enabled": False},
+        notes="seam " + str(i + 1) + ": starts (1, 1, 0, 0) so the torch's arrival makes it (1, 1, 1, 1); "
+        "box volume disabled until armed, kinematic Body, welding_col disabled")
+    asize = (0.6, 0.75) if arrow == "arrow_down" else (0.75, 0.6)
+    obj("Arrow%d" % (i + 1), pos=(apos[0], apos[1], 0), image=arrow, size=asize, order=47,
+        colour=HIDDEN, effect="DownArrowEffect" if arrow == "arrow_down" else "LeftArrowEffect",
+        notes="hint arrow for " + name + ", hidden until the torch is held")
+
+obj("torch", pos=(2.5, -7, 0), image="torch", size=(2.5, 3.5), order=50,
+    notes="waits below the screen; arrives at (2.5, -2, 0); handle = the spec'd touch area "
+    "centre (0.8, -0.89) size (0.71, 1.56); nozzle tip up-left at (-0.4, 0.78)")
+obj("torch_col", "torch", (-0.4, 0.78, 0),
+    trigger={"center": (0, 0, 0), "size": (0.3, 0.3, 1), "enabled": True},
+    notes="the tip's trigger box with a kinematic Body; at home it lies at world (2.1, -1.22), "
+    "clear of every seam")
+obj("FlareMobile", "torch", (-0.48, 0.84, 0), particles={
+    "image": "UI/spark_particle", "shape": "point", "spread": 70, "direction": 135, "rate": 60,
+    "burst": 8, "looping": True, "lifetime": 0.35, "speed": 2.2, "gravity": 6,
+    "startSize": 0.16, "endSize": 0.05, "startColor": (1, 0.85, 0.4, 1), "order": 62},
+    notes="sparks at the nozzle")
+obj("cylinder", pos=(3.97, -7, 0), image="cylinder", size=(0.9, 1.8), order=48,
+    notes="waits below the screen; arrives at (3.97, -4.05, 0) standing on the floor")
+
+# --- effects and UI ---------------------------------------------------------------------------
+STAR_BURST = {"image": "UI/star_particle", "shape": "circle", "shapeSize": (0.6, 0), "burst": 30,
+              "rate": 0, "duration": 0.2, "lifetime": 0.9, "speed": 4, "gravity": 3,
+              "startSize": 0.45, "endSize": 0.1, "order": 70}
+obj("hit2", pos=(-2.3, 0.2, 0), particles=STAR_BURST, notes="star burst over the side truck")
+obj("hit3", pos=(-1.5, -0.7, 0), particles=STAR_BURST, notes="star burst near the seams")
+obj("stars", pos=(8.85, 0.3, 0), particles=dict(STAR_BURST, burst=60, shapeSize=(1.4, 0)),
+    notes="final star burst over the front; has its own audio source")
+
+obj("controller", pos=(4.1, 7, 1), image="panel", size=(3.2, 3.9), order=80,
+    notes="crane panel, a root; waits above the screen, slides to (4.1, 0.32, 1) = world "
+    "x 2.5 .. 5.7, y -1.63 .. 2.27, right of the crane's reach; leaves to (4.1, 7, 1)")
+BUTTONS = [
+    ("btnUp", (0, 1.2, 0), "btn_up", (0.8, 0.8), "btnUp", "Up"),
+    ("btnLeft", (-0.85, 0.4, 0), "btn_left", (0.8, 0.8), "btnLeft", "Left"),
+    ("btnRight", (0.85, 0.4, 0), "btn_right", (0.8, 0.8), "btnRight", "Right"),
+    ("btnDown", (0, -0.4, 0), "btn_down", (0.8, 0.8), "btnDown", "Down"),
+    ("btnDrop", (0, -1.35, 0), "btn_drop", (0.95, 0.95), None, "drop"),
+]
+for name, pos, img, size, down, up in BUTTONS:
+    obj(name, "controller", pos, img, size, 81, images=[T + img, T + img + "_down"],
+        button={"TouchDown": down, "TouchUp": up, "target": "TruckSide", "enabled": False},
+        notes="crane panel button, touch area = sprite box, switched on when the panel arrives")
+
+obj("pop", pos=(0, 0.32, 1), image="UI/intro_panel", size=(9, 6), order=90, scale=(0, 0, 0),
+    notes="intro popup, a root at scale 0; grows to 1 after loading; leaves to (20, 0.32, 1)")
+obj("ok", "pop", (0, -2.1, 0), "UI/btn_ok", (1.8, 1.8), 91, images=["UI/btn_ok", "UI/btn_ok_down"],
+    button={"TouchUp": "okBtn", "target": "TruckSide"}, notes="confirm button of the popup")
+obj("next", pos=(13.1, -2.1, 1), image="UI/next", size=(2, 2), order=90, scale=(0, 0, 0),
+    images=["UI/next", "UI/next_down"], button={"TouchUp": "next", "target": "TruckSide"},
+    notes="waits at scale 0; inside the final view (size 3.2 at x 9.6: x 4.8 .. 14.4, y -3.2 .. 3.2)")
+
+# --- the front bay ----------------------------------------------------------------------------
+obj("frontSideRail", pos=(20.0, 2.47, 1), image="front_rail", size=(8.0, 0.6), order=38,
+    notes="waits off to the right; showRail brings it to (11.38, 2.47, 1): world x 7.38 .. 15.38, "
+    "beam y 2.29 .. 2.65, a thin strip along the top edge of the zoomed view")
+obj("frontBody", pos=(8.85, -0.17, 0), image="front_body", size=(2.6, 4.3), order=10,
+    notes="the bare truck front (cab, hood, fenders, tyres) that the front parts dress; x 7.55 .. 10.15")
+
+FRONT_PARTS = [
+    # name, image, size, waiting place, target, outline order, description
+    ("frontpart1", "front1_grille", (1.05, 1.15), (11.05, -1.2), (8.85, -0.5), 12, "grille"),
+    ("frontpart2", "front2_headlight_l", (0.5, 0.4), (6.38, 0.0), (7.95, -0.95), 12, "left headlight"),
+    ("frontpart3", "front3_headlight_r", (0.5, 0.4), (6.98, 0.0), (9.75, -0.95), 12, "right headlight"),
+    ("frontpart4", "front4_bumper", (2.7, 0.42), (11.8, -2.09), (8.85, -1.55), 14, "bumper"),
+    ("frontpart5", "front5_plate", (0.72, 0.24), (12.55, 0.24), (8.85, -1.56), 16, "number plate"),
+    ("frontpart6", "front6_badge", (0.44, 0.3), (6.68, -0.8), (8.85, 0.2), 13, "badge"),
+    ("frontpart7", "front7_windscreen", (1.95, 0.9), (11.5, 1.25), (8.85, 1.27), 11, "windscreen"),
+    ("frontpart8", "front8_wipers", (1.5, 0.4), (11.25, 0.32), (8.85, 0.98), 13, "wipers"),
+    ("frontpart9", "front9_mirror_l", (0.34, 0.75), (6.35, 1.0), (7.5, 1.1), 12, "left mirror"),
+    ("frontpart10", "front10_mirror_r", (0.34, 0.75), (6.95, 1.0), (10.2, 1.1), 12, "right mirror"),
+    ("frontpart11", "front11_sunvisor", (2.1, 0.22), (11.55, 2.0), (8.85, 1.8), 14, "sun visor"),
+    ("frontpart12", "front12_lightbar", (1.1, 0.2), (11.05, -0.42), (8.62, 2.07), 13, "roof light bar"),
+    ("frontpart13", "front13_horn", (0.5, 0.26), (6.68, -1.5), (9.5, 2.12), 13, "air horns"),
+]
+FOG = [("fogL", (-0.85, 0, 0)), ("fogR", (0.85, 0, 0))]
+for name, img, size, wait, target, aorder, what in FRONT_PARTS:
+    obj(name, pos=(wait[0], wait[1], 0), image=img, size=size, order=40, tag="EngineParts",
+        notes=what + ": waits on the pegboard or shelf; frontparts_drag gives it a touch area "
+        "the size of its sprite")
+    if name == "frontpart4":
+        for fog, p in FOG:
+            obj(name + "_" + fog, name, p, "front4_foglamp", (0.32, 0.22), 41,
+                notes="fog lamp, a child of the bumper (index %d)" % FOG.index((fog, p)))
+    obj(name + "a", pos=(target[0], target[1], 0), image=img, size=size, order=aorder,
+        colour=HIDDEN, notes="outline of " + name + ": hidden; 0.5 while the part is held")
+    if name == "frontpart4":
+        for fog, p in FOG:
+            obj(name + "a_" + fog, name + "a", p, "front4_foglamp", (0.32, 0.22), aorder + 1,
+                colour=HIDDEN, notes="fog lamp of the outline, paired with the part's child")
+
+obj("TruckSide", pos=(0, 0, 0), notes="the controller's object: TruckSide with railing = "
+    "trolley, middle = middle, cam = Main Camera's camera, controllerButtons = the five "
+    "panel buttons, loadingscene/bar as in the interface art (UI/loading_bg, UI/bar)")
+
+
+def by_name():
+    return {o["name"]: o for o in OBJECTS}
+
+
+def world_position(name, table=None):
+    table = table or by_name()
+    o = table[name]
+    x, y, z = o["position"]
+    if o["parent"]:
+        px, py, pz = world_position(o["parent"], table)
+        return (px + x, py + y, pz + z)
+    return (x, y, z)

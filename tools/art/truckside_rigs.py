@@ -1,0 +1,228 @@
+"""The chassis station's machines: crane rail, trolley, magnet hook and cable, the robotic
+arm's gripper and mast, the welding torch and gas cylinder, the seams and hint arrows.
+
+Frames as in truckside_geometry: the trolley's origin lies on the beam's centre line, the
+magnet's origin is the hook point (the carried part's centre is 0.43 above it), the
+gripper's origin is the carried part's centre, the torch's origin is its spec'd pivot.
+"""
+
+import ui_svg as s
+from truckside_svg import NAVY, OUT, THIN, Pic, chrome, ink, tube
+
+CRANE, CRANE_DEEP = s.YELLOW, s.YELLOW_DEEP
+ARM, ARM_DEEP = s.ORANGE, s.ORANGE_DEEP
+STEEL, STEEL_DARK = "#7d8aa8", "#4c5878"
+HAZARD = "#2b2f45"
+
+
+def hazard(p, x0, y0, x1, y1, step=0.16):
+    """Yellow box with slanted dark stripes, clipped by construction to the box."""
+    p.rect(x0, y0, x1, y1, 0, fill=CRANE)
+    h = y1 - y0
+    x = x0 - h
+    while x < x1:
+        pts = [(x, y0), (x + step / 2, y0), (x + step / 2 + h, y1), (x + h, y1)]
+        clipped = [(min(max(px, x0), x1), py) for px, py in pts]
+        if clipped[1][0] > clipped[0][0] or clipped[2][0] > clipped[3][0]:
+            p.poly(clipped, fill=HAZARD)
+        x += step
+
+
+def rail_beam():
+    """The crane beam (rail-local y -0.2 .. 0.2) with three ceiling hangers; world x -9.5 .. 1.9."""
+    p = Pic(11.5, 3.0)
+    by = -1.25  # the beam's centre line in this picture
+    for x in (-3.375, 0.625, 4.425):
+        tube(p, p.d().M(x, by + 0.2).L(x, 1.5), 0.07, "#9aa5b4", THIN)
+        p.rect(x - 0.14, by + 0.18, x + 0.14, by + 0.3, 0.03, **ink(STEEL, THIN))
+    body = p.linear("beam", [(0, "#ffe58a"), (0.5, CRANE), (1, CRANE_DEEP)])
+    p.rect(-5.7, by - 0.2, 5.55, by + 0.2, 0.06, **ink(body))
+    p.rect(-5.65, by + 0.08, 5.5, by + 0.14, 0, fill="#fff0b8")
+    p.rect(-5.65, by - 0.14, 5.5, by - 0.09, 0, fill="#d99a00")
+    for i in range(28):
+        p.circle(-5.45 + i * 0.4, by, 0.03, fill="#b07a00")
+    hazard(p, 5.3, by - 0.28, 5.6, by + 0.28)
+    p.rect(5.3, by - 0.28, 5.6, by + 0.28, 0.05, fill="none", stroke=NAVY, sw=THIN)
+    return p
+
+
+def trolley():
+    """Crane trolley: cabin with its driver on top of the beam, winch block under it."""
+    p = Pic(1.4, 3.8)
+    # side plates that straddle the beam (the beam is drawn in front)
+    for x in (-0.48, 0.48):
+        p.rect(x - 0.07, -0.3, x + 0.07, 0.32, 0.03, **ink(STEEL_DARK, THIN))
+    # winch block and pulley below the beam
+    p.rect(-0.34, -0.8, 0.34, -0.14, 0.1, **ink(STEEL))
+    hazard(p, -0.3, -0.78, 0.3, -0.66, 0.12)
+    p.circle(0, -0.42, 0.16, **ink("#c9d1de", THIN))
+    p.circle(0, -0.42, 0.05, fill=NAVY)
+    # cabin on top
+    p.rect(-0.5, 0.16, 0.5, 0.36, 0.04, fill=STEEL_DARK)
+    body = p.linear("cabin", [(0, "#ffe58a"), (0.6, CRANE), (1, CRANE_DEEP)])
+    p.rect(-0.62, 0.3, 0.62, 1.78, 0.22, **ink(body))
+    p.rect(-0.46, 0.78, 0.46, 1.56, 0.14, **ink(p.linear("cw", [(0, "#dff5ff"), (1, "#8fd8ff")]), THIN))
+    # the driver: round face, hard hat, smile
+    p.circle(0, 1.02, 0.2, **ink("#ffd1a6", THIN))
+    p.path(p.d().M(-0.22, 1.1).Q(-0.2, 1.38, 0, 1.38).Q(0.2, 1.38, 0.22, 1.1).Z(), **ink(s.ORANGE, THIN))
+    p.rect(-0.27, 1.07, 0.27, 1.13, 0.03, **ink(s.ORANGE, 0.025))
+    p.circle(-0.07, 1.02, 0.025, fill=NAVY)
+    p.circle(0.07, 1.02, 0.025, fill=NAVY)
+    p.path(p.d().M(-0.08, 0.93).Q(0, 0.87, 0.08, 0.93), stroke=NAVY, sw=0.025)
+    p.path(p.d().M(-0.4, 1.5).L(-0.2, 1.5).L(-0.4, 1.2).Z(), fill="#ffffff", opacity=0.6)
+    # wheels on the beam, beacon on the roof
+    for x in (-0.33, 0.33):
+        p.circle(x, 0.3, 0.12, **ink("#3a3f55", THIN))
+        p.circle(x, 0.3, 0.04, fill="#c9d1de")
+    p.rect(-0.1, 1.76, 0.1, 1.88, 0.05, **ink(s.RED, 0.03))
+    hazard(p, -0.6, 0.42, 0.6, 0.56, 0.13)
+    return p
+
+
+def magnet():
+    """The hook: a red horseshoe magnet 0.3 .. 0.76 above the hook point, poles down."""
+    p = Pic(0.7, 1.6)
+    d = p.d().M(-0.27, 0.3).L(-0.27, 0.5).A(0.27, 0.27, 0.27, 0.5, 0, True).L(0.27, 0.3)
+    d.L(0.12, 0.3).L(0.12, 0.5).A(0.12, 0.12, -0.12, 0.5, 0, False).L(-0.12, 0.3).Z()
+    p.path(d, **ink(p.linear("mag", [(0, "#ff8a80"), (1, s.RED_DEEP)]), THIN))
+    for x0 in (-0.27, 0.12):
+        p.rect(x0, 0.28, x0 + 0.15, 0.4, 0.02, **ink("#e8edf4", THIN))
+    p.path(p.d().M(-0.2, 0.52).A(0.2, 0.2, 0.0, 0.7, 0, True), stroke="#ffb3ab", sw=0.04)
+    p.circle(0, 0.76, 0.05, **ink("#9aa5b4", 0.025))
+    return p
+
+
+def hook_cable():
+    p = Pic(0.14, 2.76)
+    p.rect(-0.035, -1.37, 0.035, 1.37, 0.02, fill="#3a3f55", stroke=NAVY, sw=0.015)
+    p.line(-0.01, -1.34, -0.01, 1.34, stroke="#8d96b0", sw=0.012)
+    return p
+
+
+def arm_gripper():
+    """Gripper pad of the robotic arm, drawn over the carried part's centre."""
+    p = Pic(0.9, 0.9)
+    p.rect(-0.08, 0.12, 0.08, 0.44, 0.03, **ink(STEEL, THIN))
+    p.circle(0, 0, 0.19, **ink(p.linear("grip", [(0, "#ffc46b"), (1, ARM_DEEP)])))
+    p.circle(0, 0, 0.11, **ink("#4c5573", THIN))
+    p.circle(0, 0, 0.045, fill=s.YELLOW)
+    p.circle(-0.07, 0.08, 0.03, fill="#ffe0b0")
+    return p
+
+
+def arm_mast():
+    """Telescopic mast from the gripper up past the top of the screen (9 units)."""
+    p = Pic(0.8, 9.0)
+    segs = [(-4.5, -2.2, 0.11, "#dfe6ef"), (-2.3, 1.0, 0.15, ARM), (0.9, 4.5, 0.19, ARM_DEEP)]
+    for y0, y1, hw, col in segs:
+        p.rect(-hw, y0, hw, y1, 0.04, **ink(col))
+        p.rect(-hw + 0.04, y0 + 0.05, -hw + 0.08, y1 - 0.05, 0.02, fill="#ffffff", opacity=0.45)
+    for y in (-2.25, 0.95):
+        p.rect(-0.24, y - 0.08, 0.24, y + 0.08, 0.05, **ink(STEEL_DARK, THIN))
+    hazard(p, -0.17, 2.0, 0.17, 2.5, 0.14)
+    p.rect(-0.17, 2.0, 0.17, 2.5, 0, fill="none", stroke=NAVY, sw=THIN)
+    hose = p.d().M(0.2, 4.4).Q(0.34, 1.0, 0.2, -0.8).Q(0.1, -2.6, 0.16, -4.2)
+    p.path(hose, stroke=NAVY, sw=0.07)
+    p.path(hose, stroke="#3a3f55", sw=0.035)
+    p.circle(0, -4.37, 0.12, **ink(STEEL, THIN))
+    return p
+
+
+def torch():
+    """Welding torch: blue handle (the touch area, centre (0.8, -0.89)), neck up to the
+    nozzle at the upper left; tip at (-0.4, 0.78)."""
+    p = Pic(2.5, 3.5)
+    tube(p, p.d().M(0.82, -1.6).Q(0.85, -1.72, 0.95, -1.74), 0.12, "#2b2f45", THIN)
+    neck = p.d().M(0.8, -0.05).C(0.8, 0.6, 0.2, 0.55, -0.22, 0.66)
+    tube(p, neck, 0.13, "#dfe6ef")
+    p.path(neck, stroke="#ffffff", sw=0.03)
+    p.poly([(-0.2, 0.58), (-0.2, 0.74), (-0.42, 0.82), (-0.42, 0.74)], **ink("#f0a23a", THIN))
+    flame = p.d().M(-0.42, 0.74).Q(-0.62, 0.7, -0.72, 0.92).Q(-0.56, 0.9, -0.42, 0.82).Z()
+    p.path(flame, fill="#6fd3ff", stroke="#2f9ee0", sw=0.02)
+    p.path(p.d().M(-0.43, 0.78).Q(-0.55, 0.78, -0.62, 0.86).Q(-0.52, 0.83, -0.43, 0.8).Z(), fill="#ffffff")
+    grip = p.linear("grip", [(0, "#79a9ff"), (1, "#2f62c9")], x1=0, y1=0, x2=1, y2=0)
+    p.rect(0.47, -1.64, 1.13, -0.12, 0.22, **ink(grip))
+    for y in (-1.4, -1.2, -1.0, -0.8):
+        p.rect(0.55, y - 0.025, 1.05, y + 0.025, 0.02, fill="#254f9e")
+    p.rect(0.52, -0.24, 1.08, 0.06, 0.06, **ink(chrome(p, "valve"), THIN))
+    p.circle(1.12, -0.09, 0.09, **ink(s.RED, THIN))
+    p.rect(0.36, -0.75, 0.48, -0.4, 0.04, **ink(s.RED, THIN))
+    return p
+
+
+def cylinder():
+    """Gas cylinder standing on the floor (bottom 0.85 below its centre)."""
+    p = Pic(0.9, 1.8)
+    p.path(p.d().M(-0.35, -0.78).L(-0.35, 0.3).Q(-0.35, 0.55, 0, 0.55).Q(0.35, 0.55, 0.35, 0.3)
+           .L(0.35, -0.78).Q(0.35, -0.85, 0.28, -0.85).L(-0.28, -0.85).Q(-0.35, -0.85, -0.35, -0.78).Z(),
+           **ink(p.linear("gas", [(0, "#8fe3a8"), (0.45, s.GREEN), (1, s.GREEN_DEEP)], x2=1, y2=0)))
+    p.rect(-0.35, 0.0, 0.35, 0.16, 0, fill="#ffffff")
+    p.rect(-0.26, -0.7, -0.18, 0.3, 0.04, fill="#c8f2d3", opacity=0.7)
+    p.rect(-0.1, 0.52, 0.1, 0.66, 0.02, **ink("#9aa5b4", THIN))
+    p.rect(-0.14, 0.64, 0.14, 0.74, 0.03, **ink("#f0a23a", THIN))
+    p.circle(0.2, 0.72, 0.1, **ink("#ffffff", THIN))
+    p.line(0.2, 0.72, 0.25, 0.77, stroke=s.RED, sw=0.025)
+    tube(p, p.d().M(-0.08, 0.74).Q(-0.42, 0.86, -0.4, 0.45), 0.07, "#2b2f45", THIN)
+    return p
+
+
+def seam(w, h):
+    """A glowing seam to be welded: orange glow, yellow core, white-hot dashes."""
+    p = Pic(w, h)
+    horizontal = w >= h
+    length = (w if horizontal else h) - 0.14
+    r = (h if horizontal else w) / 2 - 0.02
+
+    def seg(a, b):
+        return p.d().M(a, 0).L(b, 0) if horizontal else p.d().M(0, a).L(0, b)
+
+    p.path(seg(-length / 2, length / 2), stroke="#ff7a1a", sw=2 * r, opacity=0.45)
+    p.path(seg(-length / 2, length / 2), stroke="#ffb020", sw=r)
+    n = max(2, int(length / 0.22))
+    step = length / n
+    for i in range(n):
+        a = -length / 2 + i * step + step * 0.25
+        p.path(seg(a, a + step * 0.45), stroke="#ffffff", sw=r * 0.45)
+    return p
+
+
+def weldline1():
+    return seam(3.9, 0.34)
+
+
+def weldline2():
+    return seam(1.3, 0.34)
+
+
+def weldline3():
+    return seam(0.34, 1.25)
+
+
+def arrow(direction):
+    w, h = (0.6, 0.75) if direction == "down" else (0.75, 0.6)
+    p = Pic(w, h)
+    pts = [(-0.12, 0.33), (0.12, 0.33), (0.12, 0.02), (0.26, 0.02), (0, -0.33), (-0.26, 0.02), (-0.12, 0.02)]
+    if direction == "left":
+        pts = [(-y, x) for x, y in pts]  # the down arrow turned a quarter clockwise
+    p.poly(pts, fill=s.ORANGE, stroke=NAVY, sw=OUT)
+    inner = [(-0.06, 0.27), (-0.02, 0.27), (-0.02, -0.02)] if direction == "down" else [(0.27, 0.06), (0.27, 0.02), (-0.02, 0.02)]
+    p.polyline(inner, stroke="#ffd9a0", sw=0.035)
+    return p
+
+
+IMAGES = {
+    "rail_beam": rail_beam,
+    "trolley": trolley,
+    "magnet": magnet,
+    "hook_cable": hook_cable,
+    "arm_gripper": arm_gripper,
+    "arm_mast": arm_mast,
+    "torch": torch,
+    "cylinder": cylinder,
+    "weldline1": weldline1,
+    "weldline2": weldline2,
+    "weldline3": weldline3,
+    "arrow_down": lambda: arrow("down"),
+    "arrow_left": lambda: arrow("left"),
+}
+
