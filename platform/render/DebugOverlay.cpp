@@ -52,11 +52,15 @@ void drawTouchAreas(SDL_Renderer* target, TextCache& texts, World& world, const 
   auto hit = camera ? raycast(*camera, input.pointerPosition()) : std::nullopt;
   if (!hit || !hit->volume) return;
   int pixels = std::max(14, view.bounds.h / 40);
-  const TextCache::Text* text = texts.get(hit->volume->object().path(), pixels, true);
+  const TextCache::Text* text = texts.get(hit->volume->object().name, pixels, true);
   if (!text) return;
+  // Below and right of the pointer, kept on the screen.
+  int screenW = 0, screenH = 0;
+  SDL_GetRendererOutputSize(target, &screenW, &screenH);
   Vec2 at = input.pointerPosition();
-  SDL_FRect dst{at.x + 16, at.y + 16, static_cast<float>(text->width),
-                static_cast<float>(text->height)};
+  float w = static_cast<float>(text->width), h = static_cast<float>(text->height);
+  SDL_FRect dst{std::min(at.x + 16, static_cast<float>(screenW) - w - 4),
+                std::min(at.y + 16, static_cast<float>(screenH) - h - 2), w, h};
   SDL_FRect back{dst.x - 4, dst.y - 2, dst.w + 8, dst.h + 4};
   SDL_SetRenderDrawColor(target, 0, 0, 0, 170);
   SDL_RenderFillRectF(target, &back);

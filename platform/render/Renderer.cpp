@@ -132,11 +132,20 @@ struct Renderer::Impl {
   void drawText(const TextLabel& label, const View& v) {
     const Object& o = label.object();
     Vec3 scale = v.scaleOf(o);
-    int pixels = static_cast<int>(std::lround(label.size * std::fabs(scale.y) * v.scale));
+    float exact = label.size * std::fabs(scale.y) * v.scale;
+    if (exact < 1 || label.color.a <= 0) return;
+    // Large text comes in steps of about 10 % and is scaled to its size, so that a label
+    // that grows or shrinks in a tween is not laid out again on every frame.
+    int pixels = static_cast<int>(std::lround(exact));
+    if (pixels > 24)
+      pixels = static_cast<int>(std::lround(
+          24 * std::pow(1.1f, std::ceil(std::log(exact / 24) / std::log(1.1f) - 1e-4f))));
     const TextCache::Text* text = texts.get(label.text, pixels, label.bold);
-    if (!text || label.color.a <= 0) return;
+    if (!text) return;
+    float fit = exact / static_cast<float>(pixels);
     float stretch = scale.y != 0 ? std::fabs(scale.x / scale.y) : 1;
-    float w = static_cast<float>(text->width) * stretch, h = static_cast<float>(text->height);
+    float w = static_cast<float>(text->width) * stretch * fit;
+    float h = static_cast<float>(text->height) * fit;
     float ax = label.alignment == "left" ? 0 : label.alignment == "right" ? w : w / 2;
     Vec2 at = v.toScreen(o.position());
     tint(text->texture, label.color);

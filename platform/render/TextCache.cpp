@@ -61,6 +61,7 @@ const TextCache::Text* TextCache::get(const std::string& text, int pixels, bool 
     SDL_FreeSurface(s);
     if (!t.texture) return nullptr;
     SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);
     it = texts_.emplace(key, t).first;
   }
   it->second.lastUsed = frame_;

@@ -14,6 +14,7 @@ namespace {
 constexpr float kStep = 1.25f;     // ratio between neighbouring raster sizes
 constexpr int kMaxSide = 2048;     // no raster grows past this many pixels on a side
 constexpr long kKeepFrames = 120;  // an unused raster is dropped after this many frames
+constexpr int kProbe = 256;        // the box an SVG is first rasterised into to learn its shape
 
 SDL_Texture* toTexture(SDL_Renderer* r, SDL_Surface* s) {
   if (!s) return nullptr;
@@ -37,27 +38,37 @@ TextureCache::~TextureCache() {
   if (dot_) SDL_DestroyTexture(dot_);
 }
 
-SDL_Texture* TextureCache::rasterise(const std::string& bytes, int w, int h) {
+SDL_Surface* TextureCache::load(const std::string& bytes, int w, int h) {
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  SDL_Surface* s = w > 0 ? IMG_LoadSizedSVG_RW(rw, w, h) : IMG_LoadSVG_RW(rw);
+  SDL_Surface* s = w > 0 ? IMG_LoadSizedSVG_RW(rw, w, h) : IMG_Load_RW(rw, 0);
   SDL_RWclose(rw);
-  return toTexture(target_, s);
+  return s;
 }
 
 bool TextureCache::open(Picture& p, Images& images, const std::string& path,
                         const Images::Source& src) {
-  const std::string& bytes = src.bytes;
-  bool svg = p.svg = src.svg;
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  SDL_Surface* s = svg ? IMG_LoadSVG_RW(rw) : IMG_Load_RW(rw, 0);
-  SDL_RWclose(rw);
-  if (s && s->w > 0 && s->h > 0) {
-    p.width = s->w;
-    p.height = s->h;
-    if (!svg) p.fixed = toTexture(target_, s), s = nullptr;
+  p.svg = src.svg;
+  if (p.svg) {
+    // Only the shape matters: a small raster gives it, where one at the natural size of a
+    // large drawing would cost more than the picture drawn. A long thin drawing is probed
+    // again until its short side has enough pixels to be measured.
+    for (int box = kProbe; box <= kMaxSide * 4 && !p.broken; box *= 4) {
+      SDL_Surface* s = load(src.bytes, box, box);
+      p.broken = !s;
+      if (s) {
+        p.width = s->w;
+        p.height = s->h;
+        SDL_FreeSurface(s);
+      }
+      if (std::min(p.width, p.height) * 8 >= kProbe) break;
+    }
+  } else {
+    SDL_Surface* s = load(src.bytes, 0, 0);
+    if (s) p.width = s->w, p.height = s->h;
+    p.fixed = toTexture(target_, s);
+    p.broken = !p.fixed;
   }
-  if (s) SDL_FreeSurface(s);
-  p.broken = p.width == 0 || (!svg && !p.fixed);
+  p.broken = p.broken || p.width <= 0 || p.height <= 0;
   if (p.broken) images.unreadable(path);
   return !p.broken;
 }
@@ -79,7 +90,7 @@ SDL_Texture* TextureCache::get(Images& images, const std::string& path, float w,
   if (!r.texture) {
     int rw = std::max(1, static_cast<int>(std::ceil(static_cast<float>(p.width) * scale)));
     int rh = std::max(1, static_cast<int>(std::ceil(static_cast<float>(p.height) * scale)));
-    r.texture = rasterise(src->bytes, rw, rh);
+    r.texture = toTexture(target_, load(src->bytes, rw, rh));
     if (!r.texture) {
       p.steps.erase(step);
       return nullptr;

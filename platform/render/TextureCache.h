@@ -5,6 +5,7 @@
 #include "platform/render/Images.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace plat {
@@ -36,12 +37,13 @@ class TextureCache {
   struct Picture {
     bool broken = false;
     bool svg = false;
-    int width = 0, height = 0;     // natural size
+    int width = 0, height = 0;     // PNG: its size; SVG: a reference size of its shape
     SDL_Texture* fixed = nullptr;  // the PNG
     std::map<int, Raster> steps;   // SVG rasters by ladder step
   };
   bool open(Picture& p, Images& images, const std::string& path, const Images::Source& src);
-  SDL_Texture* rasterise(const std::string& bytes, int w, int h);
+  // An SVG rasterised to fit w x h, or (w = 0) a PNG at its own size.
+  static SDL_Surface* load(const std::string& bytes, int w, int h);
 
   SDL_Renderer* target_;
   SDL_Texture* dot_ = nullptr;

@@ -22,9 +22,9 @@ struct OrderCase {
   bool aOnTop;
 };
 
-class DrawOrder : public Fixture, public ::testing::WithParamInterface<OrderCase> {};
+class SpriteDrawOrder : public RenderTest, public ::testing::WithParamInterface<OrderCase> {};
 
-TEST_P(DrawOrder, OverlappingSpritesStackBySortingOrderThenDepthThenSceneOrder) {
+TEST_P(SpriteDrawOrder, OverlappingSpritesStackBySortingOrderThenDepthThenSceneOrder) {
   const OrderCase& c = GetParam();
   plat::Sprite *a, *b;
   if (c.aFirst) {
@@ -39,7 +39,7 @@ TEST_P(DrawOrder, OverlappingSpritesStackBySortingOrderThenDepthThenSceneOrder) 
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, DrawOrder,
+    Cases, SpriteDrawOrder,
     ::testing::Values(OrderCase{"higher order later", 1, 0, 0, 0, true, true},
                       OrderCase{"higher order wins over scene order", 0, 0, 1, 0, false, false},
                       OrderCase{"order wins over depth", 2, 5, 1, 0, true, true},
@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OrderCase{"same order and depth: later on top", 0, 0, 0, 0, true, false},
                       OrderCase{"negative orders", -3, 0, -5, 0, false, true}));
 
-TEST_F(DrawOrder, ParticlesAndTextTakePartInTheSortingOrder) {
+TEST_F(SpriteDrawOrder, ParticlesAndTextTakePartInTheSortingOrder) {
   sprite("below", {0, 0, 0}, {4, 4}, 0, kBlue);
   plat::Object* fx = world.create("fx");
   auto* p = fx->add<plat::Particles>();
@@ -80,16 +80,16 @@ struct TintCase {
   Color want;
 };
 
-class Tint : public Fixture, public ::testing::WithParamInterface<TintCase> {};
+class SpriteTint : public RenderTest, public ::testing::WithParamInterface<TintCase> {};
 
-TEST_P(Tint, ColourMultipliesTheImageAndOpacityBlendsOverWhatIsBelow) {
+TEST_P(SpriteTint, ColourMultipliesTheImageAndOpacityBlendsOverWhatIsBelow) {
   const TintCase& c = GetParam();
   if (c.under.a > 0) sprite("under", {0, 0, 0}, {4, 4}, 0, c.under);
   sprite("top", {0, 0, 0}, {2, 2}, 1, c.sprite);
   EXPECT_TRUE(near(draw().at(150, 100), c.want, 0.02f));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Tint,
+INSTANTIATE_TEST_SUITE_P(Cases, SpriteTint,
                          ::testing::Values(TintCase{{0, 1, 0, 1}, {0, 0, 0, 0}, kGreen},
                                            TintCase{{1, 0, 0, 0.5f}, {0, 0, 0, 0}, {0.5f, 0, 0}},
                                            TintCase{{1, 0, 0, 0.5f}, kBlue, {0.5f, 0, 0.5f}},
@@ -104,9 +104,9 @@ struct PlaceCase {
   int x0, y0, x1, y1;  // the lit pixel box, end exclusive
 };
 
-class Placement : public Fixture, public ::testing::WithParamInterface<PlaceCase> {};
+class SpritePlacement : public RenderTest, public ::testing::WithParamInterface<PlaceCase> {};
 
-TEST_P(Placement, TheImageStretchesToDrawSizeTimesScaleAroundItsPivot) {
+TEST_P(SpritePlacement, TheImageStretchesToDrawSizeTimesScaleAroundItsPivot) {
   const PlaceCase& c = GetParam();
   plat::Sprite* s = sprite("s", c.at, c.size);
   s->pivot = c.pivot;
@@ -124,7 +124,7 @@ TEST_P(Placement, TheImageStretchesToDrawSizeTimesScaleAroundItsPivot) {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
-    Cases, Placement,
+    Cases, SpritePlacement,
     ::testing::Values(
         //        what                  at         rotation    scale       size    pivot     lit box
         PlaceCase{"centred",            {0, 0, 0}, {},         {1, 1, 1},  {2, 1}, {0.5f, 0.5f}, 130, 90, 170, 110},
@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlaceCase{"mirrored by a negative scale", {0, 0, 0}, {}, {-1, 1, 1}, {3, 1}, {0, 0.5f},  90, 90, 150, 110}));
 // clang-format on
 
-TEST_F(Placement, TurningAboutZTurnsCounterClockwiseOnTheScreen) {
+TEST_F(SpritePlacement, TurningAboutZTurnsCounterClockwiseOnTheScreen) {
   // A tall bar with its pivot at the bottom, turned 90 degrees, points to the left.
   plat::Sprite* s = sprite("s", {0, 0, 0}, {0.5f, 3});
   s->pivot = {0.5f, 0};
@@ -144,7 +144,7 @@ TEST_F(Placement, TurningAboutZTurnsCounterClockwiseOnTheScreen) {
   EXPECT_TRUE(near(pic.at(190, 100), kBlack));
 }
 
-TEST_F(Fixture, TheViewportKeepsTheCameraShapeWithBlackBarsAndClipsTheWorld) {
+TEST_F(RenderTest, TheViewportKeepsTheCameraShapeWithBlackBarsAndClipsTheWorld) {
   camera->background = kGreen;
   sprite("huge", {0, 3, 0}, {40, 2}, 0, kRed);
   plat::Picture pic = draw(400, 200);  // 2:1 screen, 3:2 picture: 50-pixel bars left and right
@@ -156,7 +156,7 @@ TEST_F(Fixture, TheViewportKeepsTheCameraShapeWithBlackBarsAndClipsTheWorld) {
   EXPECT_TRUE(near(pic.at(345, 150), kGreen));
 }
 
-TEST_F(Fixture, InactiveObjectsAndDisabledSpritesAreNotDrawn) {
+TEST_F(RenderTest, InactiveObjectsAndDisabledSpritesAreNotDrawn) {
   camera->background = kBlue;
   sprite("hidden", {-2, 0, 0}, {1, 1})->object().setActive(false);
   sprite("off", {2, 0, 0}, {1, 1})->setEnabled(false);
@@ -167,7 +167,7 @@ TEST_F(Fixture, InactiveObjectsAndDisabledSpritesAreNotDrawn) {
   for (int x : {110, 150, 190}) EXPECT_TRUE(near(pic.at(x, 100), kBlue)) << x;
 }
 
-TEST_F(Fixture, CanvasItemsAreScreenSpaceInReferencePixelsAboveTheWorld) {
+TEST_F(RenderTest, CanvasItemsAreScreenSpaceInReferencePixelsAboveTheWorld) {
   sprite("world", {0, 0, 0}, {12, 12}, 1000, kRed);
   camera->object().localPosition = {3, 2, -10};  // the camera moves; the canvas does not
   plat::Object* ui = world.create("ui");
@@ -187,7 +187,7 @@ TEST_F(Fixture, CanvasItemsAreScreenSpaceInReferencePixelsAboveTheWorld) {
   EXPECT_TRUE(near(pic.at(480 + 96, 270 + 29), kRed));
 }
 
-TEST_F(Fixture, CanvasesStackByTheirOrder) {
+TEST_F(RenderTest, CanvasesStackByTheirOrder) {
   for (auto [name, order, color] : {std::tuple{"top", 2, kRed}, std::tuple{"bottom", 1, kBlue}}) {
     plat::Object* ui = world.create(name);
     ui->add<plat::Canvas>()->order = order;
@@ -200,7 +200,7 @@ TEST_F(Fixture, CanvasesStackByTheirOrder) {
   EXPECT_TRUE(near(draw(960, 540).at(480, 270), kRed));
 }
 
-TEST_F(Fixture, APortraitScreenUsesTheTransposedReference) {
+TEST_F(RenderTest, APortraitScreenUsesTheTransposedReference) {
   plat::Canvas c;
   EXPECT_FLOAT_EQ(c.scaleFor(960, 540), 0.5f);
   EXPECT_FLOAT_EQ(c.scaleFor(540, 960), 0.5f);

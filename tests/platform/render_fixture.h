@@ -59,12 +59,12 @@ inline ::testing::AssertionResult near(plat::Color got, plat::Color want, float 
 constexpr plat::Color kBlack{0, 0, 0, 1}, kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1}, kBlue{0, 0, 1, 1},
     kWhite{1, 1, 1, 1};
 
-struct Fixture : ::testing::Test {
+struct RenderTest : ::testing::Test {
   TempDir assets;
   plat::World world;
   plat::Camera* camera = nullptr;
 
-  Fixture() {
+  RenderTest() {
     world.assetDir = assets.path.string();
     world.log.setEcho(false);
     assets.write("images/white.svg", solidSvg("#ffffff"));

@@ -9,23 +9,18 @@
 namespace render_test {
 namespace {
 
-struct Binary : ::testing::Test {
+// Runs trukko on the demo scene of tests/fixtures/render (on 960 x 640: 64 pixels a unit, the
+// world origin at pixel (480, 320)).
+struct TrukkoBinary : ::testing::Test {
   TempDir dir;
-  Binary() {
-    dir.write("assets/scenes/TestRender.json",
-              R"({"objects": [
-                  {"name": "Main Camera", "position": [0, 0, -10],
-                   "components": [{"type": "Camera", "size": 5, "background": "#0000ff"}]},
-                  {"name": "box", "components": [
-                    {"type": "Sprite", "image": "red", "size": [2, 2]}]}]})");
-    dir.write("assets/images/red.svg", solidSvg("#ff0000"));
-    dir.write("shot.txt", "wait 0.1\nscreenshot " + (dir.path / "shot.png").string() + "\n");
-  }
+  TrukkoBinary() { dir.write("shot.txt", "wait 0.1\nscreenshot " + shotPath() + "\n"); }
+  std::string shotPath() const { return (dir.path / "shot.png").string(); }
   // Runs trukko with `env` before it and `args` after it; returns its exit status.
   int run(const std::string& env, const std::string& args) {
-    std::string cmd = env + " " + TRUKKO_BINARY + " --assets " + (dir.path / "assets").string() +
-                      " --data-dir " + (dir.path / "data").string() + " --scene TestRender " +
-                      args + " >" + (dir.path / "out.txt").string() + " 2>&1";
+    std::string cmd = env + " " + TRUKKO_BINARY + " --assets " + TRUKKO_SOURCE_DIR +
+                      "/tests/fixtures/render --data-dir " + (dir.path / "data").string() +
+                      " --scene RenderDemo " + args + " >" + (dir.path / "out.txt").string() +
+                      " 2>&1";
     int status = std::system(cmd.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
@@ -35,29 +30,40 @@ struct Binary : ::testing::Test {
   }
 };
 
-TEST_F(Binary, AHeadlessScreenshotIsAPngOfTheAskedSizeWithoutAnyVideoDriver) {
+bool stripe(plat::Color c) {
+  return near(c, {1, 0.82f, 0.25f}, 0.05f) || near(c, {0.24f, 0.35f, 0.5f}, 0.05f);
+}
+
+TEST_F(TrukkoBinary, AHeadlessScreenshotIsAPngOfTheAskedSizeWithoutAnyVideoDriver) {
   // A video driver that does not exist: the headless host must not need one.
   std::string env = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=none SDL_AUDIODRIVER=none";
   ASSERT_EQ(run(env, "--headless --size 320x180 --script " + (dir.path / "shot.txt").string()), 0)
       << output();
-  plat::Picture shot = plat::loadPng((dir.path / "shot.png").string());
+  plat::Picture shot = plat::loadPng(shotPath());
   ASSERT_EQ(shot.width, 320);
   ASSERT_EQ(shot.height, 180);
-  EXPECT_TRUE(near(shot.at(160, 90), kRed));   // the sprite in the middle
-  EXPECT_TRUE(near(shot.at(60, 90), kBlue));   // the camera's background
   EXPECT_TRUE(near(shot.at(10, 90), kBlack));  // a bar: 320 x 180 is wider than 3:2
+  EXPECT_FALSE(near(shot.at(40, 90), kBlack));
 }
 
-TEST_F(Binary, TheDefaultHeadlessPictureIs960By640) {
+TEST_F(TrukkoBinary, TheDefaultPictureIs960By640AndShowsTheSceneAsDrawn) {
   ASSERT_EQ(run("SDL_AUDIODRIVER=dummy", "--headless --script " + (dir.path / "shot.txt").string()),
             0)
       << output();
-  plat::Picture shot = plat::loadPng((dir.path / "shot.png").string());
-  EXPECT_EQ(shot.width, 960);
-  EXPECT_EQ(shot.height, 640);
+  plat::Picture shot = plat::loadPng(shotPath());
+  ASSERT_EQ(shot.width, 960);
+  ASSERT_EQ(shot.height, 640);
+  // The stripes at y = 2 show only inside the mask (x from 1 to 5), those at y = 1 only
+  // outside it.
+  EXPECT_TRUE(stripe(shot.at(560, 192)));
+  EXPECT_FALSE(stripe(shot.at(520, 192)));
+  EXPECT_TRUE(stripe(shot.at(520, 256)));
+  EXPECT_FALSE(stripe(shot.at(600, 256)));
+  // The canvas corner sprite, 840 x 440 reference pixels from the centre, at half scale.
+  EXPECT_TRUE(near(shot.at(870, 80), {0.96f, 0.64f, 0.38f}, 0.05f));
 }
 
-TEST_F(Binary, WithoutADisplayTheWindowedGameExplainsAndFails) {
+TEST_F(TrukkoBinary, WithoutADisplayTheWindowedGameExplainsAndFails) {
   EXPECT_EQ(run("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy",
                 "--frames 1"),
             1);

@@ -6,7 +6,7 @@
 namespace render_test {
 namespace {
 
-TEST_F(Fixture, PngAndSvgImagesLoadByPathWithoutExtension) {
+TEST_F(RenderTest, PngAndSvgImagesLoadByPathWithoutExtension) {
   plat::Picture green;
   green.width = green.height = 4;
   green.rgba.assign(4 * 4 * 4, 0);
@@ -25,7 +25,7 @@ TEST_F(Fixture, PngAndSvgImagesLoadByPathWithoutExtension) {
 
 // Left half red, right half blue, 10 x 10 units of its own: drawn 200 pixels wide, a raster at
 // its natural size would be smeared over 20 pixels at the seam.
-TEST_F(Fixture, SvgIsRasterisedAtTheSizeItIsDrawnAtEvenAfterBeingDrawnSmall) {
+TEST_F(RenderTest, SvgIsRasterisedAtTheSizeItIsDrawnAtEvenAfterBeingDrawnSmall) {
   assets.write("images/halves.svg",
                "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\">"
                "<rect width=\"5\" height=\"10\" fill=\"#f00\"/>"
@@ -40,7 +40,7 @@ TEST_F(Fixture, SvgIsRasterisedAtTheSizeItIsDrawnAtEvenAfterBeingDrawnSmall) {
   EXPECT_TRUE(near(pic.at(153, 100), kBlue, 0.05f));
 }
 
-TEST_F(Fixture, StretchedSvgIsSharpAlongItsLongSide) {
+TEST_F(RenderTest, StretchedSvgIsSharpAlongItsLongSide) {
   // A square drawn as a long thin bar (a loading bar) keeps a sharp end.
   assets.write("images/bar.svg",
                "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\">"
@@ -52,7 +52,7 @@ TEST_F(Fixture, StretchedSvgIsSharpAlongItsLongSide) {
   EXPECT_TRUE(near(pic.at(233, 100), kBlack, 0.05f));
 }
 
-TEST_F(Fixture, AMissingImageLogsOnceAndDrawsNothing) {
+TEST_F(RenderTest, AMissingImageLogsOnceAndDrawsNothing) {
   camera->background = kBlue;
   sprite("a", {0, 0, 0}, {4, 4}, 0, kWhite, "nope/missing");
   sprite("b", {1, 0, 0}, {4, 4}, 0, kWhite, "nope/missing");
@@ -64,7 +64,7 @@ TEST_F(Fixture, AMissingImageLogsOnceAndDrawsNothing) {
   EXPECT_FALSE(world.service<plat::Images>().exists("nope/missing"));
 }
 
-TEST_F(Fixture, AnUnreadableImageLogsOnceAndDrawsNothing) {
+TEST_F(RenderTest, AnUnreadableImageLogsOnceAndDrawsNothing) {
   camera->background = kBlue;
   assets.write("images/broken.png", "not a picture");
   sprite("a", {0, 0, 0}, {4, 4}, 0, kWhite, "broken");
@@ -73,7 +73,7 @@ TEST_F(Fixture, AnUnreadableImageLogsOnceAndDrawsNothing) {
   EXPECT_EQ(logCount("image not readable: broken"), 1);
 }
 
-TEST_F(Fixture, AnEmptyImagePathDrawsNothingAndLogsNothing) {
+TEST_F(RenderTest, AnEmptyImagePathDrawsNothingAndLogsNothing) {
   camera->background = kBlue;
   sprite("a", {0, 0, 0}, {4, 4}, 0, kWhite, "");
   EXPECT_TRUE(near(draw().at(150, 100), kBlue));

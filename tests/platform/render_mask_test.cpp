@@ -14,11 +14,11 @@ struct RegionCase {
   std::vector<PixelRect> masks;
 };
 
-class Region : public ::testing::TestWithParam<RegionCase> {};
+class MaskRegionSplit : public ::testing::TestWithParam<RegionCase> {};
 
 // Every pixel of the bounds lies in exactly one rectangle: an inside one when some mask
 // covers it, an outside one when none does.
-TEST_P(Region, InsideAndOutsidePartitionTheBoundsExactly) {
+TEST_P(MaskRegionSplit, InsideAndOutsidePartitionTheBoundsExactly) {
   const PixelRect bounds{2, 1, 20, 12};
   plat::MaskRegion r = plat::splitByMasks(bounds, GetParam().masks);
   for (int y = -1; y < 16; ++y)
@@ -39,7 +39,7 @@ TEST_P(Region, InsideAndOutsidePartitionTheBoundsExactly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, Region,
+    Cases, MaskRegionSplit,
     ::testing::Values(RegionCase{"no mask", {}}, RegionCase{"one inside", {{5, 4, 6, 3}}},
                       RegionCase{"overlapping", {{5, 4, 6, 3}, {8, 2, 6, 6}}},
                       RegionCase{"sticking out of the bounds", {{-5, -5, 10, 30}}},
@@ -53,10 +53,10 @@ struct ClipCase {
   bool leftLit, rightLit;
 };
 
-class Clipping : public Fixture, public ::testing::WithParamInterface<ClipCase> {};
+class MaskClipping : public RenderTest, public ::testing::WithParamInterface<ClipCase> {};
 
 // A mask over the left half (x from -2 to 0) of a 4-unit-wide sprite.
-TEST_P(Clipping, MaskInteractionPicksTheVisiblePart) {
+TEST_P(MaskClipping, MaskInteractionPicksTheVisiblePart) {
   const ClipCase& c = GetParam();
   plat::Object* m = world.create("mask");
   m->localPosition = {-1, 0, 0};
@@ -75,14 +75,14 @@ TEST_P(Clipping, MaskInteractionPicksTheVisiblePart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, Clipping,
+    Cases, MaskClipping,
     ::testing::Values(ClipCase{"none ignores masks", 0, true, true, true},
                       ClipCase{"inside", 1, true, true, false},
                       ClipCase{"outside", 2, true, false, true},
                       ClipCase{"inside a disabled mask: nothing", 1, false, false, false},
                       ClipCase{"outside a disabled mask: everything", 2, false, true, true}));
 
-TEST_F(Clipping, OverlappingMasksDrawATranslucentSpriteOncePerPixel) {
+TEST_F(MaskClipping, OverlappingMasksDrawATranslucentSpriteOncePerPixel) {
   for (float x : {-1.0f, 0.0f}) {
     auto* mask = world.create("mask")->add<plat::SpriteMask>();
     mask->object().localPosition = {x, 0, 0};
@@ -96,7 +96,7 @@ TEST_F(Clipping, OverlappingMasksDrawATranslucentSpriteOncePerPixel) {
   EXPECT_TRUE(near(pic.at(185, 100), kBlack));
 }
 
-TEST_F(Clipping, MasksFollowTheirObjectsScaleAndParent) {
+TEST_F(MaskClipping, MasksFollowTheirObjectsScaleAndParent) {
   plat::Object* holder = world.create("holder");
   holder->localPosition = {2, 0, 0};
   plat::Object* m = world.create("mask", holder);

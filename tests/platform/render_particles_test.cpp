@@ -7,9 +7,9 @@
 namespace render_test {
 namespace {
 
-struct Effect : Fixture {
+struct ParticleEffect : RenderTest {
   plat::Particles* fx = nullptr;
-  Effect() {
+  ParticleEffect() {
     world.random.seed(7);
     fx = world.create("fx")->add<plat::Particles>();
     fx->burst = 0;
@@ -24,7 +24,7 @@ struct Effect : Fixture {
   size_t count() const { return fx->living().size(); }
 };
 
-TEST_F(Effect, PlayEmitsTheBurstAndPlayingGoesOnWhileParticlesLive) {
+TEST_F(ParticleEffect, PlayEmitsTheBurstAndPlayingGoesOnWhileParticlesLive) {
   fx->burst = 12;
   fx->lifetime = 1;
   EXPECT_FALSE(fx->isPlaying());
@@ -49,9 +49,9 @@ struct EmitCase {
   size_t expect;
 };
 
-class Emission : public Effect, public ::testing::WithParamInterface<EmitCase> {};
+class ParticleEmission : public ParticleEffect, public ::testing::WithParamInterface<EmitCase> {};
 
-TEST_P(Emission, CountsFollowBurstRateDurationAndLooping) {
+TEST_P(ParticleEmission, CountsFollowBurstRateDurationAndLooping) {
   const EmitCase& c = GetParam();
   fx->burst = c.burst;
   fx->rate = c.rate;
@@ -63,14 +63,14 @@ TEST_P(Emission, CountsFollowBurstRateDurationAndLooping) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, Emission,
+    Cases, ParticleEmission,
     ::testing::Values(EmitCase{"rate within the duration", 0, 20, 1, false, 0.5f, 10},
                       EmitCase{"rate stops at the duration", 0, 20, 1, false, 3, 20},
                       EmitCase{"burst and rate", 5, 20, 1, false, 2, 25},
                       EmitCase{"a burst per loop", 3, 0, 0.5f, true, 1.1f, 9},
                       EmitCase{"looping rate goes on", 0, 10, 0.5f, true, 2, 20}));
 
-TEST_F(Effect, PlayWhileEmittingDoesNothingAndAfterwardsStartsAgain) {
+TEST_F(ParticleEffect, PlayWhileEmittingDoesNothingAndAfterwardsStartsAgain) {
   fx->burst = 4;
   fx->duration = 1;
   fx->play();
@@ -83,7 +83,7 @@ TEST_F(Effect, PlayWhileEmittingDoesNothingAndAfterwardsStartsAgain) {
   EXPECT_EQ(count(), 8u);
 }
 
-TEST_F(Effect, StopEndsALoopingEmission) {
+TEST_F(ParticleEffect, StopEndsALoopingEmission) {
   fx->rate = 50;
   fx->looping = true;
   fx->play();
@@ -94,7 +94,7 @@ TEST_F(Effect, StopEndsALoopingEmission) {
   EXPECT_EQ(count(), before);
 }
 
-TEST_F(Effect, StartColourAppliesToParticlesBornAfterItIsSet) {
+TEST_F(ParticleEffect, StartColourAppliesToParticlesBornAfterItIsSet) {
   fx->burst = 1;
   fx->duration = 0.1f;
   fx->startColor = kRed;
@@ -107,7 +107,7 @@ TEST_F(Effect, StartColourAppliesToParticlesBornAfterItIsSet) {
   EXPECT_TRUE(near(fx->colorOf(fx->living()[1]), kBlue));
 }
 
-TEST_F(Effect, ColourAndSizeChangeOverTheLifetime) {
+TEST_F(ParticleEffect, ColourAndSizeChangeOverTheLifetime) {
   fx->burst = 1;
   fx->lifetime = 1;
   fx->startColor = {1, 1, 0, 1};
@@ -124,7 +124,7 @@ TEST_F(Effect, ColourAndSizeChangeOverTheLifetime) {
   EXPECT_NEAR(fx->sizeOf(p), 0.5f, 0.01f);
 }
 
-TEST_F(Effect, ParticlesMoveInTheirDirectionAndFallWithGravity) {
+TEST_F(ParticleEffect, ParticlesMoveInTheirDirectionAndFallWithGravity) {
   fx->burst = 1;
   fx->speed = 2;
   fx->speedRandom = 0;
@@ -146,9 +146,9 @@ struct ShapeCase {
   float minSpreadX;  // and some at least this far out in x
 };
 
-class Shape : public Effect, public ::testing::WithParamInterface<ShapeCase> {};
+class EmitterShape : public ParticleEffect, public ::testing::WithParamInterface<ShapeCase> {};
 
-TEST_P(Shape, ParticlesAreBornInsideTheEmitterShape) {
+TEST_P(EmitterShape, ParticlesAreBornInsideTheEmitterShape) {
   const ShapeCase& c = GetParam();
   fx->object().localPosition = {3, 1, 0};
   fx->shape = c.shape;
@@ -168,12 +168,12 @@ TEST_P(Shape, ParticlesAreBornInsideTheEmitterShape) {
   EXPECT_GE(widest, c.minSpreadX) << c.shape;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Shape,
+INSTANTIATE_TEST_SUITE_P(Cases, EmitterShape,
                          ::testing::Values(ShapeCase{"point", {2, 2}, 0, 0, 0},
                                            ShapeCase{"circle", {2, 0}, 2, 2, 1.5f},
                                            ShapeCase{"box", {4, 1}, 2, 0.5f, 1.5f}));
 
-TEST_F(Fixture, PlayOnAwakeStartsAnEffectLoadedFromTheScene) {
+TEST_F(RenderTest, PlayOnAwakeStartsAnEffectLoadedFromTheScene) {
   assets.write("scenes/Fx.json",
                R"({"objects": [{"name": "stars", "components": [
                    {"type": "Particles", "playOnAwake": true, "burst": 6, "looping": true,
@@ -185,7 +185,7 @@ TEST_F(Fixture, PlayOnAwakeStartsAnEffectLoadedFromTheScene) {
   EXPECT_EQ(fx->order, 40);
 }
 
-TEST_F(Effect, ParticlesAreDrawnAsDotsOfTheirColourAndSize) {
+TEST_F(ParticleEffect, ParticlesAreDrawnAsDotsOfTheirColourAndSize) {
   fx->burst = 1;
   fx->startSize = fx->endSize = 1;  // 20 pixels
   fx->startColor = kGreen;

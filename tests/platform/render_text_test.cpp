@@ -25,9 +25,9 @@ struct AlignCase {
   int minFirst, maxFirst, minLast, maxLast;  // where the text may start and end
 };
 
-class Alignment : public Fixture, public ::testing::WithParamInterface<AlignCase> {};
+class TextAlignment : public RenderTest, public ::testing::WithParamInterface<AlignCase> {};
 
-TEST_P(Alignment, TheAnchorIsTheStartTheMiddleOrTheEnd) {
+TEST_P(TextAlignment, TheAnchorIsTheStartTheMiddleOrTheEnd) {
   const AlignCase& c = GetParam();
   auto* t = world.create("label")->add<plat::TextLabel>();
   t->text = "HHHH";
@@ -44,12 +44,12 @@ TEST_P(Alignment, TheAnchorIsTheStartTheMiddleOrTheEnd) {
   EXPECT_EQ(litColumns(pic, 120, 200, kGreen).first, -1) << "centred vertically";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Alignment,
+INSTANTIATE_TEST_SUITE_P(Cases, TextAlignment,
                          ::testing::Values(AlignCase{"left", 150, 155, 195, 220},
                                            AlignCase{"center", 115, 130, 170, 185},
                                            AlignCase{"right", 80, 105, 145, 150}));
 
-TEST_F(Fixture, TextGrowsWithItsSizeAndScaleAndBoldIsWider) {
+TEST_F(RenderTest, TextGrowsWithItsSizeAndScaleAndBoldIsWider) {
   auto width = [&](float size, float scale, bool bold) {
     plat::World& w = world;
     for (auto& o : w.objects()) o->destroy();
