@@ -258,9 +258,86 @@ def sheet():
     print(out)
 
 
+def check(table, order):
+    """Prints the facts the controller's constants rely on; returns the number of failures."""
+    st = State(table, order)
+    fails = []
+
+    def expect(ok, text):
+        print(("ok    " if ok else "FAIL  ") + text)
+        if not ok:
+            fails.append(text)
+
+    cam_x, view_half_w, view_half_h = 0.0, 7.5, 5.0
+    rail = st.world("rail")
+    beam = table["railBeam"]
+    beam_right = rail[0] + beam["position"][0] + beam["size"][0] / 2
+    crane_x = st.world("crane")[0]
+    left_end, right_end = rail[0] - 8.05, rail[0] + 1.83
+    expect(crane_x - 8 + (beam_right - rail[0]) < cam_x - view_half_w,
+           "rail at its leaving place (-8, 2.47, 1) lies off screen (beam right end %.2f)" %
+           (crane_x - 8 + beam_right - rail[0]))
+    expect(right_end < table["controller"]["position"][0] - table["controller"]["size"][0] / 2,
+           "trolley's right limit (world %.2f) stays left of the crane panel" % right_end)
+    hook_lo, hook_hi = rail[1] - 4.05 + 0.43, rail[1] - 1.75 + 0.43
+    for n in range(1, 5):
+        part, outline = table["part%d" % n], table["part%da" % n]
+        ox, oy, oz = outline["position"]
+        w, h = part["size"]
+        exact = left_end <= ox <= right_end and hook_lo <= oy <= hook_hi
+        hidden = left_end + w / 2 < cam_x - view_half_w
+        expect(exact and oz == rail[2] + st.t["trolley"]["position"][2] + st.t["middle"]["position"][2],
+               "part%d can be carried exactly onto its outline (%.3f, %.3f), z %.0f; drop box %.2f x %.2f; "
+               "at pick-up %s" % (n, ox, oy, oz, w, h, "fully off screen" if hidden else
+                                  "%.2f units show at the left edge" % (left_end + w / 2 + view_half_w)))
+    arm_root = st.world("armRig")
+    arrive = (arm_root[0] - 3.1, arm_root[1] - 3.76)
+    park = (arm_root[0] - 5.71, arm_root[1] + 0.36)
+    for n in range(5, 13):
+        w, h = table["part%d" % n]["size"]
+        ox, oy, _ = table["part%da" % n]["position"]
+        expect(park[0] + w / 2 < -view_half_w, "part%d hangs on the arm out of sight at the return place" % n)
+        expect(abs(arrive[0]) + w / 2 <= view_half_w + 0.01 and arrive[1] - h / 2 >= -view_half_h - 0.01,
+               "part%d arrives fully on screen" % n)
+        expect(abs(arrive[0] - ox) >= 0.5 or abs(arrive[1] - oy) >= 0.5, "part%d does not fit on arrival" % n)
+    tip = (2.5 - 0.4, -2 + 0.78)
+    seams = []
+    for s in (1, 2, 3):
+        o = table["weldline%d" % s]
+        (x, y, _), (tw, th, _) = o["position"], o["trigger"]["size"]
+        seams.append((x - tw / 2, y - th / 2, x + tw / 2, y + th / 2))
+        clear = tip[0] + 0.15 < x - tw / 2 or tip[0] - 0.15 > x + tw / 2 or tip[1] + 0.15 < y - th / 2 or \
+            tip[1] - 0.15 > y + th / 2
+        expect(clear, "torch tip at home (%.2f, %.2f) is clear of weldline%d" % (tip[0], tip[1], s))
+    for a in range(3):
+        for b in range(a + 1, 3):
+            A, B = seams[a], seams[b]
+            gap = max(B[0] - A[2], A[0] - B[2], B[1] - A[3], A[1] - B[3])
+            expect(gap > 0, "weldline%d and weldline%d boxes are apart (gap %.2f)" % (a + 1, b + 1, gap))
+    for size in (2.4, 2.392):
+        x0, x1, y0, y1 = 9.6 - 1.5 * size, 9.6 + 1.5 * size, -size, size
+        inside = True
+        for n in range(1, 14):
+            for name in ("frontpart%d" % n, "frontpart%da" % n):
+                o = table[name]
+                (x, y, _), (w, h) = o["position"], o["size"]
+                inside &= x - w / 2 >= x0 and x + w / 2 <= x1 and y - h / 2 >= y0 and y + h / 2 <= y1
+        expect(inside, "all front parts and outlines inside the zoomed view at size %.3f" % size)
+    for n in range(1, 14):
+        (px, py, _), (ox, oy, _) = table["frontpart%d" % n]["position"], table["frontpart%da" % n]["position"]
+        expect(abs(px - ox) >= 0.5 or abs(py - oy) >= 0.5, "frontpart%d waits outside its placing square" % n)
+    first_view_right = cam_x + view_half_w
+    body = table["frontBody"]
+    expect(body["position"][0] - body["size"][0] / 2 >= first_view_right,
+           "the front body is out of the first view")
+    return len(fails)
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     table, order = load()
+    if check(table, order):
+        print("some layout checks failed")
     exe = renderer()
     for file, st, (cx, cy, size) in scenes(table, order):
         render(st, exe, file, cx, cy, size)

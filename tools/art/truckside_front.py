@@ -182,10 +182,9 @@ def horn():
     """Two air horns seen from the front: round bells on a bracket on the roof."""
     p = Pic(0.5, 0.26)
     p.rect(-0.2, -0.12, 0.2, -0.06, 0.02, **ink("#4c5573", 0.025))
+    bell = p.radial("bell", [(0, "#3a4a7a"), (0.45, "#6b7789"), (0.8, "#dfe6ef"), (1, "#ffffff")])
     for x, r in ((-0.1, 0.1), (0.12, 0.085)):
-        p.circle(x, 0.01, r, **ink(chrome(p, "h%d" % int(x * 100 + 50)), 0.025))
-        p.circle(x, 0.01, r * 0.45, fill="#4c5573")
-        p.circle(x - r * 0.35, 0.01 + r * 0.35, r * 0.2, fill="#ffffff")
+        p.circle(x, 0.01, r, **ink(bell, 0.025))
     return p
 
 
