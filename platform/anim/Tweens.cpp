@@ -379,6 +379,11 @@ void Tweens::componentRemoved(Component& c) {
   compact();
 }
 
+void Tweens::objectsRemoving() {
+  sweepDestroyed();
+  compact();
+}
+
 void Tweens::sceneUnloaded() {
   // The old scene's objects are gone; keep only tweens whose objects still live.
   std::unordered_set<const Object*> living;

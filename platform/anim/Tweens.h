@@ -129,6 +129,7 @@ class Tweens : public Service {
   void advance(float dt);
   void sceneUnloaded() override;
   void componentRemoved(Component& c) override;
+  void objectsRemoving() override;
 
  private:
   friend class HashTween;

@@ -349,6 +349,8 @@ void World::endFrame() {
     std::vector<Object*> deadObjects;
     for (auto& o : objects_)
       if (o->destroyed()) deadObjects.push_back(o.get());
+    if (!deadObjects.empty())
+      for (auto* s : serviceOrder_) s->objectsRemoving();
     for (Object* o : deadObjects) {
       if (o->parent_ && !o->parent_->destroyed()) {
         auto& sib = o->parent_->children_;

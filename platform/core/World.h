@@ -25,6 +25,9 @@ class Service {
   virtual void sceneUnloaded() {}
   // Called at the end of the frame for a component about to be deleted.
   virtual void componentRemoved(Component&) {}
+  // Called at the end of the frame when destroyed objects are about to be deleted; they still
+  // read as destroyed() here.
+  virtual void objectsRemoving() {}
 };
 
 // The running game: objects of the current scene and those kept across scenes, the clocks,

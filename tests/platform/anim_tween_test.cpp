@@ -313,4 +313,17 @@ TEST_F(TweenSceneTest, ACallbackMayLoadASceneWhileTheFrameGoesOn) {
   EXPECT_NE(world.find("fresh"), nullptr);
 }
 
+// A bare object (no components) destroyed after the tweens' point of a frame leaves no tween
+// pointing at it once it is deleted.
+TEST(TweenLifetime, BareObjectDestroyedLateInTheFrameDropsItsTweens) {
+  plat::World world;
+  plat::Object* o = world.create("bare");
+  plat::tweens().move(o, {5, 0, 0}, 1);
+  plat::runFrame(world, 0.1f, 0.1f);
+  o->destroy();
+  world.endFrame();
+  EXPECT_EQ(plat::tweens().count(), 0);
+  plat::runFrame(world, 0.1f, 0.1f);
+}
+
 }  // namespace
