@@ -134,8 +134,12 @@ def crane_gone(st):
 
 def scenes(table, order):
     def new():
-        return State(table, order)
+        st = State(table, order)
+        return st.set("loadingscene", scale=0)  # the cover is gone once the bar is full
 
+    loading = State(table, order)
+    loading.t["bar"]["size"] = [3.8, 0.31]
+    yield "00_loading.png", loading, (0, 0, 5)
     yield "01_start.png", new(), (0, 0, 5)
     yield "02_intro.png", new().set("pop", scale=1), (0, 0, 5)
     st = new().set("controller", pos=(4.1, 0.32, 1))
@@ -194,7 +198,7 @@ def scenes(table, order):
 
 
 def debug_side(table, order):
-    st = State(table, order)
+    st = State(table, order).set("loadingscene", scale=0)
     st.set("controller", pos=(4.1, 0.32, 1))
     for n in SIDE:
         st.set(n + "a", alpha=0.55)
@@ -223,7 +227,7 @@ def debug_side(table, order):
 
 
 def debug_front(table, order):
-    st = State(table, order)
+    st = State(table, order).set("loadingscene", scale=0)
     crane_gone(st)
     placed(st, SIDE)
     st.set("frontSideRail", pos=(11.38, 2.47, 1))
@@ -251,7 +255,7 @@ def sheet():
             int(w * k), int(h * k), os.path.join(folder, f), int(w * k), int(h * k), png)
         subprocess.run([exe], input=cmds, text=True, check=True)
         tiles.append(png)
-    out = os.path.join(OUT, "00_sheet.png")
+    out = os.path.join(OUT, "22_sheet.png")
     subprocess.check_call(["montage"] + ["-label", "%t"] + tiles +
                           ["-tile", "10x", "-geometry", "+8+8", "-background", "#3a3a50",
                            "-fill", "white", out])

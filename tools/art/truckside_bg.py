@@ -186,6 +186,9 @@ def workshop():
     tools(r)
     pillar(r)
     r.ellipse(-2.3, -2.32, 4.4, 0.16, fill=NAVY, opacity=0.16)
+    # the spot where the robotic arm brings each part
+    r.ellipse(-6.1, -4.4, 0.95, 0.26, fill="#a9b7c9", stroke=SAFETY, sw=0.07)
+    r.ellipse(-6.1, -4.4, 0.55, 0.14, fill="none", stroke="#ffffff", sw=0.04)
     return r.p
 
 

@@ -168,17 +168,29 @@ BUTTONS = [
     ("btnDown", (0, -0.4, 0), "btn_down", (0.8, 0.8), "btnDown", "Down"),
     ("btnDrop", (0, -1.35, 0), "btn_drop", (0.95, 0.95), None, "drop"),
 ]
+def button(img, up, down=None, enabled=True):
+    """SpriteButton settings: messages to TruckSide, held image from the sprite's collection."""
+    b = {"targetObject": "TruckSide", "TouchUp": up, "buttonUpSprite": img,
+         "buttonDownSprite": img + "_down", "buttonPressedSprite": img}
+    if down:
+        b["TouchDown"] = down
+    if not enabled:
+        b["enabled"] = False
+    return b
+
+
 for name, pos, img, size, down, up in BUTTONS:
     obj(name, "controller", pos, img, size, 81, images=[T + img, T + img + "_down"],
-        button={"TouchDown": down, "TouchUp": up, "target": "TruckSide", "enabled": False},
-        notes="crane panel button, touch area = sprite box, switched on when the panel arrives")
+        button=button(T + img, up, down, enabled=False),
+        notes="crane panel button; its SpriteButton and touch area (the sprite's box) start disabled "
+        "and are switched on when the panel arrives")
 
 obj("pop", pos=(0, 0.32, 1), image="UI/intro_panel", size=(9, 6), order=90, scale=(0, 0, 0),
     notes="intro popup, a root at scale 0; grows to 1 after loading; leaves to (20, 0.32, 1)")
 obj("ok", "pop", (0, -2.1, 0), "UI/btn_ok", (1.8, 1.8), 91, images=["UI/btn_ok", "UI/btn_ok_down"],
-    button={"TouchUp": "okBtn", "target": "TruckSide"}, notes="confirm button of the popup")
+    button=button("UI/btn_ok", "okBtn"), notes="confirm button of the popup")
 obj("next", pos=(13.1, -2.1, 1), image="UI/next", size=(2, 2), order=90, scale=(0, 0, 0),
-    images=["UI/next", "UI/next_down"], button={"TouchUp": "next", "target": "TruckSide"},
+    images=["UI/next", "UI/next_down"], button=button("UI/next", "next"),
     notes="waits at scale 0; inside the final view (size 3.2 at x 9.6: x 4.8 .. 14.4, y -3.2 .. 3.2)")
 
 # --- the front bay ----------------------------------------------------------------------------
