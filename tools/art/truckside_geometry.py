@@ -43,7 +43,7 @@ obj("bgFrontBay", pos=(11.175, 0, 0), image="bg_frontbay", size=(12.85, 10.4), o
     notes="the front bay, world x 4.75 .. 17.6; pegboard and shelves hold the front parts")
 obj("standFront", pos=(0.75, -1.775, 0), image="stand", size=(0.5, 1.1), order=-40,
     notes="axle stand under the frame; hidden behind the front wheel once it is fitted")
-obj("storeJamb", pos=(-6.85, 1.2, 0), image="store_jamb", size=(0.3, 6.7), order=40,
+obj("storeJamb", pos=(-6.85, 1.2, 0), image="store_jamb", size=(0.3, 6.7), order=45,
     notes="right post of the parts store's doorway, drawn in front of the crane and the arm so "
     "that they seem to drive into the store")
 obj("standRear", pos=(-3.6, -1.775, 0), image="stand", size=(0.5, 1.1), order=-40,
@@ -194,7 +194,7 @@ obj("next", pos=(13.1, -2.1, 1), image="UI/next", size=(2, 2), order=90, scale=(
     notes="waits at scale 0; inside the final view (size 3.2 at x 9.6: x 4.8 .. 14.4, y -3.2 .. 3.2)")
 
 # --- the front bay ----------------------------------------------------------------------------
-obj("frontSideRail", pos=(20.0, 2.47, 1), image="front_rail", size=(8.0, 0.6), order=38,
+obj("frontSideRail", pos=(22.0, 2.47, 1), image="front_rail", size=(8.0, 0.6), order=38,
     notes="waits off to the right; showRail brings it to (11.38, 2.47, 1): world x 7.38 .. 15.38, "
     "beam y 2.29 .. 2.65, a thin strip along the top edge of the zoomed view")
 obj("frontBody", pos=(8.85, -0.17, 0), image="front_body", size=(2.6, 4.3), order=10,
