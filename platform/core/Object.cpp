@@ -108,6 +108,16 @@ Component* Object::attach(std::unique_ptr<Component> c) {
 }
 
 bool Object::sendMessage(const std::string& op) {
+  return dispatch(op, false, 0);
+}
+
+bool Object::sendMessage(const std::string& op, int arg) {
+  return dispatch(op, true, arg);
+}
+
+// Calls `op` on every component that has it: the int form with `arg` when there is one (or the
+// plain form when only that exists), otherwise the plain form (or the int form with 0).
+bool Object::dispatch(const std::string& op, bool withArg, int arg) {
   bool taken = false;
   // Index loop: a receiver may add components to this object.
   for (size_t i = 0; i < components_.size(); ++i) {
@@ -117,28 +127,11 @@ bool Object::sendMessage(const std::string& op) {
     auto it = ops.find(op);
     if (it == ops.end()) continue;
     taken = true;
-    if (it->second.call)
-      it->second.call(*c);
+    const OperationInfo& o = it->second;
+    if (withArg ? static_cast<bool>(o.callInt) : !o.call)
+      o.callInt(*c, withArg ? arg : 0);
     else
-      it->second.callInt(*c, 0);
-  }
-  if (!taken) world_.unknownOperation(*this, op);
-  return taken;
-}
-
-bool Object::sendMessage(const std::string& op, int arg) {
-  bool taken = false;
-  for (size_t i = 0; i < components_.size(); ++i) {
-    Component* c = components_[i].get();
-    if (c->removed()) continue;
-    auto& ops = c->type().operations;
-    auto it = ops.find(op);
-    if (it == ops.end()) continue;
-    taken = true;
-    if (it->second.callInt)
-      it->second.callInt(*c, arg);
-    else
-      it->second.call(*c);
+      o.call(*c);
   }
   if (!taken) world_.unknownOperation(*this, op);
   return taken;

@@ -100,6 +100,7 @@ class Object {
   friend class World;
   void propagateActive(bool wasActive);
   void removeComponentNow(Component* c);
+  bool dispatch(const std::string& op, bool withArg, int arg);
 
   World& world_;
   unsigned long serial_;
