@@ -127,7 +127,18 @@ void Autoplay::update() {
     player_ = it == players().end() ? nullptr : it->second();
     plat::log("autoplay: " + scene + (player_ ? "" : " has no player"));
   }
-  if (finger_.finishTap() || !player_ || player_->resting()) return;
+  if (finger_.finishTap() || plat::time().time < pauseUntil_) return;
+  // A full-screen advert covers the game: a grown-up closes it before the child plays on.
+  if (plat::Object* close = plat::find("adClose")) {
+    if (finger_.isDown()) {
+      finger_.up();
+      return;
+    }
+    finger_.tap(autoplay::touchPoint(*close));
+    pauseUntil_ = plat::time().time + 0.5;
+    return;
+  }
+  if (!player_ || player_->resting()) return;
   player_->play(finger_);
 }
 

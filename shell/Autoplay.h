@@ -20,6 +20,8 @@ class World;
 //   class MyPlayer : public ScenePlayer { void play(AutoplayFinger& f) override; ... };
 //   AUTOPLAY_SCENE("Engine", MyPlayer)
 // A fresh player is made every time its scene starts; scenes without one are left alone.
+// Full-screen adverts are closed by the runner itself (through "adClose") before any player
+// is asked, so players never see one.
 
 // The autoplay's finger: the primary pointer, in world units through the main camera.
 class AutoplayFinger {
@@ -88,6 +90,7 @@ class Autoplay : public plat::Component {
   std::string scene_;
   std::unique_ptr<ScenePlayer> player_;
   AutoplayFinger finger_;
+  double pauseUntil_ = 0;
 };
 
 // Creates the surviving object "Autoplay" in `world`; the application calls it for

@@ -65,10 +65,8 @@ bool ChassisAutoplay::holdLives() const {
       plat::Object* torch = plat::find("torch");
       return torch && torch->get<weld_drag>();
     }
-    case Hold::FrontPart: {
-      plat::Object* part = plat::find(numbered("frontpart", TruckSide::frontParts));
-      return part && part->get<frontparts_drag>();
-    }
+    case Hold::FrontPart:  // the part that was picked up, not the one armed after it
+      return plat::find(heldPart_) && plat::find(heldPart_)->get<frontparts_drag>();
   }
   return false;
 }
@@ -192,7 +190,9 @@ bool ChassisAutoplay::weld(AutoplayFinger& f) {
       size.x >= size.y ? plat::Vec3{size.x * 0.35f, 0, 0} : plat::Vec3{0, size.y * 0.35f, 0};
   plat::Vec3 goal = c + along * seamDirection_;
   plat::Vec3 tipAt = tip->position();
-  if (f.glide(f.at() + plat::Vec3{goal.x - tipAt.x, goal.y - tipAt.y, 0}, kWeldSpeed))
+  bool onSeam = box.contains({tipAt.x, tipAt.y, box.min.z});
+  if (f.glide(f.at() + plat::Vec3{goal.x - tipAt.x, goal.y - tipAt.y, 0},
+              onSeam ? kWeldSpeed : kDragSpeed))
     seamDirection_ = -seamDirection_;
   return true;
 }
@@ -206,6 +206,7 @@ bool ChassisAutoplay::dragFrontPart(AutoplayFinger& f) {
   if (!f.isDown()) {
     f.down(autoplay::touchPoint(*part));
     hold_ = Hold::FrontPart;
+    heldPart_ = part->name;
     return true;
   }
   f.glide(outline->position() + (f.at() - part->position()), kDragSpeed);

@@ -37,6 +37,23 @@ plat::Vec3 fingerWorldPoint(float depth) {
   return cam ? cam->screenToWorld(screen, depth) : plat::Vec3{screen.x, screen.y, 0};
 }
 
+plat::Vec3 grabOffset(const plat::Object& o, float depth) {
+  return o.position() - fingerWorldPoint(depth);
+}
+
+void followFinger(plat::Object& o, plat::Vec3 offset, float depth) {
+  plat::Vec3 p = fingerWorldPoint(depth) + offset;
+  o.setPosition({p.x, p.y, 0});
+}
+
+void slide(const std::string& name, plat::Vec3 to, float seconds, float delay, plat::Ease ease,
+           std::function<void()> then) {
+  plat::Object* o = plat::find(name);
+  if (!o) return;
+  plat::Tween& t = plat::tweens().moveLocal(o, to, seconds).delay(delay).ease(ease);
+  if (then) t.onComplete(std::move(then));
+}
+
 void playCheerUp() {
   if (SoundManager::instance) SoundManager::instance->PlayCheerUp();
 }

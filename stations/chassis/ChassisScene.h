@@ -1,5 +1,8 @@
 #pragma once
+#include <functional>
 #include <string>
+
+#include "platform/anim/Ease.h"
 
 #include "platform/core/World.h"
 
@@ -28,6 +31,14 @@ TruckSide* controller();
 // The finger's world point: the pointer's screen position through the main camera at the
 // given depth (the drag components pass the z of their never-assigned screenPoint: 0).
 plat::Vec3 fingerWorldPoint(float depth);
+// The offset that keeps the grip point under the finger: object position minus finger point.
+plat::Vec3 grabOffset(const plat::Object& o, float depth);
+// Puts the object under the finger (plus `offset`) at depth 0, as every drag does.
+void followFinger(plat::Object& o, plat::Vec3 offset, float depth);
+// A local-move tween of the active object `name` to `to`, when it exists; `then` runs when
+// the tween completes.
+void slide(const std::string& name, plat::Vec3 to, float seconds, float delay, plat::Ease ease,
+           std::function<void()> then = {});
 // A random cheer-up voice through the scene's sound service.
 void playCheerUp();
 // Plays the particle effect of the object `name` / stops it if it is playing.

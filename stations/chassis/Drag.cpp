@@ -9,14 +9,13 @@ PLAT_DEFINE_TYPE(Drag, t.field("screenPoint", &Drag::screenPoint)
                            .requiresTouchArea())
 
 void Drag::onFingerDown() {
-  offset = object().position() - chassis::fingerWorldPoint(screenPoint.z);
+  offset = chassis::grabOffset(object(), screenPoint.z);
   pos = object().position();
   raiseDown();
 }
 
 void Drag::onFingerDrag() {
-  plat::Vec3 p = chassis::fingerWorldPoint(screenPoint.z) + offset;
-  object().setPosition({p.x, p.y, 0});
+  chassis::followFinger(object(), offset, screenPoint.z);
   raiseMove();
 }
 

@@ -93,40 +93,25 @@ void TruckSide::loadingEnded() {
 }
 
 // One step per set flag, right, left, up, down; 0.05 units a frame whatever the frame time.
+// Each limit is one step wide: the step that finds the object past it stops the motor sound
+// and clears the flag instead of moving.
 void TruckSide::craneStep() {
-  if (checkRight && railing) {
-    if (railing->localPosition.x < kRightLimit) {
-      railing->translate({kCraneStep, 0, 0});
-    } else {
-      stopLoop();
-      checkRight = false;
-    }
+  if (!railing || !middle) return;
+  craneAxis(checkRight, *railing, {kCraneStep, 0, 0}, railing->localPosition.x < kRightLimit);
+  if (craneAxis(checkLeft, *railing, {-kCraneStep, 0, 0}, railing->localPosition.x >= kLeftLimit))
+    pickUp();
+  craneAxis(checkUp, *middle, {0, kCraneStep, 0}, middle->localPosition.y <= kUpLimit);
+  craneAxis(checkDown, *middle, {0, -kCraneStep, 0}, middle->localPosition.y >= kDownLimit);
+}
+
+bool TruckSide::craneAxis(bool& flag, plat::Object& o, plat::Vec3 step, bool withinLimit) {
+  if (!flag) return false;
+  if (withinLimit) {
+    o.translate(step);
+    return false;
   }
-  if (checkLeft && railing) {
-    if (railing->localPosition.x >= kLeftLimit) {
-      railing->translate({-kCraneStep, 0, 0});
-    } else {
-      stopLoop();
-      pickUp();
-      checkLeft = false;
-    }
-  }
-  if (checkUp && middle) {
-    if (middle->localPosition.y <= kUpLimit) {
-      middle->translate({0, kCraneStep, 0});
-    } else {
-      stopLoop();
-      checkUp = false;
-    }
-  }
-  if (checkDown && middle) {
-    if (middle->localPosition.y >= kDownLimit) {
-      middle->translate({0, -kCraneStep, 0});
-    } else {
-      stopLoop();
-      checkDown = false;
-    }
-  }
+  letGo(flag);
+  return true;
 }
 
 // At the left end the part in turn is hung on the hook and its outline shows at half opacity.
@@ -139,58 +124,52 @@ void TruckSide::pickUp() {
   chassis::setColor(spriteOf(numbered("part", partCounter) + "a"), chassis::kHalf);
 }
 
-void TruckSide::btnUp() {
+// A direction button held down runs the crane's motor sound and sets its flag; its release
+// stops the sound and clears the flag.
+void TruckSide::hold(bool& flag) {
   playCraneLoop();
-  checkUp = true;
+  flag = true;
+}
+void TruckSide::letGo(bool& flag) {
+  stopLoop();
+  flag = false;
+}
+void TruckSide::btnUp() {
+  hold(checkUp);
 }
 void TruckSide::btnDown() {
-  playCraneLoop();
-  checkDown = true;
+  hold(checkDown);
 }
 void TruckSide::btnRight() {
-  playCraneLoop();
-  checkRight = true;
+  hold(checkRight);
 }
 void TruckSide::btnLeft() {
-  playCraneLoop();
-  checkLeft = true;
+  hold(checkLeft);
 }
 void TruckSide::Up() {
-  stopLoop();
-  checkUp = false;
+  letGo(checkUp);
 }
 void TruckSide::Down() {
-  stopLoop();
-  checkDown = false;
+  letGo(checkDown);
 }
 void TruckSide::Right() {
-  stopLoop();
-  checkRight = false;
+  letGo(checkRight);
 }
 void TruckSide::Left() {
-  stopLoop();
-  checkLeft = false;
+  letGo(checkLeft);
 }
 
 void TruckSide::okBtn() {
   setButtonEnabled("ok", false);
-  if (plat::Object* pop = plat::find("pop"))
-    plat::tweens()
-        .moveLocal(pop, {20, 0.32f, 1}, 1)
-        .delay(0.2f)
-        .ease(plat::Ease::InOutElastic)
-        .onComplete([this] { showController(); });
+  chassis::slide("pop", {20, 0.32f, 1}, 1, 0.2f, plat::Ease::InOutElastic,
+                 [this] { showController(); });
 }
 
 void TruckSide::showController() {
-  if (plat::Object* panel = plat::find("controller"))
-    plat::tweens()
-        .moveLocal(panel, {4.1f, 0.32f, 1}, 0.7f)
-        .ease(plat::Ease::Linear)
-        .onComplete([this] {
-          setControllerButtons(true);
-          ++partCounter;
-        });
+  chassis::slide("controller", {4.1f, 0.32f, 1}, 0.7f, 0, plat::Ease::Linear, [this] {
+    setControllerButtons(true);
+    ++partCounter;
+  });
 }
 
 void TruckSide::setControllerButtons(bool on) {
@@ -218,21 +197,14 @@ void TruckSide::drop() {
   setControllerButtons(false);
   chassis::playEffect("hit2");
   chassis::playCheerUp();
-  if (plat::Object* panel = plat::find("controller"))
-    plat::tweens().moveLocal(panel, {4.1f, 7, 1}, 0.7f).ease(plat::Ease::Linear).onComplete([this] {
-      railOut();
-    });
+  chassis::slide("controller", {4.1f, 7, 1}, 0.7f, 0, plat::Ease::Linear, [this] { railOut(); });
 }
 
 void TruckSide::railOut() {
-  if (plat::Object* rail = plat::find("rail"))
-    plat::tweens()
-        .moveLocal(rail, {-8, 2.47f, 1}, 0.7f)
-        .ease(plat::Ease::Linear)
-        .onComplete([this] {
-          partCounter = 4;
-          showRoboticArm();
-        });
+  chassis::slide("rail", {-8, 2.47f, 1}, 0.7f, 0, plat::Ease::Linear, [this] {
+    partCounter = 4;
+    showRoboticArm();
+  });
 }
 
 void TruckSide::firstPart() {

@@ -62,11 +62,16 @@ class TruckSide : public LoadingStation {
   void Down();
   void Right();
   void Left();
+  void hold(bool& flag);
+  void letGo(bool& flag);
   void drop();
   void railOut();
   void firstPart();
   void loadingEnded();
   void craneStep();
+  // Moves `o` by `step` while `withinLimit`; otherwise stops the sound, clears `flag` and
+  // returns true. Does nothing while `flag` is clear.
+  bool craneAxis(bool& flag, plat::Object& o, plat::Vec3 step, bool withinLimit);
   void pickUp();
   void setControllerButtons(bool on);
 

@@ -32,33 +32,23 @@ void TruckSide::showRoboticArm() {
       if (auto* volume = outline->get<plat::BoxVolume>()) volume->setEnabled(true);
       if (auto* socket = outline->get<truckparts_col>()) socket->setEnabled(true);
     }
-    if (arm)
-      plat::tweens()
-          .moveLocal(arm, {-3.1f, -3.76f, 1}, 0.7f)
-          .delay(0.5f)
-          .ease(plat::Ease::Linear)
-          .onComplete([this, outlineName] {
-            chassis::setColor(spriteOf(outlineName), chassis::kHalf);
-            dragArm();
-          });
+    chassis::slide("dragArm", {-3.1f, -3.76f, 1}, 0.7f, 0.5f, plat::Ease::Linear,
+                   [this, outlineName] {
+                     chassis::setColor(spriteOf(outlineName), chassis::kHalf);
+                     dragArm();
+                   });
     return;
   }
   plat::log("all fixed");
   chassis::playEffect("hit2");
   chassis::playCheerUp();
-  if (plat::Object* cylinder = plat::find("cylinder"))
-    plat::tweens().moveLocal(cylinder, {3.97f, -4.05f, 0}, 1).delay(0.2f).ease(plat::Ease::OutBack);
-  if (plat::Object* torch = plat::find("torch"))
-    plat::tweens()
-        .moveLocal(torch, {2.5f, -2, 0}, 1)
-        .delay(0.4f)
-        .ease(plat::Ease::Linear)
-        .onComplete([this] {
-          for (int s = 1; s <= 3; ++s)
-            if (plat::Sprite* seam = spriteOf(numbered("weldline", s)))
-              seam->color = {seam->color.r, seam->color.g, 1, 1};
-          dragTorch();
-        });
+  chassis::slide("cylinder", {3.97f, -4.05f, 0}, 1, 0.2f, plat::Ease::OutBack);
+  chassis::slide("torch", {2.5f, -2, 0}, 1, 0.4f, plat::Ease::Linear, [this] {
+    for (int s = 1; s <= 3; ++s)
+      if (plat::Sprite* seam = spriteOf(numbered("weldline", s)))
+        seam->color = {seam->color.r, seam->color.g, 1, 1};
+    dragTorch();
+  });
 }
 
 // The arm's touch area doubles as its trigger volume against the outline in turn.
@@ -73,12 +63,8 @@ void TruckSide::dragArm() {
 }
 
 void TruckSide::rePosArm() {
-  if (plat::Object* arm = plat::find("dragArm"))
-    plat::tweens()
-        .moveLocal(arm, {-5.71f, 0.36f, 1}, 0.7f)
-        .delay(0.3f)
-        .ease(plat::Ease::Linear)
-        .onComplete([this] { showRoboticArm(); });
+  chassis::slide("dragArm", {-5.71f, 0.36f, 1}, 0.7f, 0.3f, plat::Ease::Linear,
+                 [this] { showRoboticArm(); });
 }
 
 void TruckSide::dragTorch() {
@@ -106,14 +92,8 @@ void TruckSide::dragTorch() {
     return;
   }
   plat::log("welding done");
-  if (plat::Object* cylinder = plat::find("cylinder"))
-    plat::tweens().moveLocal(cylinder, {3.97f, -7, 0}, 1).delay(0.1f).ease(plat::Ease::InOutBack);
-  if (torch)
-    plat::tweens()
-        .moveLocal(torch, {2.5f, -7, 0}, 1)
-        .delay(0.3f)
-        .ease(plat::Ease::InOutBack)
-        .onComplete([this] { moveCam(); });
+  chassis::slide("cylinder", {3.97f, -7, 0}, 1, 0.1f, plat::Ease::InOutBack);
+  chassis::slide("torch", {2.5f, -7, 0}, 1, 0.3f, plat::Ease::InOutBack, [this] { moveCam(); });
 }
 
 void TruckSide::torchDrag() {
@@ -121,21 +101,13 @@ void TruckSide::torchDrag() {
 }
 
 void TruckSide::moveCam() {
-  if (plat::Object* camera = plat::find("Main Camera"))
-    plat::tweens()
-        .moveLocal(camera, {9.6f, 0, -10}, 1)
-        .delay(0.5f)
-        .ease(plat::Ease::Linear)
-        .onComplete([this] { showRail(); });
+  chassis::slide("Main Camera", {9.6f, 0, -10}, 1, 0.5f, plat::Ease::Linear,
+                 [this] { showRail(); });
 }
 
 void TruckSide::showRail() {
-  if (plat::Object* rail = plat::find("frontSideRail"))
-    plat::tweens()
-        .moveLocal(rail, {11.38f, 2.47f, 1}, 1)
-        .delay(0.2f)
-        .ease(plat::Ease::Linear)
-        .onComplete([this] { startRoutine(camZoomIn()); });
+  chassis::slide("frontSideRail", {11.38f, 2.47f, 1}, 1, 0.2f, plat::Ease::Linear,
+                 [this] { startRoutine(camZoomIn()); });
 }
 
 // One step a frame, 0.5 units of size a second; a step that finds the size still above the

@@ -21,7 +21,7 @@ void frontparts_drag::awake() {
 }
 
 void frontparts_drag::onFingerDown() {
-  offset = object().position() - chassis::fingerWorldPoint(screenPoint.z);
+  offset = chassis::grabOffset(object(), screenPoint.z);
   pos = object().position();
   if (routed()) {
     chassis::setColor(chassis::spriteOf(object().name + "a"), chassis::kHalf);
@@ -33,8 +33,7 @@ void frontparts_drag::onFingerDown() {
 }
 
 void frontparts_drag::onFingerDrag() {
-  plat::Vec3 p = chassis::fingerWorldPoint(screenPoint.z) + offset;
-  object().setPosition({p.x, p.y, 0});
+  chassis::followFinger(object(), offset, screenPoint.z);
   if (routed()) place_sprites(object().name, object().name + "a");
   raiseMove();
 }

@@ -27,7 +27,7 @@ void weld_drag::awake() {
 }
 
 void weld_drag::onFingerDown() {
-  offset = object().position() - chassis::fingerWorldPoint(screenPoint.z);
+  offset = chassis::grabOffset(object(), screenPoint.z);
   plat::tweens().pause(&object());
   if (auto* s = object().get<plat::Sprite>()) s->order = 60;
   chassis::setColor(arrowInTurn(), chassis::kOpaque);
@@ -37,8 +37,7 @@ void weld_drag::onFingerDown() {
 }
 
 void weld_drag::onFingerDrag() {
-  plat::Vec3 p = chassis::fingerWorldPoint(screenPoint.z) + offset;
-  object().setPosition({p.x, p.y, 0});
+  chassis::followFinger(object(), offset, screenPoint.z);
   raiseMove();
 }
 

@@ -1,6 +1,9 @@
 // The crane of the chassis station: travel limits one step wide, the pick-up at the left end,
 // and the drop test of the outline's position against the carried part's box.
+#include <algorithm>
 #include <cmath>
+#include <ostream>
+#include <string>
 
 #include "shell/SpriteButton.h"
 #include "tests/stations/chassis_fixture.h"
@@ -54,6 +57,10 @@ struct Limit {
   float haltMin, haltMax;  // where it must stop
 };
 
+void PrintTo(const Limit& l, std::ostream* os) {
+  *os << l.press << " from " << l.start;
+}
+
 class CraneLimits : public Crane, public ::testing::WithParamInterface<Limit> {};
 
 TEST_P(CraneLimits, HaltWithinOneStepOfTheLimitAndStopTheSound) {
@@ -84,7 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Limit{"btnLeft", "checkLeft", true, -7.98f, -8.05f, -8.0f},
                       Limit{"btnUp", "checkUp", false, -3, -1.8f, -1.75f},
                       Limit{"btnDown", "checkDown", false, -3, -4.05f, -4.0f},
-                      Limit{"btnDown", "checkDown", false, -3.99f, -4.05f, -4.0f}));
+                      Limit{"btnDown", "checkDown", false, -3.99f, -4.05f, -4.0f}),
+    [](const auto& info) { return std::string(info.param.press) + std::to_string(info.index); });
 
 TEST_F(Crane, MovesOneStepPerFrameWhateverTheFrameTimeAndOnBothAxesAtOnce) {
   send("btnRight");
@@ -122,6 +130,10 @@ struct DropCase {
   bool fixes;
 };
 
+void PrintTo(const DropCase& d, std::ostream* os) {
+  *os << d.what;
+}
+
 class DropTest : public Crane, public ::testing::WithParamInterface<DropCase> {};
 
 TEST_P(DropTest, OutlinePositionAgainstThePartsWorldBox) {
@@ -143,7 +155,12 @@ INSTANTIATE_TEST_SUITE_P(Chassis, DropTest,
                                            DropCase{"on a corner", {-1, 0.5f, 0}, true},
                                            DropCase{"just outside in x", {1.01f, 0, 0}, false},
                                            DropCase{"just outside in y", {0, -0.51f, 0}, false},
-                                           DropCase{"other depth", {0, 0, 0.1f}, false}));
+                                           DropCase{"other depth", {0, 0, 0.1f}, false}),
+                         [](const auto& info) {
+                           std::string name = info.param.what;
+                           std::replace(name.begin(), name.end(), ' ', '_');
+                           return name;
+                         });
 
 TEST_F(Crane, OutlineUnderAParentIsTestedByItsLocalPosition) {
   TruckSide::partCounter = 1;

@@ -1,5 +1,8 @@
 // The front parts: placement the moment a part is inside the open square around its outline,
 // the return of a part released short, untagged parts, and frontpart4's paired children.
+#include <ostream>
+#include <string>
+
 #include "platform/anim/Tweens.h"
 #include "stations/chassis/frontparts_drag.h"
 #include "tests/stations/chassis_fixture.h"
@@ -45,6 +48,10 @@ struct Offset {
   bool placed;
 };
 
+void PrintTo(const Offset& o, std::ostream* os) {
+  *os << o.dx << ", " << o.dy;
+}
+
 class Square : public FrontParts, public ::testing::WithParamInterface<Offset> {};
 
 TEST_P(Square, PlacedOnlyStrictlyInsideTheSquareOfSideOne) {
@@ -61,7 +68,11 @@ INSTANTIATE_TEST_SUITE_P(Chassis, Square,
                          ::testing::Values(Offset{0, 0, true}, Offset{0.49f, 0.49f, true},
                                            Offset{-0.49f, -0.49f, true}, Offset{0.5f, 0, false},
                                            Offset{-0.5f, 0, false}, Offset{0, 0.5f, false},
-                                           Offset{0, -0.5f, false}, Offset{0.3f, 0.7f, false}));
+                                           Offset{0, -0.5f, false}, Offset{0.3f, 0.7f, false}),
+                         [](const auto& info) {
+                           return (info.param.placed ? "placed" : "short") +
+                                  std::to_string(info.index);
+                         });
 
 TEST_F(FrontParts, PassingOverTheOutlineOnTheWayPlacesThePart) {
   plat::Object* part = arm(1);
