@@ -22,10 +22,10 @@ namespace {
 // A direction button is let go this far before the goal: the crane runs on for the few
 // frames until the button's release reaches the controller.
 constexpr float kCraneLead = 0.25f;
-// How far inside the part's box the outline is aimed at, per axis.
+// The most the outline may lie off the carried part's centre, per axis, before a drop.
 constexpr float kCraneSlack = 0.3f;
 constexpr float kDragSpeed = 6;  // world units per second of a dragging finger
-constexpr float kWeldSpeed = 2;  // along a seam
+constexpr float kWeldSpeed = 2;  // along a seam, once the torch's tip is on it
 constexpr const char* kCraneButtons[] = {"btnLeft", "btnRight", "btnUp", "btnDown", "btnDrop"};
 
 bool settled(plat::Object* o) {
@@ -54,8 +54,7 @@ void ChassisAutoplay::play(AutoplayFinger& f) {
 bool ChassisAutoplay::holdLives() const {
   switch (hold_) {
     case Hold::None:
-      return true;
-    case Hold::Crane:
+    case Hold::Crane:  // let go by steerCrane itself
       return true;
     case Hold::Arm: {
       plat::Object* arm = plat::find("dragArm");
