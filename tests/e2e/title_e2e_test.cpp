@@ -37,13 +37,24 @@ TEST(TitleMenu, PrivacyInformationPanelHoldsTheMenu) {
   EXPECT_EQ(run.exitCode, 0) << run.output;
 }
 
+std::string prefsText(const std::string& dir) {
+  std::ifstream in(dir + "/prefs.json");
+  return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+TEST(TitleMenu, DeclinedConsentIsStoredUntilTheNextVisit) {
+  auto dir = freshDataDir("decline");
+  auto run = runGame("title_consent.script", dir);
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(prefsText(dir).find("\"ConsentSet\": {\n    \"int\": 0"), std::string::npos);
+}
+
 TEST(TitleMenu, StartsWithConsentSetEveryVisit) {
   auto dir = freshDataDir("consent");
   std::ofstream(dir + "/prefs.json") << R"({"Privacy": {"int": 1}, "ConsentSet": {"int": 0}})";
   auto run = runGame("", dir, "--frames 3");
   EXPECT_EQ(run.exitCode, 0) << run.output;
-  std::ifstream in(dir + "/prefs.json");
-  std::string text((std::istreambuf_iterator<char>(in)), {});
+  std::string text = prefsText(dir);
   EXPECT_NE(text.find("\"ConsentSet\": {\n    \"int\": 1"), std::string::npos) << text;
 }
 
