@@ -11,6 +11,7 @@
 #include "platform/host/Dump.h"
 #include "platform/input/Camera.h"
 #include "platform/input/Input.h"
+#include "platform/input/ScreenPoint.h"
 
 namespace plat {
 
@@ -157,15 +158,16 @@ void ScriptRunner::frame() {
 }
 
 std::optional<Vec2> ScriptRunner::toScreen(const ScriptPoint& p, std::string& error) const {
-  Camera* cam = Camera::main();
-  if (!cam) return error = "no main camera", std::nullopt;
-  Vec3 w{p.value.x, p.value.y, 0};
   if (!p.object.empty()) {
     Object* o = world_.find(p.object);
     if (!o) return error = "no active object \"" + p.object + "\"", std::nullopt;
-    w = o->position() + w;
+    Vec2 screen;
+    if (!screenPointOf(*o, p.value, screen)) return error = "no main camera", std::nullopt;
+    return screen;
   }
-  return cam->worldToScreen(w);
+  Camera* cam = Camera::main();
+  if (!cam) return error = "no main camera", std::nullopt;
+  return cam->worldToScreen({p.value.x, p.value.y, 0});
 }
 
 std::string ScriptRunner::execute(const ScriptCommand& c) {

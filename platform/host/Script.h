@@ -12,7 +12,8 @@ namespace plat {
 class World;
 
 // A point of a script: "X,Y" in world units through the current main camera, or "@NAME"
-// (the world position of the active object NAME), optionally offset: "@NAME+DX,DY".
+// (where the active object NAME shows), optionally offset: "@NAME+DX,DY" (world units, or
+// reference pixels for an object on a canvas).
 struct ScriptPoint {
   std::string object;  // empty for a plain world point
   Vec2 value;          // the world point, or the offset from the object

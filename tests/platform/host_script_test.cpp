@@ -10,6 +10,7 @@
 #include "platform/input/Camera.h"
 #include "platform/input/Input.h"
 #include "platform/input/Screen.h"
+#include "platform/render/Canvas.h"
 
 namespace {
 
@@ -110,6 +111,17 @@ TEST_F(ScriptRun, PointsGoThroughTheMainCamera) {
   EXPECT_NEAR(back.x, 4, 1e-4);
   EXPECT_NEAR(back.y, -2, 1e-4);
   EXPECT_FALSE(runner.toScreen({"ghost", {}}, err));
+}
+
+TEST_F(ScriptRun, PointsOnACanvasAreWhereTheCanvasDrawsThem) {
+  auto* canvas = w.create("canvas");
+  canvas->add<plat::Canvas>();
+  w.create("star", canvas)->localPosition = {100, 50, 0};
+  std::string err;
+  auto p = runner.toScreen({"star", {20, 0}}, err);  // 960 x 640: half a pixel per reference pixel
+  ASSERT_TRUE(p) << err;
+  EXPECT_NEAR(p->x, 480 + 60, 1e-3);
+  EXPECT_NEAR(p->y, 320 - 25, 1e-3);
 }
 
 TEST_F(ScriptRun, DragMovesOncePerFrameAndStaysDown) {
