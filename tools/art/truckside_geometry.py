@@ -135,7 +135,7 @@ for i, (name, img, size, pos, trig, arrow, apos) in enumerate(SEAMS):
         notes="hint arrow for " + name + ", hidden until the torch is held")
 
 obj("torch", pos=(2.5, -7, 0), image="torch", size=(2.5, 3.5), order=50,
-    notes="waits below the screen; arrives at (2.5, -2, 0); handle = the spec'd touch area "
+    notes="waits below the screen; arrives at (2.5, -2, 0); handle = the controller's touch area "
     "centre (0.8, -0.89) size (0.71, 1.56); nozzle tip up-left at (-0.4, 0.78)")
 obj("torch_col", "torch", (-0.4, 0.78, 0),
     trigger={"center": (0, 0, 0), "size": (0.3, 0.3, 1), "enabled": True},

@@ -3,7 +3,7 @@ arm's gripper and mast, the welding torch and gas cylinder, the seams and hint a
 
 Frames as in truckside_geometry: the trolley's origin lies on the beam's centre line, the
 magnet's origin is the hook point (the carried part's centre is 0.43 above it), the
-gripper's origin is the carried part's centre, the torch's origin is its spec'd pivot.
+gripper's origin is the carried part's centre, the torch's origin is its fixed pivot.
 """
 
 import ui_svg as s
