@@ -88,7 +88,7 @@ obj("armRig", pos=(ARM_X, 0, 0),
     notes="plain root without sprite that holds the arm; its x puts the return place "
     "(-5.71, 0.36, 1) off screen (world -8.71) and the arrival (-3.1, -3.76, 1) at world -6.1")
 obj("dragArm", "armRig", (-5.71, 0.36, 1), "arm_gripper", (0.9, 0.9), 44,
-    notes="the gripper pad: a carried part is centred on it; its touch area is the spec'd "
+    notes="the gripper pad: a carried part is centred on it; its touch area is the controller's "
     "0.5 x 0.5 box around the origin")
 obj("armMast", "dragArm", (0, 4.85, 0), "arm_mast", (0.8, 9.0), 41,
     notes="telescopic mast from the gripper up past the top edge; behind the carried part")
