@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <filesystem>
 
 #include "platform/core/World.h"
 #include "platform/host/Options.h"
@@ -218,7 +219,9 @@ void SdlHost::draw(World& world) {
   if (d.overlay) d.renderer->drawDebugOverlay(world);
   if (d.shotAsked) {
     d.shotAsked = false;
-    std::string file = timestampedName();
+    // Beside the stored preferences: the user's data folder (or --data-dir).
+    std::filesystem::path dir = std::filesystem::path(world.prefs.path()).parent_path();
+    std::string file = (dir / timestampedName()).string();
     if (d.save(world, file)) world.log.write("screenshot saved: " + file);
   }
   bool cursor = world.service<Input>().cursorVisible;
