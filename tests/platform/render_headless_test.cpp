@@ -64,11 +64,14 @@ TEST_F(TrukkoBinary, TheDefaultPictureIs960By640AndShowsTheSceneAsDrawn) {
 }
 
 TEST_F(TrukkoBinary, WithoutADisplayTheWindowedGameExplainsAndFails) {
-  EXPECT_EQ(run("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy",
-                "--frames 1"),
-            1);
-  EXPECT_NE(output().find("trukko: no display available; run with --headless"), std::string::npos)
-      << output();
+  // Asked for X11, and left to choose (SDL then falls back to a driver that shows nothing).
+  for (const char* env :
+       {"env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy",
+        "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy"}) {
+    EXPECT_EQ(run(env, "--frames 1"), 1) << env;
+    EXPECT_NE(output().find("trukko: no display available; run with --headless"), std::string::npos)
+        << output();
+  }
 }
 
 }  // namespace
