@@ -5,7 +5,9 @@
 #include "platform/core/World.h"
 #include "platform/input/Camera.h"
 #include "platform/physics/BoxVolume.h"
+#include "platform/render/Particles.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/TextLabel.h"
 
 namespace plat {
 
@@ -30,6 +32,10 @@ nlohmann::json dumpObject(const Object& o) {
                      {"color", writeColor(s->color)},
                      {"order", s->order},
                      {"size", {s->size.x, s->size.y}}};
+    if (auto* t = dynamic_cast<const TextLabel*>(c.get()); t && !j.contains("text"))
+      j["text"] = t->text;
+    if (auto* p = dynamic_cast<const Particles*>(c.get()); p && !j.contains("particles"))
+      j["particles"] = {{"playing", p->isPlaying()}, {"living", p->living().size()}};
     if (auto* v = dynamic_cast<const BoxVolume*>(c.get())) {
       const char* key = v->isTrigger ? "trigger" : "touchArea";
       if (!j.contains(key))

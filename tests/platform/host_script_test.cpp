@@ -11,6 +11,7 @@
 #include "platform/input/Input.h"
 #include "platform/input/Screen.h"
 #include "platform/render/Canvas.h"
+#include "platform/render/TextLabel.h"
 
 namespace {
 
@@ -135,8 +136,10 @@ TEST_F(ScriptRun, DragMovesOncePerFrameAndStaysDown) {
 
 TEST_F(ScriptRun, DumpShowsObjectsCameraAndLog) {
   w.log.write("a line");
+  w.create("label")->add<plat::TextLabel>()->text = "Hello";
   auto j = plat::dumpWorld(w);
-  ASSERT_EQ(j["objects"].size(), 2u);
+  ASSERT_EQ(j["objects"].size(), 3u);
+  EXPECT_EQ(j["objects"][2]["text"], "Hello");
   EXPECT_EQ(j["objects"][1]["path"], "target");
   EXPECT_EQ(j["objects"][1]["position"], nlohmann::json({3.0, -2.0, 0.0}));
   EXPECT_EQ(j["camera"]["size"], 5.0);
