@@ -11,6 +11,9 @@
 namespace testing_support {
 
 class GameFixture : public ::testing::Test {
+ public:
+  void frame(float dt = 1.0f / 60) { plat::runFrame(w, dt, dt); }
+
  protected:
   GameFixture() {
     w.log.setEcho(false);
@@ -19,7 +22,6 @@ class GameFixture : public ::testing::Test {
     cam->localPosition = {0, 0, -10};
     cam->add<plat::Camera>()->size = 5;
   }
-  void frame(float dt = 1.0f / 60) { plat::runFrame(w, dt, dt); }
   void frames(int n) {
     for (int i = 0; i < n; ++i) frame();
   }
