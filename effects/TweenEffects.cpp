@@ -14,10 +14,13 @@ PLAT_DEFINE_TYPE(LoopRotate, (void)t)
 using plat::HashTween;
 
 namespace {
-// The object's world position moved by (dx, dy), at depth 0.
-plat::Vec3 nudged(const plat::Object& o, float dx, float dy) {
+// Bobs the object between where it stands and (dx, dy) from there at depth 0, and back.
+void bob(plat::Object& o, float dx, float dy) {
   plat::Vec3 p = o.position();
-  return {p.x + dx, p.y + dy, 0};
+  HashTween::moveTo(&o, {{"position", plat::Vec3{p.x + dx, p.y + dy, 0}},
+                         {"time", 0.5f},
+                         {"easetype", "easeOutSine"},
+                         {"looptype", "pingPong"}});
 }
 }  // namespace
 
@@ -27,17 +30,11 @@ void ArrowEffect::start() {
 }
 
 void DownArrowEffect::start() {
-  HashTween::moveTo(&object(), {{"position", nudged(object(), 0, -0.2f)},
-                                {"time", 0.5f},
-                                {"easetype", "easeOutSine"},
-                                {"looptype", "pingPong"}});
+  bob(object(), 0, -0.2f);
 }
 
 void LeftArrowEffect::start() {
-  HashTween::moveTo(&object(), {{"position", nudged(object(), 0.2f, 0)},
-                                {"time", 0.5f},
-                                {"easetype", "easeOutSine"},
-                                {"looptype", "pingPong"}});
+  bob(object(), 0.2f, 0);
 }
 
 void ButtonEffect::start() {

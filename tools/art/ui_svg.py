@@ -151,41 +151,28 @@ class Svg:
         self.body = []
         self._ids = set()
 
-    def linear(self, gid, stops, x1=0, y1=0, x2=0, y2=1, user=False):
-        """Defines a linear gradient; stops are (offset, colour[, opacity])."""
+    def _gradient(self, tag, gid, stops, user, coords):
+        """Defines a gradient once; `coords` maps attribute names to fractions (or user units)."""
         if gid in self._ids:
             return "url(#%s)" % gid
         self._ids.add(gid)
         units = ' gradientUnits="userSpaceOnUse"' if user else ""
         c = _coord(user)
         self.defs.append(
-            '<linearGradient id="%s" %s%s>\n%s\n</linearGradient>'
-            % (gid, attrs(x1=c(x1), y1=c(y1), x2=c(x2), y2=c(y2)), units, _stops(stops))
+            "<%s id=\"%s\" %s%s>\n%s\n</%s>"
+            % (tag, gid, attrs(**{k: c(v) for k, v in coords.items()}), units, _stops(stops), tag)
         )
         return "url(#%s)" % gid
 
+    def linear(self, gid, stops, x1=0, y1=0, x2=0, y2=1, user=False):
+        """Defines a linear gradient; stops are (offset, colour[, opacity])."""
+        return self._gradient("linearGradient", gid, stops, user, dict(x1=x1, y1=y1, x2=x2, y2=y2))
+
     def radial(self, gid, stops, cx=0.5, cy=0.5, r=0.5, fx=None, fy=None, user=False):
-        if gid in self._ids:
-            return "url(#%s)" % gid
-        self._ids.add(gid)
-        units = ' gradientUnits="userSpaceOnUse"' if user else ""
-        c = _coord(user)
-        self.defs.append(
-            '<radialGradient id="%s" %s%s>\n%s\n</radialGradient>'
-            % (
-                gid,
-                attrs(
-                    cx=c(cx),
-                    cy=c(cy),
-                    r=c(r),
-                    fx=c(fx if fx is not None else cx),
-                    fy=c(fy if fy is not None else cy),
-                ),
-                units,
-                _stops(stops),
-            )
+        return self._gradient(
+            "radialGradient", gid, stops, user,
+            dict(cx=cx, cy=cy, r=r, fx=fx if fx is not None else cx, fy=fy if fy is not None else cy),
         )
-        return "url(#%s)" % gid
 
     def add(self, *elements):
         for e in elements:
