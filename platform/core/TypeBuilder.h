@@ -153,15 +153,16 @@ class TypeBuilder {
   template <class F, class B>
   TypeBuilder& field(const char* name, F B::*member) {
     static_assert(std::is_base_of_v<B, C>);
-    info_.fields.push_back(
-        FieldInfo{name,
-                  [member](Component& c, const nlohmann::json& j, LoadContext& ctx) {
-                    return FieldCodec<F>::read(static_cast<C&>(c).*member, j, ctx);
-                  },
-                  [member](const Component& c) {
-                    return FieldCodec<F>::write(static_cast<const C&>(c).*member);
-                  }});
-    return *this;
+    return addField<F>(
+        name, [member](auto& c) -> auto& { return c.*member; });
+  }
+  // A field of a value that C holds (a drag component's grip): `outer` names the value,
+  // `inner` the field inside it.
+  template <class F, class G, class B>
+  TypeBuilder& field(const char* name, G B::*outer, F G::*inner) {
+    static_assert(std::is_base_of_v<B, C>);
+    return addField<F>(
+        name, [ outer, inner ](auto& c) -> auto& { return c.*outer.*inner; });
   }
 
   TypeBuilder& op(const char* name, void (C::*method)()) {
@@ -191,6 +192,18 @@ class TypeBuilder {
   TypeInfo build() { return info_; }
 
  private:
+  // `at` gives the field's reference inside a C (const or not).
+  template <class F, class Access>
+  TypeBuilder& addField(const char* name, Access at) {
+    info_.fields.push_back(FieldInfo{
+        name,
+        [at](Component& c, const nlohmann::json& j, LoadContext& ctx) {
+          return FieldCodec<F>::read(at(static_cast<C&>(c)), j, ctx);
+        },
+        [at](const Component& c) { return FieldCodec<F>::write(at(static_cast<const C&>(c))); }});
+    return *this;
+  }
+
   TypeInfo info_;
 };
 

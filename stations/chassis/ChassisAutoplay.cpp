@@ -7,15 +7,16 @@
 #include "platform/core/World.h"
 #include "platform/render/Sprite.h"
 #include "shell/SpriteButton.h"
-#include "stations/chassis/ChassisScene.h"
 #include "stations/chassis/Drag.h"
 #include "stations/chassis/TruckSide.h"
 #include "stations/chassis/frontparts_drag.h"
 #include "stations/chassis/weld_drag.h"
+#include "stations/common/Names.h"
+#include "stations/common/Sprites.h"
 
 AUTOPLAY_SCENE("TruckSide", ChassisAutoplay)
 
-using chassis::numbered;
+using station::numbered;
 
 namespace {
 
@@ -102,7 +103,7 @@ bool ChassisAutoplay::craneArrived() const {
   plat::Object* part = plat::find(numbered("part", n));
   plat::Object* outline = plat::find(numbered("part", n) + "a");
   plat::Object* hook = plat::find("middle");
-  auto* sprite = chassis::spriteOf(part);
+  auto* sprite = station::spriteOf(part);
   if (!part || !outline || !sprite) return true;
   if (part->parent() != hook) return false;  // on the way to the pick-up: wait for it
   plat::Bounds box = sprite->worldBounds();
@@ -137,7 +138,7 @@ bool ChassisAutoplay::steerCrane(AutoplayFinger& f) {
 
   plat::Object* part = plat::find(numbered("part", n));
   plat::Object* outline = plat::find(numbered("part", n) + "a");
-  auto* sprite = chassis::spriteOf(part);
+  auto* sprite = station::spriteOf(part);
   if (!part || !outline || !sprite) return false;
   if (part->parent() != plat::find("middle")) {
     holdButton(f, "btnLeft");  // to the left end, where the part is hung on the hook
@@ -175,7 +176,7 @@ bool ChassisAutoplay::weld(AutoplayFinger& f) {
   plat::Object* torch = plat::find("torch");
   if (!torch || !torch->get<weld_drag>()) return false;
   plat::Object* tip = plat::find("torch_col");
-  auto* seam = chassis::spriteOf(numbered("weldline", TruckSide::weldSpot));
+  auto* seam = station::spriteOf(numbered("weldline", TruckSide::weldSpot));
   if (!tip || !seam) return false;
   if (!f.isDown()) {
     f.down(autoplay::touchPoint(*torch));

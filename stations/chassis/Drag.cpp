@@ -1,26 +1,23 @@
 #include "stations/chassis/Drag.h"
 
-#include "platform/input/Input.h"
-#include "stations/chassis/ChassisScene.h"
-
-PLAT_DEFINE_TYPE(Drag, t.field("screenPoint", &Drag::screenPoint)
-                           .field("offset", &Drag::offset)
-                           .field("pos", &Drag::pos)
+PLAT_DEFINE_TYPE(Drag, t.field("screenPoint", &Drag::grip, &station::DragGrip::screenPoint)
+                           .field("offset", &Drag::grip, &station::DragGrip::offset)
+                           .field("pos", &Drag::grip, &station::DragGrip::pos)
                            .requiresTouchArea())
 
 void Drag::onFingerDown() {
-  offset = chassis::grabOffset(object(), screenPoint.z);
-  pos = object().position();
+  grip.grab(object());
+  grip.keepHome(object());
   raiseDown();
 }
 
 void Drag::onFingerDrag() {
-  chassis::followFinger(object(), offset, screenPoint.z);
+  grip.follow(object());
   raiseMove();
 }
 
 void Drag::onFingerUp() {
-  plat::input().cursorVisible = true;
-  object().setPosition(pos);
+  station::DragGrip::showCursor();
+  grip.goHome(object());
   raiseUp();
 }

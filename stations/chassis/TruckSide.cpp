@@ -9,10 +9,13 @@
 #include "platform/physics/BoxVolume.h"
 #include "platform/render/Sprite.h"
 #include "shell/SpriteButton.h"
-#include "stations/chassis/ChassisScene.h"
+#include "stations/common/Effects.h"
+#include "stations/common/Motion.h"
+#include "stations/common/Names.h"
+#include "stations/common/Sprites.h"
 
-using chassis::numbered;
-using chassis::spriteOf;
+using station::numbered;
+using station::spriteOf;
 
 int TruckSide::partCounter = 0;
 int TruckSide::frontParts = 0;
@@ -121,7 +124,7 @@ void TruckSide::pickUp() {
     part->setParent(middle);
     part->localPosition = {0, 0.43f, 0};
   }
-  chassis::setColor(spriteOf(numbered("part", partCounter) + "a"), chassis::kHalf);
+  station::setColor(spriteOf(numbered("part", partCounter) + "a"), station::kHalf);
 }
 
 // A direction button held down runs the crane's motor sound and sets its flag; its release
@@ -161,12 +164,12 @@ void TruckSide::Left() {
 
 void TruckSide::okBtn() {
   setButtonEnabled("ok", false);
-  chassis::slide("pop", {20, 0.32f, 1}, 1, 0.2f, plat::Ease::InOutElastic,
+  station::slide("pop", {20, 0.32f, 1}, 1, 0.2f, plat::Ease::InOutElastic,
                  [this] { showController(); });
 }
 
 void TruckSide::showController() {
-  chassis::slide("controller", {4.1f, 0.32f, 1}, 0.7f, 0, plat::Ease::Linear, [this] {
+  station::slide("controller", {4.1f, 0.32f, 1}, 0.7f, 0, plat::Ease::Linear, [this] {
     setControllerButtons(true);
     ++partCounter;
   });
@@ -188,20 +191,20 @@ void TruckSide::drop() {
   plat::Object* outline = plat::find(numbered("part", n) + "a");
   if (!part || !outline || !part->worldBounds().contains(outline->localPosition)) return;
   plat::log(n < 4 ? "in the bound" : "main body fixed");
-  chassis::fadeTo(outline->get<plat::Sprite>(), chassis::kOpaque, 0.2f);
-  chassis::fadeTo(part, chassis::kClear, 0.7f);
+  station::fadeTo(outline->get<plat::Sprite>(), station::kOpaque, 0.2f);
+  station::fadeTo(part, station::kClear, 0.7f);
   if (n < 4) {
     ++partCounter;
     return;
   }
   setControllerButtons(false);
-  chassis::playEffect("hit2");
-  chassis::playCheerUp();
-  chassis::slide("controller", {4.1f, 7, 1}, 0.7f, 0, plat::Ease::Linear, [this] { railOut(); });
+  station::playEffect("hit2");
+  station::playCheerUp();
+  station::slide("controller", {4.1f, 7, 1}, 0.7f, 0, plat::Ease::Linear, [this] { railOut(); });
 }
 
 void TruckSide::railOut() {
-  chassis::slide("rail", {-8, 2.47f, 1}, 0.7f, 0, plat::Ease::Linear, [this] {
+  station::slide("rail", {-8, 2.47f, 1}, 0.7f, 0, plat::Ease::Linear, [this] {
     partCounter = 4;
     showRoboticArm();
   });

@@ -7,16 +7,19 @@
 #include "platform/physics/BoxVolume.h"
 #include "platform/render/Sprite.h"
 #include "shell/LoadingStation.h"
-#include "stations/chassis/ChassisScene.h"
 #include "stations/chassis/Drag.h"
 #include "stations/chassis/TruckSide.h"
 #include "stations/chassis/frontparts_drag.h"
 #include "stations/chassis/truckparts_col.h"
 #include "stations/chassis/weld_drag.h"
 #include "stations/chassis/welding_col.h"
+#include "stations/common/Effects.h"
+#include "stations/common/Motion.h"
+#include "stations/common/Names.h"
+#include "stations/common/Sprites.h"
 
-using chassis::numbered;
-using chassis::spriteOf;
+using station::numbered;
+using station::spriteOf;
 
 void TruckSide::showRoboticArm() {
   plat::Object* arm = plat::find("dragArm");
@@ -32,18 +35,18 @@ void TruckSide::showRoboticArm() {
       if (auto* volume = outline->get<plat::BoxVolume>()) volume->setEnabled(true);
       if (auto* socket = outline->get<truckparts_col>()) socket->setEnabled(true);
     }
-    chassis::slide("dragArm", {-3.1f, -3.76f, 1}, 0.7f, 0.5f, plat::Ease::Linear,
+    station::slide("dragArm", {-3.1f, -3.76f, 1}, 0.7f, 0.5f, plat::Ease::Linear,
                    [this, outlineName] {
-                     chassis::setColor(spriteOf(outlineName), chassis::kHalf);
+                     station::setColor(spriteOf(outlineName), station::kHalf);
                      dragArm();
                    });
     return;
   }
   plat::log("all fixed");
-  chassis::playEffect("hit2");
-  chassis::playCheerUp();
-  chassis::slide("cylinder", {3.97f, -4.05f, 0}, 1, 0.2f, plat::Ease::OutBack);
-  chassis::slide("torch", {2.5f, -2, 0}, 1, 0.4f, plat::Ease::Linear, [this] {
+  station::playEffect("hit2");
+  station::playCheerUp();
+  station::slide("cylinder", {3.97f, -4.05f, 0}, 1, 0.2f, plat::Ease::OutBack);
+  station::slide("torch", {2.5f, -2, 0}, 1, 0.4f, plat::Ease::Linear, [this] {
     for (int s = 1; s <= 3; ++s)
       if (plat::Sprite* seam = spriteOf(numbered("weldline", s)))
         seam->color = {seam->color.r, seam->color.g, 1, 1};
@@ -63,7 +66,7 @@ void TruckSide::dragArm() {
 }
 
 void TruckSide::rePosArm() {
-  chassis::slide("dragArm", {-5.71f, 0.36f, 1}, 0.7f, 0.3f, plat::Ease::Linear,
+  station::slide("dragArm", {-5.71f, 0.36f, 1}, 0.7f, 0.3f, plat::Ease::Linear,
                  [this] { showRoboticArm(); });
 }
 
@@ -92,8 +95,8 @@ void TruckSide::dragTorch() {
     return;
   }
   plat::log("welding done");
-  chassis::slide("cylinder", {3.97f, -7, 0}, 1, 0.1f, plat::Ease::InOutBack);
-  chassis::slide("torch", {2.5f, -7, 0}, 1, 0.3f, plat::Ease::InOutBack, [this] { moveCam(); });
+  station::slide("cylinder", {3.97f, -7, 0}, 1, 0.1f, plat::Ease::InOutBack);
+  station::slide("torch", {2.5f, -7, 0}, 1, 0.3f, plat::Ease::InOutBack, [this] { moveCam(); });
 }
 
 void TruckSide::torchDrag() {
@@ -101,12 +104,12 @@ void TruckSide::torchDrag() {
 }
 
 void TruckSide::moveCam() {
-  chassis::slide("Main Camera", {9.6f, 0, -10}, 1, 0.5f, plat::Ease::Linear,
+  station::slide("Main Camera", {9.6f, 0, -10}, 1, 0.5f, plat::Ease::Linear,
                  [this] { showRail(); });
 }
 
 void TruckSide::showRail() {
-  chassis::slide("frontSideRail", {11.38f, 2.47f, 1}, 1, 0.2f, plat::Ease::Linear,
+  station::slide("frontSideRail", {11.38f, 2.47f, 1}, 1, 0.2f, plat::Ease::Linear,
                  [this] { startRoutine(camZoomIn()); });
 }
 
@@ -143,10 +146,7 @@ void TruckSide::dragFrontParts() {
   }
   if (plat::Object* part = plat::find(numbered("frontpart", f))) {
     part->add<frontparts_drag>();
-    plat::tweens()
-        .rotateAdd(part, {0, 0, 5}, 0.2f)
-        .ease(plat::Ease::Linear)
-        .repeat(-1, plat::LoopKind::Restart);
+    station::wiggle(part);
   }
 }
 

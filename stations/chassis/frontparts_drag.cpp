@@ -2,49 +2,52 @@
 
 #include "audio/SoundManager.h"
 #include "platform/anim/Tweens.h"
-#include "platform/input/Input.h"
 #include "platform/physics/BoxVolume.h"
-#include "platform/render/Sprite.h"
-#include "stations/chassis/ChassisScene.h"
 #include "stations/chassis/TruckSide.h"
+#include "stations/common/Controller.h"
+#include "stations/common/Names.h"
+#include "stations/common/Sprites.h"
 
-PLAT_DEFINE_TYPE(frontparts_drag, t.field("screenPoint", &frontparts_drag::screenPoint)
-                                      .field("offset", &frontparts_drag::offset)
-                                      .field("pos", &frontparts_drag::pos)
-                                      .field("sort_ord", &frontparts_drag::sort_ord)
-                                      .requiresTouchArea())
+using station::DragGrip;
+
+PLAT_DEFINE_TYPE(frontparts_drag,
+                 t.field("screenPoint", &frontparts_drag::grip, &DragGrip::screenPoint)
+                     .field("offset", &frontparts_drag::grip, &DragGrip::offset)
+                     .field("pos", &frontparts_drag::grip, &DragGrip::pos)
+                     .field("sort_ord", &frontparts_drag::grip, &DragGrip::sort_ord)
+                     .requiresTouchArea())
 
 // Taken as the component comes to life, so a finger that goes down before its first frame
 // cannot leave the raised order as the one to restore.
 void frontparts_drag::awake() {
-  if (auto* s = object().get<plat::Sprite>()) sort_ord = s->order;
+  grip.keepOrder(object());
 }
 
 void frontparts_drag::onFingerDown() {
-  offset = chassis::grabOffset(object(), screenPoint.z);
-  pos = object().position();
+  grip.grab(object());
+  grip.keepHome(object());
   if (routed()) {
-    chassis::setColor(chassis::spriteOf(object().name + "a"), chassis::kHalf);
+    station::setColor(station::spriteOf(station::outlineOf(object().name)), station::kHalf);
     plat::tweens().pause(&object());
-    if (auto* s = object().get<plat::Sprite>()) s->order = 60;
+    grip.raise(object());
     if (auto* sm = SoundManager::instance) sm->PlayEffect(sm->whistle);
   }
   raiseDown();
 }
 
 void frontparts_drag::onFingerDrag() {
-  chassis::followFinger(object(), offset, screenPoint.z);
-  if (routed()) place_sprites(object().name, object().name + "a");
+  grip.follow(object());
+  if (routed()) place_sprites(object().name, station::outlineOf(object().name));
   raiseMove();
 }
 
 void frontparts_drag::onFingerUp() {
-  plat::input().cursorVisible = true;
+  DragGrip::showCursor();
   if (routed()) {
-    chassis::setColor(chassis::spriteOf(object().name + "a"), chassis::kClear);
+    station::setColor(station::spriteOf(station::outlineOf(object().name)), station::kClear);
     plat::tweens().restart(&object());
-    if (auto* s = object().get<plat::Sprite>()) s->order = sort_ord;
-    object().setPosition(pos);
+    grip.lower(object());
+    grip.goHome(object());
   }
   raiseUp();
 }
@@ -54,17 +57,15 @@ void frontparts_drag::place_sprites(const std::string& first_object,
   plat::Object* first = plat::find(first_object);
   plat::Object* second = plat::find(second_object);
   if (!first || !second) return;
-  const plat::Vec3 a = first->position(), b = second->position();
-  if (!(a.x > b.x - kReach && a.y > b.y - kReach && a.x < b.x + kReach && a.y < b.y + kReach))
-    return;
+  if (!DragGrip::within(first->position(), second->position(), kReach)) return;
   if (auto* drag = first->get<frontparts_drag>()) drag->remove();
   if (auto* area = first->get<plat::BoxVolume>()) area->remove();
-  chassis::setColor(chassis::spriteOf(first), chassis::kClear);
-  chassis::fadeTo(chassis::spriteOf(second), chassis::kOpaque, 0.5f);
+  station::setColor(station::spriteOf(first), station::kClear);
+  station::fadeTo(station::spriteOf(second), station::kOpaque, 0.5f);
   if (TruckSide::frontParts == 4)
     for (int i = 0; i < second->childCount(); ++i) {
-      chassis::fadeTo(chassis::spriteOf(first->child(i)), chassis::kClear, 0.5f);
-      chassis::fadeTo(chassis::spriteOf(second->child(i)), chassis::kOpaque, 0.5f);
+      station::fadeTo(station::spriteOf(first->child(i)), station::kClear, 0.5f);
+      station::fadeTo(station::spriteOf(second->child(i)), station::kOpaque, 0.5f);
     }
-  if (TruckSide* ts = chassis::controller()) ts->dragFrontParts();
+  if (TruckSide* ts = station::controller<TruckSide>()) ts->dragFrontParts();
 }

@@ -2,7 +2,8 @@
 #include <string>
 
 #include "platform/core/TypeBuilder.h"
-#include "stations/chassis/DragNotifications.h"
+#include "stations/common/DragGrip.h"
+#include "stations/common/DragNotifications.h"
 
 // A front part's drag, attached to the front part in turn. While held, the part follows the
 // finger at depth 0 with its outline at half opacity; the moment it comes within the open
@@ -13,8 +14,9 @@
 class frontparts_drag : public plat::Component, public DragNotifications {
   PLAT_COMPONENT(frontparts_drag)
  public:
-  plat::Vec3 pos;    // world position at the latest finger-down; a release returns there
-  int sort_ord = 0;  // the sprite's sorting order when the component started
+  // pos: world position at the latest finger-down, where a release returns the part;
+  // sort_ord: the sprite's sorting order when the component started.
+  station::DragGrip grip;
 
   // Half the side of the square around the outline in which a part counts as placed.
   static constexpr float kReach = 0.5f;
@@ -28,7 +30,4 @@ class frontparts_drag : public plat::Component, public DragNotifications {
   // Places `first_object` when it lies within the square around `second_object`.
   void place_sprites(const std::string& first_object, const std::string& second_object);
   bool routed() const { return object().tag == "EngineParts"; }
-
-  plat::Vec3 screenPoint;  // only its depth (0) is used
-  plat::Vec3 offset;       // part position minus the finger's world point at finger-down
 };

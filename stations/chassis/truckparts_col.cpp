@@ -3,9 +3,12 @@
 #include "platform/anim/Tweens.h"
 #include "platform/physics/BoxVolume.h"
 #include "platform/render/Sprite.h"
-#include "stations/chassis/ChassisScene.h"
 #include "stations/chassis/Drag.h"
 #include "stations/chassis/TruckSide.h"
+#include "stations/common/Controller.h"
+#include "stations/common/Effects.h"
+#include "stations/common/Names.h"
+#include "stations/common/Sprites.h"
 
 PLAT_DEFINE_TYPE(truckparts_col, (void)t)
 
@@ -15,16 +18,16 @@ void truckparts_col::onTriggerEnter(plat::BoxVolume& other) {
   plat::log("crack1*******");
   plat::log("*******");
   const int n = TruckSide::partCounter;
-  plat::Object* part = plat::find(chassis::numbered("part", n));
+  plat::Object* part = plat::find(station::numbered("part", n));
   if (part && (n == 12 || n == 11 || n == 10))
-    chassis::fadeTo(chassis::spriteOf(part->child(0)), chassis::kClear, 0.2f);
-  chassis::fadeTo(chassis::spriteOf(part), chassis::kClear, 0.2f);
+    station::fadeTo(station::spriteOf(part->child(0)), station::kClear, 0.2f);
+  station::fadeTo(station::spriteOf(part), station::kClear, 0.2f);
   if (auto* own = object().get<plat::Sprite>())
-    plat::tweens().color(own, chassis::kOpaque, 0.7f).onComplete([] {
-      if (TruckSide* ts = chassis::controller()) ts->rePosArm();
+    plat::tweens().color(own, station::kOpaque, 0.7f).onComplete([] {
+      if (TruckSide* ts = station::controller<TruckSide>()) ts->rePosArm();
     });
-  chassis::playEffect("hit2");
-  chassis::playCheerUp();
+  station::playEffect("hit2");
+  station::playCheerUp();
 
   if (auto* drag = other.object().get<Drag>()) drag->remove();
   other.remove();

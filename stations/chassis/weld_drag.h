@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/core/TypeBuilder.h"
-#include "stations/chassis/DragNotifications.h"
+#include "stations/common/DragGrip.h"
+#include "stations/common/DragNotifications.h"
 
 // The welding torch's drag, attached for each seam: while the finger holds the torch it
 // follows the finger at depth 0, the seam's hint arrow shows, the flare plays and the spark
@@ -9,15 +10,12 @@
 class weld_drag : public plat::Component, public DragNotifications {
   PLAT_COMPONENT(weld_drag)
  public:
-  plat::Vec3 pos;    // the torch's world position when the component started
-  int sort_ord = 0;  // the torch sprite's sorting order then
+  // pos and sort_ord: the torch's world position and sprite order when the component
+  // started.
+  station::DragGrip grip;
 
   void awake() override;
   void onFingerDown() override;
   void onFingerDrag() override;
   void onFingerUp() override;
-
- private:
-  plat::Vec3 screenPoint;  // only its depth (0) is used
-  plat::Vec3 offset;       // torch position minus the finger's world point at finger-down
 };

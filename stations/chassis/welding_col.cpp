@@ -4,9 +4,12 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/BoxVolume.h"
 #include "platform/render/Sprite.h"
-#include "stations/chassis/ChassisScene.h"
 #include "stations/chassis/TruckSide.h"
 #include "stations/chassis/weld_drag.h"
+#include "stations/common/Controller.h"
+#include "stations/common/Effects.h"
+#include "stations/common/Names.h"
+#include "stations/common/Sprites.h"
 
 PLAT_DEFINE_TYPE(welding_col, t.field("pos", &welding_col::pos))
 
@@ -30,12 +33,12 @@ void welding_col::onTriggerStay(plat::BoxVolume& other) {
   plat::log("Trigger " + object().name);
   if (other.object().name != "torch_col" || object().tag != "WeldPoint") return;
   plat::log("crack1*******");
-  plat::Sprite* seam = chassis::spriteOf(chassis::numbered("weldline", TruckSide::weldSpot));
+  plat::Sprite* seam = station::spriteOf(station::numbered("weldline", TruckSide::weldSpot));
   if (!seam) return;
   const float a = seam->color.a;
   if (a > 0) {
     seam->color = {1, 1, 1, a - kFadePerStep};
-    chassis::playEffectIfIdle("FlareMobile");
+    station::playEffectIfIdle("FlareMobile");
     keepSparkLooping();
     return;
   }
@@ -43,11 +46,11 @@ void welding_col::onTriggerStay(plat::BoxVolume& other) {
 }
 
 void welding_col::finish() {
-  chassis::setColor(chassis::spriteOf(chassis::numbered("Arrow", TruckSide::weldSpot)),
-                    chassis::kClear);
-  chassis::stopEffect("FlareMobile");
-  chassis::playEffect("hit3");
-  chassis::playCheerUp();
+  station::setColor(station::spriteOf(station::numbered("Arrow", TruckSide::weldSpot)),
+                    station::kClear);
+  station::stopEffect("FlareMobile");
+  station::playEffect("hit3");
+  station::playCheerUp();
   if (auto* sm = SoundManager::instance) sm->StopLoop();
   object().setPosition(pos);
   remove();
@@ -57,10 +60,10 @@ void welding_col::finish() {
     if (auto* drag = torch->get<weld_drag>()) drag->remove();
     if (auto* area = torch->get<plat::BoxVolume>()) area->remove();
   }
-  if (TruckSide* ts = chassis::controller()) ts->torchDrag();
+  if (TruckSide* ts = station::controller<TruckSide>()) ts->torchDrag();
 }
 
 void welding_col::onTriggerExit(plat::BoxVolume&) {
-  chassis::stopEffect("FlareMobile");
+  station::stopEffect("FlareMobile");
   if (auto* sm = SoundManager::instance) sm->StopLoop();
 }

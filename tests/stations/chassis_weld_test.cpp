@@ -171,8 +171,8 @@ TEST_F(Welding, FinishedWhileHeldTheTorchStaysAndTheNextSeamTakesThatAsHome) {
   auto* next = torch->get<weld_drag>();
   ASSERT_NE(next, nullptr);
   EXPECT_TRUE(chassis_test::near(torch->position(), left));
-  EXPECT_TRUE(chassis_test::near(next->pos, left));
-  EXPECT_EQ(next->sort_ord, 60);
+  EXPECT_TRUE(chassis_test::near(next->grip.pos, left));
+  EXPECT_EQ(next->grip.sort_ord, 60);
 }
 
 TEST_F(Welding, AfterTheThirdSeamTorchAndCylinderLeaveAndTheCameraMoves) {

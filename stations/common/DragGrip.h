@@ -1,0 +1,44 @@
+#pragma once
+#include "platform/core/Math.h"
+
+namespace plat {
+class Object;
+}  // namespace plat
+
+namespace station {
+
+// What every drag component does the same way, held as a value by each of them: the grab
+// offset taken at finger-down, following the finger at depth 0, the held look (drawn above
+// everything but the interface, children included) and the way home. The component decides
+// when its home and its order are taken; its type table shows these fields under its own
+// names.
+struct DragGrip {
+  // The sorting order of whatever a child holds: above every part, below the interface.
+  static constexpr int kHeldOrder = 60;
+
+  plat::Vec3 screenPoint;  // never assigned; only its depth (0) is used
+  plat::Vec3 offset;       // object position minus the finger's world point at finger-down
+  plat::Vec3 pos;          // home: a release short of the goal puts the object back here
+  int sort_ord = 0;        // the sprite's sorting order before it was held
+
+  // Takes the sprite's current order as the one to restore (when it is not held).
+  void keepOrder(const plat::Object& o);
+  // Takes the object's world position as its home.
+  void keepHome(const plat::Object& o);
+  // Takes the grab offset under the finger.
+  void grab(const plat::Object& o);
+  // Moves the object under the finger, keeping the grab offset.
+  void follow(plat::Object& o) const;
+  // Draws the object at the held order and its descendants as far above as they were; lower
+  // undoes exactly that shift.
+  void raise(plat::Object& o) const;
+  void lower(plat::Object& o) const;
+  // Puts the object back home.
+  void goHome(plat::Object& o) const;
+  // Shows the pointer again, as every release does.
+  static void showCursor();
+  // Whether `a` lies inside the open square of half side `reach` around `b` (x and y only).
+  static bool within(plat::Vec3 a, plat::Vec3 b, float reach);
+};
+
+}  // namespace station
