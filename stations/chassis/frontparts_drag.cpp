@@ -1,8 +1,6 @@
 #include "stations/chassis/frontparts_drag.h"
 
 #include "audio/SoundManager.h"
-#include "platform/anim/Tweens.h"
-#include "platform/physics/BoxVolume.h"
 #include "stations/chassis/TruckSide.h"
 #include "stations/common/Controller.h"
 #include "stations/common/Names.h"
@@ -28,8 +26,7 @@ void frontparts_drag::onFingerDown() {
   grip.keepHome(object());
   if (routed()) {
     station::setColor(station::spriteOf(station::outlineOf(object().name)), station::kHalf);
-    plat::tweens().pause(&object());
-    grip.raise(object());
+    grip.hold(object());
     if (auto* sm = SoundManager::instance) sm->PlayEffect(sm->whistle);
   }
   raiseDown();
@@ -45,9 +42,7 @@ void frontparts_drag::onFingerUp() {
   DragGrip::showCursor();
   if (routed()) {
     station::setColor(station::spriteOf(station::outlineOf(object().name)), station::kClear);
-    plat::tweens().restart(&object());
-    grip.lower(object());
-    grip.goHome(object());
+    grip.letGo(object());
   }
   raiseUp();
 }
@@ -58,8 +53,7 @@ void frontparts_drag::place_sprites(const std::string& first_object,
   plat::Object* second = plat::find(second_object);
   if (!first || !second) return;
   if (!DragGrip::within(first->position(), second->position(), kReach)) return;
-  if (auto* drag = first->get<frontparts_drag>()) drag->remove();
-  if (auto* area = first->get<plat::BoxVolume>()) area->remove();
+  if (auto* drag = first->get<frontparts_drag>()) station::finishDrag(*drag);
   station::setColor(station::spriteOf(first), station::kClear);
   station::fadeTo(station::spriteOf(second), station::kOpaque, 0.5f);
   if (TruckSide::frontParts == 4)

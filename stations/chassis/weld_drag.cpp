@@ -1,7 +1,6 @@
 #include "stations/chassis/weld_drag.h"
 
 #include "audio/SoundManager.h"
-#include "platform/anim/Tweens.h"
 #include "stations/chassis/TruckSide.h"
 #include "stations/common/Effects.h"
 #include "stations/common/Names.h"
@@ -30,8 +29,7 @@ void weld_drag::awake() {
 
 void weld_drag::onFingerDown() {
   grip.grab(object());
-  plat::tweens().pause(&object());
-  grip.raise(object());
+  grip.hold(object());
   station::setColor(arrowInTurn(), station::kOpaque);
   station::playEffect("FlareMobile");
   if (auto* sm = SoundManager::instance) sm->PlayLoop(sm->spark);

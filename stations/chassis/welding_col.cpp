@@ -7,6 +7,7 @@
 #include "stations/chassis/TruckSide.h"
 #include "stations/chassis/weld_drag.h"
 #include "stations/common/Controller.h"
+#include "stations/common/DragGrip.h"
 #include "stations/common/Effects.h"
 #include "stations/common/Names.h"
 #include "stations/common/Sprites.h"
@@ -57,8 +58,7 @@ void welding_col::finish() {
   if (auto* body = object().get<plat::Body>()) body->remove();
   if (auto* volume = object().get<plat::BoxVolume>()) volume->remove();
   if (plat::Object* torch = plat::find("torch")) {
-    if (auto* drag = torch->get<weld_drag>()) drag->remove();
-    if (auto* area = torch->get<plat::BoxVolume>()) area->remove();
+    if (auto* drag = torch->get<weld_drag>()) station::finishDrag(*drag);
   }
   if (TruckSide* ts = station::controller<TruckSide>()) ts->torchDrag();
 }

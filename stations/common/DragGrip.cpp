@@ -1,7 +1,9 @@
 #include "stations/common/DragGrip.h"
 
+#include "platform/anim/Tweens.h"
 #include "platform/core/Object.h"
 #include "platform/input/Input.h"
+#include "platform/physics/BoxVolume.h"
 #include "platform/render/Sprite.h"
 #include "stations/common/Finger.h"
 
@@ -42,12 +44,28 @@ void DragGrip::goHome(plat::Object& o) const {
   o.setPosition(pos);
 }
 
+void DragGrip::hold(plat::Object& o) const {
+  plat::tweens().pause(&o);
+  raise(o);
+}
+
+void DragGrip::letGo(plat::Object& o) const {
+  plat::tweens().restart(&o);
+  lower(o);
+  goHome(o);
+}
+
 void DragGrip::showCursor() {
   plat::input().cursorVisible = true;
 }
 
 bool DragGrip::within(plat::Vec3 a, plat::Vec3 b, float reach) {
   return a.x > b.x - reach && a.y > b.y - reach && a.x < b.x + reach && a.y < b.y + reach;
+}
+
+void finishDrag(plat::Component& drag) {
+  if (auto* area = drag.object().get<plat::BoxVolume>()) area->remove();
+  drag.remove();
 }
 
 }  // namespace station

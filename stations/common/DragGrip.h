@@ -2,6 +2,7 @@
 #include "platform/core/Math.h"
 
 namespace plat {
+class Component;
 class Object;
 }  // namespace plat
 
@@ -35,10 +36,18 @@ struct DragGrip {
   void lower(plat::Object& o) const;
   // Puts the object back home.
   void goHome(plat::Object& o) const;
+  // The press on a part: its moves, turns and scales (the wiggle) pause, and it is raised.
+  void hold(plat::Object& o) const;
+  // The release short of the goal: lowered, back home, its paused tweens start again.
+  void letGo(plat::Object& o) const;
   // Shows the pointer again, as every release does.
   static void showCursor();
   // Whether `a` lies inside the open square of half side `reach` around `b` (x and y only).
   static bool within(plat::Vec3 a, plat::Vec3 b, float reach);
 };
+
+// Ends a drag for good: removes the drag component and its object's touch area at the end of
+// the frame, so no later finger event (the release included) reaches it.
+void finishDrag(plat::Component& drag);
 
 }  // namespace station

@@ -1,0 +1,42 @@
+#include "stations/example/example_drag.h"
+
+#include "stations/common/Controller.h"
+#include "stations/common/Effects.h"
+#include "stations/common/Names.h"
+#include "stations/common/Sprites.h"
+#include "stations/example/ExampleStation.h"
+
+using station::DragGrip;
+
+PLAT_DEFINE_TYPE(example_drag, t.field("pos", &example_drag::grip, &DragGrip::pos)
+                                   .field("sort_ord", &example_drag::grip, &DragGrip::sort_ord)
+                                   .requiresTouchArea())
+
+void example_drag::awake() {
+  grip.keepOrder(object());
+}
+
+void example_drag::onFingerDown() {
+  grip.grab(object());
+  grip.keepHome(object());
+  grip.hold(object());
+  station::setColor(station::spriteOf(station::outlineOf(object().name)), station::kHalf);
+}
+
+void example_drag::onFingerDrag() {
+  grip.follow(object());
+  plat::Object* outline = plat::find(station::outlineOf(object().name));
+  if (!outline || !DragGrip::within(object().position(), outline->position(), 0.5f)) return;
+  station::finishDrag(*this);
+  station::setColor(station::spriteOf(&object()), station::kClear);
+  station::fadeTo(station::spriteOf(outline), station::kOpaque, 0.3f);
+  station::playEffect("hit");
+  station::playCheerUp();
+  if (auto* s = station::controller<ExampleStation>()) s->placed();
+}
+
+void example_drag::onFingerUp() {
+  DragGrip::showCursor();
+  grip.letGo(object());
+  station::setColor(station::spriteOf(station::outlineOf(object().name)), station::kClear);
+}
