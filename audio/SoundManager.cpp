@@ -9,6 +9,7 @@ SoundManager* SoundManager::instance = nullptr;
 PLAT_DEFINE_TYPE(SoundManager, t.field("effectSource", &SoundManager::effectSource)
                                    .field("loopSource", &SoundManager::loopSource)
                                    .field("whistle", &SoundManager::whistle)
+                                   .field("miss", &SoundManager::miss)
                                    .field("watersound", &SoundManager::watersound)
                                    .field("spark", &SoundManager::spark)
                                    .field("crane", &SoundManager::crane)

@@ -19,6 +19,7 @@ class SoundManager : public plat::Component {
   plat::AudioSource* effectSource = nullptr;
   plat::AudioSource* loopSource = nullptr;
   plat::AudioClip whistle, watersound, spark, crane;
+  plat::AudioClip miss;  // the soft answer to a try that did not work
   std::vector<plat::AudioClip> arrayOfCheerUps;
   std::vector<plat::AudioClip> arrayRandomSounds;
   std::vector<plat::Particles*> arrayPS;

@@ -251,6 +251,13 @@ sx -n -r $R -c 1 "$tmp/rt.wav" synth 0.06 triangle 1600 fade l 0.001 0.06 0.058
 sx "${parts[@]}" "$tmp/rt.wav" "$tmp/fix.wav" reverb 10 50 20
 finish "$tmp/fix.wav" effects/fix -2
 
+# Miss: a soft "uh-oh" of two low sine notes falling a third, quieter than the successes.
+sx -n -r $R -c 1 "$tmp/ms1.wav" synth 0.13 sine 440 fade h 0.01 0.13 0.06
+sx -n -r $R -c 1 "$tmp/ms2.wav" synth 0.2 sine 370/330 fade h 0.01 0.2 0.12
+rest $((R * 4 / 100)) "$tmp/msg.wav"
+sx "$tmp/ms1.wav" "$tmp/msg.wav" "$tmp/ms2.wav" "$tmp/miss.wav" lowpass 1800 reverb 15 50 30
+finish "$tmp/miss.wav" effects/miss -9
+
 # ---------------------------------------------------------------------------------------
 # Cheer-ups: a warm, slow, slightly high voice with a little room.
 # ---------------------------------------------------------------------------------------

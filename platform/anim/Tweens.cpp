@@ -311,6 +311,11 @@ void Tweens::cancelAll(Object* o) {
     if (t->object_ == o) t->finished_ = true;
 }
 
+void Tweens::cancelColor(const Sprite* s) {
+  for (auto& t : tweens_)
+    if (t->kind_ == Tween::Kind::Color && t->sprite_ == s) t->finished_ = true;
+}
+
 int Tweens::countOn(const Object* o) const {
   int n = 0;
   for (auto& t : tweens_)

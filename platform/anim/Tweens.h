@@ -121,6 +121,8 @@ class Tweens : public Service {
   void restart(Object* o);
   // Cancels every tween of `o` (colour tweens of its sprite included).
   void cancelAll(Object* o);
+  // Cancels the colour tweens of `s` only.
+  void cancelColor(const Sprite* s);
   // Tweens still running on `o`.
   int countOn(const Object* o) const;
   // Tweens still running in all.

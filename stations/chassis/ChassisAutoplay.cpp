@@ -11,6 +11,7 @@
 #include "stations/chassis/TruckSide.h"
 #include "stations/chassis/frontparts_drag.h"
 #include "stations/chassis/weld_drag.h"
+#include "stations/common/Controller.h"
 #include "stations/common/Names.h"
 #include "stations/common/Sprites.h"
 
@@ -80,8 +81,10 @@ bool ChassisAutoplay::pressOk(AutoplayFinger& f) {
 }
 
 bool ChassisAutoplay::craneAtRest() {
-  plat::Object* trolley = plat::find("railing");
-  plat::Object* hook = plat::find("middle");
+  // The controller's own references: the trolley object is "trolley", held in `railing`.
+  TruckSide* ts = station::controller<TruckSide>();
+  plat::Object* trolley = ts ? ts->railing : nullptr;
+  plat::Object* hook = ts ? ts->middle : nullptr;
   plat::Vec3 t = trolley ? trolley->position() : plat::Vec3{};
   plat::Vec3 h = hook ? hook->position() : plat::Vec3{};
   bool still = t == lastTrolley_ && h == lastHook_;

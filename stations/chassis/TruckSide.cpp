@@ -2,6 +2,9 @@
 // later phases (arm, welding, camera, front parts) are in TruckSideAssembly.cpp.
 #include "stations/chassis/TruckSide.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "ads/MobAdsNetwork.h"
 #include "audio/SoundManager.h"
 #include "platform/anim/Tweens.h"
@@ -10,6 +13,7 @@
 #include "platform/render/Sprite.h"
 #include "shell/SpriteButton.h"
 #include "stations/common/Effects.h"
+#include "stations/common/Miss.h"
 #include "stations/common/Motion.h"
 #include "stations/common/Names.h"
 #include "stations/common/Sprites.h"
@@ -75,6 +79,8 @@ void TruckSide::start() {
   frontParts = 0;
   partCounter = 0;
   weldSpot = 0;
+  craneDone = false;
+  followDirectionButtons();
   if (auto* ads = MobAdsNetwork::instance) ads->showBanner();
   startLoading();
   if (auto* ads = MobAdsNetwork::instance) ads->showBanner();
@@ -83,6 +89,7 @@ void TruckSide::start() {
 void TruckSide::update() {
   advanceLoading([this] { loadingEnded(); });
   craneStep();
+  hint.show(craneHint());
 }
 
 void TruckSide::loadingEnded() {
@@ -95,10 +102,16 @@ void TruckSide::loadingEnded() {
     plat::tweens().scale(pop, {1, 1, 1}, 1).ease(plat::Ease::InOutElastic).onComplete([] {});
 }
 
-// One step per set flag, right, left, up, down; 0.05 units a frame whatever the frame time.
-// Each limit is one step wide: the step that finds the object past it stops the motor sound
-// and clears the flag instead of moving.
+// One step per set flag, right, left, up, down, for every 1/60 s of game time, so the crane
+// moves 0.05 units a frame at 60 Hz and as fast on any other screen. Each limit is one step
+// wide: the step that finds the object past it stops the motor sound and clears the flag
+// instead of moving.
 void TruckSide::craneStep() {
+  const int steps = craneClock.advance(plat::time().deltaTime);
+  for (int i = 0; i < steps; ++i) craneTick();
+}
+
+void TruckSide::craneTick() {
   if (!railing || !middle) return;
   craneAxis(checkRight, *railing, {kCraneStep, 0, 0}, railing->localPosition.x < kRightLimit);
   if (craneAxis(checkLeft, *railing, {-kCraneStep, 0, 0}, railing->localPosition.x >= kLeftLimit))
@@ -118,7 +131,10 @@ bool TruckSide::craneAxis(bool& flag, plat::Object& o, plat::Vec3 step, bool wit
 }
 
 // At the left end the part in turn is hung on the hook and its outline shows at half opacity.
+// Only parts 1 to 4 are fetched, and only while the crane works: a crane still running after
+// the last drop fetches nothing.
 void TruckSide::pickUp() {
+  if (craneDone || partCounter < 1 || partCounter > 4) return;
   plat::Object* part = plat::find(numbered("part", partCounter));
   if (part && middle) {
     part->setParent(middle);
@@ -130,6 +146,7 @@ void TruckSide::pickUp() {
 // A direction button held down runs the crane's motor sound and sets its flag; its release
 // stops the sound and clears the flag.
 void TruckSide::hold(bool& flag) {
+  if (flag || craneDone) return;
   playCraneLoop();
   flag = true;
 }
@@ -189,7 +206,11 @@ void TruckSide::drop() {
   if (n > 4) return;  // the crane carries part1 to part4 only
   plat::Sprite* part = spriteOf(numbered("part", n));
   plat::Object* outline = plat::find(numbered("part", n) + "a");
-  if (!part || !outline || !part->worldBounds().contains(outline->localPosition)) return;
+  if (n < 1) return;
+  if (!part || !outline || !part->worldBounds().contains(outline->localPosition)) {
+    station::gentleMiss(middle);
+    return;
+  }
   plat::log(n < 4 ? "in the bound" : "main body fixed");
   station::fadeTo(outline->get<plat::Sprite>(), station::kOpaque, 0.2f);
   station::fadeTo(part, station::kClear, 0.7f);
@@ -197,7 +218,7 @@ void TruckSide::drop() {
     ++partCounter;
     return;
   }
-  setControllerButtons(false);
+  stopCrane();
   station::playEffect("hit2");
   station::playCheerUp();
   station::slide("controller", {4.1f, 7, 1}, 0.7f, 0, plat::Ease::Linear, [this] { railOut(); });
@@ -208,6 +229,53 @@ void TruckSide::railOut() {
     partCounter = 4;
     showRoboticArm();
   });
+}
+
+void TruckSide::followDirectionButtons() {
+  for (SpriteButton* b : controllerButtons) {
+    if (!b) continue;
+    if (bool* flag = flagOf(b->object().name)) {
+      b->ButtonUpEvent.subscribe([this, flag](SpriteButton&) { letGo(*flag); });
+      b->ButtonDownEvent.subscribe([this, flag](SpriteButton&) { hold(*flag); });
+    }
+  }
+}
+
+bool* TruckSide::flagOf(const std::string& buttonName) {
+  if (buttonName == "btnUp") return &checkUp;
+  if (buttonName == "btnDown") return &checkDown;
+  if (buttonName == "btnRight") return &checkRight;
+  if (buttonName == "btnLeft") return &checkLeft;
+  return nullptr;
+}
+
+// After the last drop: the panel's buttons are off, every direction is let go, and nothing
+// makes the crane run or fetch again.
+void TruckSide::stopCrane() {
+  setControllerButtons(false);
+  for (bool* flag : {&checkUp, &checkDown, &checkRight, &checkLeft}) *flag = false;
+  stopLoop();
+  craneDone = true;
+}
+
+std::string TruckSide::craneHint() const {
+  const bool panelOn = !controllerButtons.empty() && controllerButtons.front() &&
+                       controllerButtons.front()->enabled();
+  if (craneDone || !panelOn || partCounter < 1 || partCounter > 4 || !middle) return "";
+  plat::Object* part = plat::find(numbered("part", partCounter));
+  plat::Object* outline = plat::find(numbered("part", partCounter) + "a");
+  plat::Sprite* body = spriteOf(part);
+  if (!part || !outline || !body) return "";
+  if (part->parent() != middle) return "btnLeft";
+  const plat::Bounds box = body->worldBounds();
+  const plat::Vec3 goal = outline->localPosition;
+  if (box.contains(goal)) return "btnDrop";
+  const plat::Vec3 half = box.size() * 0.5f, c = box.center();
+  // Steer along the axis that is further out of reach, in units of the part's half size.
+  const float dx = (goal.x - c.x) / std::max(half.x, 0.01f);
+  const float dy = (goal.y - c.y) / std::max(half.y, 0.01f);
+  if (std::abs(dx) >= std::abs(dy)) return dx > 0 ? "btnRight" : "btnLeft";
+  return dy > 0 ? "btnUp" : "btnDown";
 }
 
 void TruckSide::firstPart() {

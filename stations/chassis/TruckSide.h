@@ -3,6 +3,8 @@
 
 #include "platform/core/Routine.h"
 #include "shell/LoadingStation.h"
+#include "stations/common/FrameSteps.h"
+#include "stations/common/Hint.h"
 
 namespace plat {
 class Camera;
@@ -40,7 +42,7 @@ class TruckSide : public LoadingStation {
   // Arms the next front part, or ends the phase after the thirteenth.
   void dragFrontParts();
 
-  // Crane limits: the trolley's local x and the hook's local y, and the step per frame.
+  // Crane limits: the trolley's local x and the hook's local y, and the step per 1/60 s.
   static constexpr float kRightLimit = 1.78f;
   static constexpr float kLeftLimit = -8.0f;
   static constexpr float kUpLimit = -1.8f;
@@ -69,11 +71,20 @@ class TruckSide : public LoadingStation {
   void firstPart();
   void loadingEnded();
   void craneStep();
+  // One 1/60 s step of every axis whose flag is set.
+  void craneTick();
   // Moves `o` by `step` while `withinLimit`; otherwise stops the sound, clears `flag` and
   // returns true. Does nothing while `flag` is clear.
   bool craneAxis(bool& flag, plat::Object& o, plat::Vec3 step, bool withinLimit);
   void pickUp();
   void setControllerButtons(bool on);
+  // A direction runs only while its button is held down under the finger: sliding off lets
+  // it go, sliding back on runs it again.
+  void followDirectionButtons();
+  bool* flagOf(const std::string& buttonName);
+  void stopCrane();
+  // Which crane button a child should press now: fetch, steer towards the outline, drop.
+  std::string craneHint() const;
 
   // Robotic arm, welding, camera, front parts and the way out.
   void showRoboticArm();
@@ -86,4 +97,7 @@ class TruckSide : public LoadingStation {
   plat::Routine camZoomOut();
 
   bool checkUp = false, checkDown = false, checkRight = false, checkLeft = false;
+  bool craneDone = false;  // part4 is dropped: the crane neither runs nor fetches again
+  station::FrameSteps craneClock;
+  station::Hint hint;
 };

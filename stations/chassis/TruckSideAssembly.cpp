@@ -17,6 +17,7 @@
 #include "stations/common/Motion.h"
 #include "stations/common/Names.h"
 #include "stations/common/Sprites.h"
+#include "stations/common/TouchArea.h"
 
 using station::numbered;
 using station::spriteOf;
@@ -80,6 +81,7 @@ void TruckSide::dragTorch() {
         area->center = {0.8f, -0.89f, 0};
         area->size = {0.71f, 1.56f, 0.5f};
       }
+      station::fitTouchArea(*torch);  // the head takes a touch too, not just the handle
       plat::tweens()
           .scale(torch, {0.9f, 0.9f, 0}, 0.5f)
           .ease(plat::Ease::OutSine)

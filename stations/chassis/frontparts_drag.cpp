@@ -5,6 +5,7 @@
 #include "stations/common/Controller.h"
 #include "stations/common/Names.h"
 #include "stations/common/Sprites.h"
+#include "stations/common/TouchArea.h"
 
 using station::DragGrip;
 
@@ -16,9 +17,11 @@ PLAT_DEFINE_TYPE(frontparts_drag,
                      .requiresTouchArea())
 
 // Taken as the component comes to life, so a finger that goes down before its first frame
-// cannot leave the raised order as the one to restore.
+// cannot leave the raised order as the one to restore. Small parts get a touch area a
+// child's finger can find.
 void frontparts_drag::awake() {
   grip.keepOrder(object());
+  station::fitTouchArea(object());
 }
 
 void frontparts_drag::onFingerDown() {

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "platform/anim/Tweens.h"
 #include "shell/SpriteButton.h"
 #include "tests/stations/chassis_fixture.h"
 
@@ -29,7 +30,8 @@ constexpr const char* kCrane = R"({"objects": [
   {"name": "controller", "position": [4.1, 7, 1], "children": [
     {"name": "btnLeft", "components": [{"type": "Sprite"},
       {"type": "BoxVolume", "size": [1, 1, 0.2], "enabled": false},
-      {"type": "SpriteButton", "enabled": false}]},
+      {"type": "SpriteButton", "enabled": false, "targetObject": "TruckSide",
+       "TouchDown": "btnLeft", "TouchUp": "Left"}]},
     {"name": "btnDrop", "position": [0, -1.5, 0], "components": [{"type": "Sprite"},
       {"type": "BoxVolume", "size": [1, 1, 0.2], "enabled": false},
       {"type": "SpriteButton", "enabled": false, "targetObject": "TruckSide", "TouchUp": "drop"}]}]},
@@ -94,18 +96,42 @@ INSTANTIATE_TEST_SUITE_P(
                       Limit{"btnDown", "checkDown", false, -3.99f, -4.05f, -4.0f}),
     [](const auto& info) { return std::string(info.param.press) + std::to_string(info.index); });
 
-TEST_F(Crane, MovesOneStepPerFrameWhateverTheFrameTimeAndOnBothAxesAtOnce) {
+// The crane's speed is 0.05 units per 1/60 s of game time on any screen.
+struct Refresh {
+  float frameTime;
+  int frames;
+  float travelled;  // after that many frames
+};
+
+TEST_F(Crane, MovesOneStepPerSixtiethOfASecondWhateverTheRefreshRateOnBothAxesAtOnce) {
+  const Refresh rates[] = {{1.0f / 60, 4, 0.2f},
+                           {1.0f / 120, 8, 0.2f},
+                           {1.0f / 30, 2, 0.2f},
+                           {1.0f / 144, 12, 0.25f},
+                           {1.0f / 120, 3, 0.05f}};
+  for (const Refresh& r : rates) {
+    trolley->localPosition.x = 0;
+    hook->localPosition.y = -3;
+    send("btnRight");
+    send("btnUp");
+    for (int i = 0; i < r.frames; ++i) frame(r.frameTime);
+    EXPECT_NEAR(trolley->localPosition.x, r.travelled, 1e-4f) << 1 / r.frameTime << " Hz";
+    EXPECT_NEAR(hook->localPosition.y, -3 + r.travelled, 1e-4f) << 1 / r.frameTime << " Hz";
+    send("Right");
+    send("Up");
+    frame(1.0f / 60);  // whatever time is still owed to a step is spent here
+  }
+}
+
+TEST_F(Crane, ReleaseStopsTheLoopAndThatAxisOnly) {
   send("btnRight");
   send("btnUp");
-  frame(0.5f);
-  frame(1.0f / 120);
-  EXPECT_NEAR(trolley->localPosition.x, 0.1f, 1e-5f);
-  EXPECT_NEAR(hook->localPosition.y, -2.9f, 1e-5f);
-  send("Right");  // the release message stops the loop and that axis only
+  frame();
+  send("Right");
   EXPECT_EQ(loopPlaying(), nullptr);
   frame();
-  EXPECT_NEAR(trolley->localPosition.x, 0.1f, 1e-5f);
-  EXPECT_NEAR(hook->localPosition.y, -2.85f, 1e-5f);
+  EXPECT_NEAR(trolley->localPosition.x, 0.05f, 1e-5f);
+  EXPECT_NEAR(hook->localPosition.y, -2.9f, 1e-5f);
 }
 
 TEST_F(Crane, LeftEndHangsThePartInTurnOnTheHookEachTimeItIsReached) {
@@ -201,6 +227,82 @@ TEST_F(Crane, FourthDropDisablesThePanelThenPanelAndRailLeaveAndTheArmTakesOver)
   // No arm in this scene: showRoboticArm still counts the next part in.
   EXPECT_TRUE(logged("5"));
   EXPECT_EQ(TruckSide::partCounter, 5);
+}
+
+TEST_F(Crane, AFingerSlidingOffADirectionButtonStopsTheCraneAndSlidingBackRunsIt) {
+  send("showController");
+  seconds(0.8);
+  trolley->localPosition.x = 0;
+  plat::Vec3 button = find("btnLeft")->position();
+  down(button);
+  seconds(0.2);
+  EXPECT_TRUE(flag("checkLeft"));
+  move(button + plat::Vec3{0, 2, 0});  // off the button, finger still down
+  seconds(0.2);
+  const float stopped = trolley->localPosition.x;
+  EXPECT_FALSE(flag("checkLeft"));
+  EXPECT_EQ(loopPlaying(), nullptr);
+  move(button);
+  seconds(0.2);
+  EXPECT_TRUE(flag("checkLeft"));
+  EXPECT_LT(trolley->localPosition.x, stopped);
+  move(button + plat::Vec3{0, 2, 0});
+  up();  // lifted away from the button: no release message, and still nothing runs
+  seconds(0.5);
+  EXPECT_FALSE(flag("checkLeft"));
+}
+
+TEST_F(Crane, AfterTheFourthDropARunningCraneStopsAndFetchesNothing) {
+  send("showController");
+  seconds(0.8);
+  for (int n = 1; n <= 4; ++n) find("part" + std::to_string(n))->localPosition = {0, 0, 0};
+  for (int n = 1; n <= 3; ++n) send("drop");
+  trolley->localPosition.x = -7.5f;
+  send("btnLeft");  // still held when part4 is dropped
+  send("drop");
+  EXPECT_FALSE(flag("checkLeft"));
+  EXPECT_EQ(loopPlaying(), nullptr);
+  send("btnLeft");
+  seconds(1);
+  EXPECT_FLOAT_EQ(trolley->localPosition.x, -7.5f);
+  EXPECT_EQ(find("part4")->parent(), nullptr);
+  EXPECT_FLOAT_EQ(alpha("part4a"), 1);
+}
+
+TEST_F(Crane, AMissedDropAnswersSoftlyAndChangesNothing) {
+  send("showController");
+  seconds(0.8);
+  find("part1")->localPosition = {0, 0, 0};
+  find("part1a")->localPosition = {3, 0, 0};
+  send("drop");
+  EXPECT_EQ(TruckSide::partCounter, 1);
+  EXPECT_FALSE(logged("in the bound"));
+  frames(2);
+  EXPECT_NE(hook->localRotation.z, 0);  // the hook shakes
+  send("drop");                         // a second try while it shakes does not add to it
+  seconds(0.5);
+  EXPECT_NEAR(hook->localRotation.z, 0, 1e-3f);
+  EXPECT_FLOAT_EQ(alpha("part1a"), 0);
+}
+
+// What glows on the panel: fetch first, then steer towards the outline, then drop.
+TEST_F(Crane, TheButtonToPressNextGlows) {
+  auto glows = [&](const char* name) { return plat::tweens().countOn(find(name)) > 0; };
+  EXPECT_FALSE(glows("btnLeft"));  // nothing before the panel is in
+  send("showController");
+  seconds(1.2);
+  EXPECT_TRUE(glows("btnLeft"));
+  EXPECT_FALSE(glows("btnDrop"));
+  plat::Object* part = find("part1");
+  part->setParent(hook);
+  part->localPosition = {0, 0.43f, 0};
+  find("part1a")->localPosition = hook->position() + plat::Vec3{0, 0.43f, 0};
+  seconds(1);
+  EXPECT_TRUE(glows("btnDrop"));
+  EXPECT_FALSE(glows("btnLeft"));
+  send("drop");
+  seconds(1);  // part2 is in turn and waits to be fetched
+  EXPECT_TRUE(glows("btnLeft"));
 }
 
 TEST_F(Crane, SceneStartResetsTheCountersAndSetsTheAspect) {

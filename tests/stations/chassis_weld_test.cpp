@@ -71,9 +71,17 @@ TEST_F(Welding, SeamsTurnOpaqueKeepingRedAndGreenAndTheFirstIsArmed) {
   }
   EXPECT_EQ(TruckSide::weldSpot, 1);
   ASSERT_NE(torch->get<weld_drag>(), nullptr);
+  // The touch area takes the handle's box and the whole torch picture.
   auto* area = torch->get<plat::BoxVolume>();
-  EXPECT_EQ(area->center, plat::Vec3(0.8f, -0.89f, 0));
-  EXPECT_EQ(area->size, plat::Vec3(0.71f, 1.56f, 0.5f));
+  const plat::Bounds pic = sprite("torch")->localRect();
+  const plat::Vec3 lo = area->center - area->size * 0.5f, hi = area->center + area->size * 0.5f;
+  for (plat::Vec3 p : {plat::Vec3{0.8f - 0.355f, -0.89f - 0.78f, 0},
+                       plat::Vec3{0.8f + 0.355f, -0.89f + 0.78f, 0}, pic.min, pic.max}) {
+    EXPECT_LE(lo.x, p.x + 1e-4f);
+    EXPECT_LE(lo.y, p.y + 1e-4f);
+    EXPECT_GE(hi.x, p.x - 1e-4f);
+    EXPECT_GE(hi.y, p.y - 1e-4f);
+  }
   EXPECT_TRUE(seam(1)->enabled());
   EXPECT_TRUE(find("weldline1")->get<plat::BoxVolume>()->isTrigger);
   EXPECT_FALSE(seam(2)->enabled());
