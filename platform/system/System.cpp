@@ -60,7 +60,7 @@ bool System::openURL(const std::string& url) {
 }
 
 bool System::networkReachable() {
-  return !offline && machineReachable();
+  return !offline && (reachability ? reachability() : machineReachable());
 }
 
 void System::quit() {

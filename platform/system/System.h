@@ -25,6 +25,8 @@ class System : public Service {
   // A non-loopback interface is up and there is a default route (false with `offline`).
   bool networkReachable();
   bool offline = false;
+  // Asks the machine; machineReachable unless a test puts its own here.
+  std::function<bool()> reachability;
 
   // Ends the application after this frame.
   void quit();

@@ -3,6 +3,7 @@
 #include "audio/SoundManager.h"
 #include "stations/chassis/TruckSide.h"
 #include "stations/common/Controller.h"
+#include "stations/common/Miss.h"
 #include "stations/common/Names.h"
 #include "stations/common/Sprites.h"
 #include "stations/common/TouchArea.h"
@@ -45,7 +46,7 @@ void frontparts_drag::onFingerUp() {
   DragGrip::showCursor();
   if (routed()) {
     station::setColor(station::spriteOf(station::outlineOf(object().name)), station::kClear);
-    grip.letGo(object());
+    if (grip.letGo(object())) station::gentleMiss(&object());
   }
   raiseUp();
 }

@@ -49,10 +49,12 @@ void DragGrip::hold(plat::Object& o) const {
   raise(o);
 }
 
-void DragGrip::letGo(plat::Object& o) const {
+bool DragGrip::letGo(plat::Object& o) const {
+  const plat::Vec3 d = o.position() - pos;
   plat::tweens().restart(&o);
   lower(o);
   goHome(o);
+  return d.x * d.x + d.y * d.y > kMissDistance * kMissDistance;
 }
 
 void DragGrip::showCursor() {

@@ -16,6 +16,8 @@ namespace station {
 struct DragGrip {
   // The sorting order of whatever a child holds: above every part, below the interface.
   static constexpr int kHeldOrder = 60;
+  // How far from home a let-go part must be to count as a try that missed.
+  static constexpr float kMissDistance = 0.3f;
 
   plat::Vec3 screenPoint;  // never assigned; only its depth (0) is used
   plat::Vec3 offset;       // object position minus the finger's world point at finger-down
@@ -39,7 +41,8 @@ struct DragGrip {
   // The press on a part: its moves, turns and scales (the wiggle) pause, and it is raised.
   void hold(plat::Object& o) const;
   // The release short of the goal: lowered, back home, its paused tweens start again.
-  void letGo(plat::Object& o) const;
+  // Returns whether it had been carried away from home (a try that missed, not a touch).
+  bool letGo(plat::Object& o) const;
   // Shows the pointer again, as every release does.
   static void showCursor();
   // Whether `a` lies inside the open square of half side `reach` around `b` (x and y only).

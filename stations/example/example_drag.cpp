@@ -2,6 +2,7 @@
 
 #include "stations/common/Controller.h"
 #include "stations/common/Effects.h"
+#include "stations/common/Miss.h"
 #include "stations/common/Names.h"
 #include "stations/common/Sprites.h"
 #include "stations/example/ExampleStation.h"
@@ -37,6 +38,6 @@ void example_drag::onFingerDrag() {
 
 void example_drag::onFingerUp() {
   DragGrip::showCursor();
-  grip.letGo(object());
+  if (grip.letGo(object())) station::gentleMiss(&object());
   station::setColor(station::spriteOf(station::outlineOf(object().name)), station::kClear);
 }

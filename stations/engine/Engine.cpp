@@ -1,0 +1,206 @@
+#include "stations/engine/Engine.h"
+
+#include <string>
+
+#include "ads/MobAdsNetwork.h"
+#include "ads/RatingPrompt.h"
+#include "audio/SoundManager.h"
+#include "platform/anim/Tweens.h"
+#include "platform/core/World.h"
+#include "platform/input/Camera.h"
+#include "platform/system/System.h"
+#include "shell/GameManager.h"
+#include "shell/LoadingStation.h"
+#include "shell/SpriteButton.h"
+#include "stations/common/Effects.h"
+#include "stations/common/Motion.h"
+#include "stations/common/Names.h"
+#include "stations/common/Sprites.h"
+#include "stations/engine/engine_drag.h"
+
+int Engine::partCounter = 0;
+int Engine::engPartsCounter = 0;
+
+PLAT_DEFINE_TYPE(Engine, t.field("grid2Check", &Engine::grid2Check)
+                             .field("grid1Check", &Engine::grid1Check)
+                             .field("rateUsBox", &Engine::rateUsBox)
+                             .field("nextButton", &Engine::nextButton)
+                             .state("partCounter", &Engine::partCounter)
+                             .state("engPartsCounter", &Engine::engPartsCounter)
+                             .op("afterRateus", &Engine::afterRateus)
+                             .op("showRateUs", &Engine::showRateUs)
+                             .op("showgrid2", &Engine::showgrid2)
+                             .op("dragEngObjects", &Engine::dragEngObjects)
+                             .op("grid2Out", &Engine::grid2Out)
+                             .op("popUpOut", &Engine::popUpOut)
+                             .op("showGrid1", &Engine::showGrid1)
+                             .op("dragObjects", &Engine::dragObjects)
+                             .op("showBottle", &Engine::showBottle)
+                             .op("dragBottle", &Engine::dragBottle)
+                             .op("rotateBottle", &Engine::rotateBottle)
+                             .op("stopWter", &Engine::stopWter)
+                             .op("bottleOut", &Engine::bottleOut)
+                             .op("covers", &Engine::covers)
+                             .op("nextBtn", &Engine::nextBtn)
+                             .op("next", &Engine::next))
+
+namespace {
+constexpr plat::Vec3 kGrid2In{-4.01f, -0.12f, 1}, kGrid1In{-4.02f, -0.12f, 1};
+constexpr plat::Vec3 kGridOut{-7, -0.12f, 1};
+constexpr plat::Vec3 kBottleIn{3.53f, -0.13f, 1}, kBottleOut{7, -0.13f, 1};
+constexpr float kStep = 0.7f;  // the length of nearly every move of the chain
+
+void show(plat::Object* o, bool on) {
+  if (o) o->setActive(on);
+}
+}  // namespace
+
+void Engine::start() {
+  if (plat::Camera* main = plat::Camera::main()) main->aspect = 1.5f;
+  partCounter = 0;
+  engPartsCounter = 0;
+  RatingPrompt::Instance().ShowIfAllowed();
+  if (auto* ads = MobAdsNetwork::instance) ads->HideBanner();
+}
+
+void Engine::afterRateus() {
+  show(grid1Check, false);
+  show(grid2Check, true);
+  if (plat::Object* popup = plat::find("popup"))
+    plat::tweens().scale(popup, {1, 1, 1}, 1).ease(plat::Ease::InOutElastic).onComplete([this] {
+      showgrid2();
+    });
+}
+
+void Engine::showgrid2() {
+  station::slide("grid2", kGrid2In, kStep, 0, plat::Ease::InOutBack, [this] { dragEngObjects(); });
+}
+
+void Engine::dragEngObjects() {
+  offer({"engpart", &engPartsCounter, kGrid2Wiggle, true, "engine parts assembled", "grid2",
+         &Engine::grid2Out});
+}
+
+void Engine::dragObjects() {
+  offer({"part", &partCounter, kGrid1Wiggle, false, "end", "grid", &Engine::showBottle});
+}
+
+void Engine::offer(const Grid& grid) {
+  const int n = ++*grid.counter;
+  if (grid.logsCounter) plat::log(std::to_string(n));
+  if (n < 13) {
+    if (plat::Object* part = plat::find(station::numbered(grid.prefix, n))) {
+      part->add<engine_drag>();
+      station::wiggle(part, grid.wiggle);
+      station::fadeTo(station::spriteOf(part), station::kOpaque, kStep);
+    }
+    return;
+  }
+  plat::log(grid.endMessage);
+  station::slide(grid.panel, kGridOut, kStep, 0, plat::Ease::InOutBack,
+                 [this, then = grid.then] { (this->*then)(); });
+}
+
+// grid 2 is already out there: the same move is a 0.7 s hold before the markers swap.
+void Engine::grid2Out() {
+  station::slide("grid2", kGridOut, kStep, 0, plat::Ease::InOutBack, [this] {
+    show(grid1Check, true);
+    show(grid2Check, false);
+    popUpOut();
+  });
+}
+
+void Engine::popUpOut() {
+  station::slide("popup", {10, 0, 1}, kStep, 0, plat::Ease::InOutBack, [this] { showGrid1(); });
+}
+
+void Engine::showGrid1() {
+  station::slide("grid", kGrid1In, kStep, 0, plat::Ease::InOutBack, [this] { dragObjects(); });
+}
+
+void Engine::showBottle() {
+  station::slide("bottle", kBottleIn, kStep, 0, plat::Ease::OutBounce, [this] { dragBottle(); });
+}
+
+void Engine::dragBottle() {
+  plat::Object* bottle = plat::find("bottle");
+  if (!bottle) return;
+  bottle->add<engine_drag>();
+  station::wiggle(bottle);
+}
+
+void Engine::rotateBottle() {
+  plat::Object* bottle = plat::find("bottle");
+  if (!bottle) return;
+  plat::tweens()
+      .rotateLocal(bottle, {0, 0, 83}, kStep)
+      .delay(0.3f)
+      .ease(plat::Ease::InOutBack)
+      .onComplete([this] {
+        station::playEffect("water");
+        if (auto* sm = SoundManager::instance) sm->PlayLoop(sm->watersound);
+        invoke("stopWter", 1);
+      });
+}
+
+void Engine::stopWter() {
+  station::stopEffect("water");
+  if (auto* sm = SoundManager::instance) sm->StopLoop();
+  station::playEffect("hit4");
+  station::playCheerUp();
+  if (plat::Object* bottle = plat::find("bottle"))
+    plat::tweens()
+        .rotateLocal(bottle, {0, 0, 0}, kStep)
+        .delay(0.3f)
+        .ease(plat::Ease::InOutBack)
+        .onComplete([this] { bottleOut(); });
+}
+
+void Engine::bottleOut() {
+  station::slide("bottle", kBottleOut, kStep, 0, plat::Ease::InOutBack, [this] { covers(); });
+}
+
+void Engine::covers() {
+  const struct {
+    const char* name;
+    float delay;
+  } growing[] = {{"wire1", 0.1f}, {"wire2", 0.3f}, {"cover1", 0.5f}, {"cover2", 0.7f}};
+  for (const auto& g : growing) {
+    plat::Object* o = plat::find(g.name);
+    if (!o) continue;
+    plat::Tween& t =
+        plat::tweens().scale(o, {1, 1, 1}, kStep).delay(g.delay).ease(plat::Ease::OutElastic);
+    if (g.name == std::string("cover2")) t.onComplete([this] { nextBtn(); });
+  }
+}
+
+void Engine::nextBtn() {
+  revealNextButton({1, 1, 1});
+}
+
+void Engine::showRateUs() {
+  GameManager& gm = GameManager::Instance();
+  ++gm.currentaddnumber;
+  plat::prefs().setInt("rateUsCheck", gm.currentaddnumber);
+  if (!plat::systemServices().networkReachable()) {
+    plat::log("Error. Check internet connection!");
+    show(rateUsBox, false);
+    show(nextButton, true);
+    setButtonEnabled(nextButton, true);
+    return;
+  }
+  if (plat::prefs().getInt("rateUsCheck", 0) % 2 != 0) {
+    plat::log(std::to_string(gm.currentaddnumber));
+    setButtonEnabled(nextButton, false);
+    show(rateUsBox, true);
+  } else {
+    show(rateUsBox, false);
+    setButtonEnabled(nextButton, true);
+  }
+  plat::log("Network is ok!");
+}
+
+void Engine::next() {
+  RatingPrompt::Instance().CountCustomEvent();
+  plat::loadScene("TruckInterior");
+}

@@ -1,0 +1,128 @@
+#include "stations/engine/engine_drag.h"
+
+#include "audio/SoundManager.h"
+#include "platform/anim/Tweens.h"
+#include "platform/render/Sprite.h"
+#include "stations/common/Controller.h"
+#include "stations/common/Effects.h"
+#include "stations/common/Miss.h"
+#include "stations/common/Names.h"
+#include "stations/common/Sprites.h"
+#include "stations/common/TouchArea.h"
+#include "stations/engine/Engine.h"
+
+using station::DragGrip;
+
+PLAT_DEFINE_TYPE(engine_drag, t.field("screenPoint", &engine_drag::grip, &DragGrip::screenPoint)
+                                  .field("offset", &engine_drag::grip, &DragGrip::offset)
+                                  .field("pos", &engine_drag::grip, &DragGrip::pos)
+                                  .field("sort_ord", &engine_drag::grip, &DragGrip::sort_ord)
+                                  .requiresTouchArea())
+
+namespace {
+constexpr const char* kGrid1 = "EngineParts";
+constexpr const char* kGrid2 = "TruckParts";
+
+void setMask(plat::Object& o, plat::MaskInteraction m) {
+  if (auto* s = o.get<plat::Sprite>()) s->maskInteraction = static_cast<int>(m);
+}
+void setArrow(plat::Color c) {
+  station::setColor(station::spriteOf("Arrow"), c);
+}
+Engine* engine() {
+  return station::controller<Engine>();
+}
+}  // namespace
+
+bool engine_drag::isPart() const {
+  return object().tag == kGrid1 || object().tag == kGrid2;
+}
+
+// Taken as the component comes to life, so a finger that goes down before its first frame
+// cannot leave the raised order as the one to restore.
+void engine_drag::awake() {
+  grip.keepOrder(object());
+  station::fitTouchArea(object());
+}
+
+void engine_drag::onFingerDown() {
+  grip.grab(object());
+  if (auto* sm = SoundManager::instance) sm->PlayEffect(sm->whistle);
+  if (isPart()) {
+    grip.keepHome(object());
+    station::setColor(station::spriteOf(station::outlineOf(object().name)), station::kHalf);
+    grip.hold(object());
+    setMask(object(), plat::MaskInteraction::None);
+  }
+  if (isBottle()) {
+    grip.keepHome(object());
+    grip.hold(object());
+    setArrow(station::kOpaque);
+  }
+  raiseDown();
+}
+
+void engine_drag::onFingerDrag() {
+  grip.follow(object());
+  const std::string outline = station::outlineOf(object().name);
+  if (object().tag == kGrid1) place_sprites(object().name, outline);
+  if (object().tag == kGrid2) place_sprites2(object().name, outline);
+  if (isBottle()) {
+    const plat::Vec3 p = object().position();
+    if (p.x > kZoneLeft && p.y > kZoneBottom && p.x < kZoneRight && p.y < kZoneTop) placeBottle();
+  }
+  raiseMove();
+}
+
+void engine_drag::onFingerUp() {
+  DragGrip::showCursor();
+  if (isPart()) {
+    station::setColor(station::spriteOf(station::outlineOf(object().name)), station::kClear);
+    if (grip.letGo(object())) station::gentleMiss(&object());
+    setMask(object(), plat::MaskInteraction::VisibleInsideMask);
+  }
+  if (isBottle()) {
+    setArrow(station::kClear);
+    if (grip.letGo(object())) station::gentleMiss(&object());
+  }
+  raiseUp();
+}
+
+void engine_drag::place_sprites(const std::string& first_object, const std::string& second_object) {
+  if (!place(first_object, second_object, kGrid1Reach)) return;
+  plat::Object* target = plat::find(second_object);
+  if (plat::Object* all = plat::find("all"); target && all) target->setParent(all);
+  if (Engine* e = engine()) e->dragObjects();
+}
+
+void engine_drag::place_sprites2(const std::string& first_object,
+                                 const std::string& second_object) {
+  if (!place(first_object, second_object, kGrid2Reach)) return;
+  if (Engine* e = engine()) e->dragEngObjects();
+}
+
+bool engine_drag::place(const std::string& first_object, const std::string& second_object,
+                        float reach) {
+  plat::Object* first = plat::find(first_object);
+  plat::Object* second = plat::find(second_object);
+  if (!first || !second || !DragGrip::within(first->position(), second->position(), reach))
+    return false;
+  if (auto* drag = first->get<engine_drag>()) station::finishDrag(*drag);
+  if (auto* sm = SoundManager::instance) sm->PlayRandomSound();
+  station::playEffect("hit3");
+  // A part placed before its fade-in ended would come back as a ghost over the outline.
+  plat::tweens().cancelColor(station::spriteOf(first));
+  station::setColor(station::spriteOf(first), station::kClear);
+  station::setColor(station::spriteOf(second), station::kOpaque);
+  setMask(object(), plat::MaskInteraction::None);
+  return true;
+}
+
+void engine_drag::placeBottle() {
+  station::finishDrag(*this);
+  if (auto* sm = SoundManager::instance) sm->PlayRandomSound();
+  station::playEffect("hit3");
+  object().localPosition = {2.83f, -0.13f, 0};
+  setArrow(station::kClear);
+  if (Engine* e = engine()) e->rotateBottle();
+}
