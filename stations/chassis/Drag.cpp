@@ -1,9 +1,6 @@
 #include "stations/chassis/Drag.h"
 
-PLAT_DEFINE_TYPE(Drag, t.field("screenPoint", &Drag::grip, &station::DragGrip::screenPoint)
-                           .field("offset", &Drag::grip, &station::DragGrip::offset)
-                           .field("pos", &Drag::grip, &station::DragGrip::pos)
-                           .requiresTouchArea())
+PLAT_DEFINE_TYPE(Drag, station::gripFields(t, &Drag::grip, false).requiresTouchArea())
 
 void Drag::onFingerDown() {
   grip.grab(object());

@@ -11,11 +11,7 @@
 using station::DragGrip;
 
 PLAT_DEFINE_TYPE(frontparts_drag,
-                 t.field("screenPoint", &frontparts_drag::grip, &DragGrip::screenPoint)
-                     .field("offset", &frontparts_drag::grip, &DragGrip::offset)
-                     .field("pos", &frontparts_drag::grip, &DragGrip::pos)
-                     .field("sort_ord", &frontparts_drag::grip, &DragGrip::sort_ord)
-                     .requiresTouchArea())
+                 station::gripFields(t, &frontparts_drag::grip).requiresTouchArea())
 
 // Taken as the component comes to life, so a finger that goes down before its first frame
 // cannot leave the raised order as the one to restore. Small parts get a touch area a

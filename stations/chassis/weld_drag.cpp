@@ -8,11 +8,7 @@
 
 using station::DragGrip;
 
-PLAT_DEFINE_TYPE(weld_drag, t.field("screenPoint", &weld_drag::grip, &DragGrip::screenPoint)
-                                .field("offset", &weld_drag::grip, &DragGrip::offset)
-                                .field("pos", &weld_drag::grip, &DragGrip::pos)
-                                .field("sort_ord", &weld_drag::grip, &DragGrip::sort_ord)
-                                .requiresTouchArea())
+PLAT_DEFINE_TYPE(weld_drag, station::gripFields(t, &weld_drag::grip).requiresTouchArea())
 
 namespace {
 plat::Sprite* arrowInTurn() {

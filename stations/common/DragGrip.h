@@ -1,10 +1,6 @@
 #pragma once
 #include "platform/core/Math.h"
-
-namespace plat {
-class Component;
-class Object;
-}  // namespace plat
+#include "platform/core/TypeBuilder.h"
 
 namespace station {
 
@@ -48,6 +44,18 @@ struct DragGrip {
   // Whether `a` lies inside the open square of half side `reach` around `b` (x and y only).
   static bool within(plat::Vec3 a, plat::Vec3 b, float reach);
 };
+
+// Shows the grip of drag component C in its type table under the names every drag component
+// uses: screenPoint, offset, pos and (unless told otherwise) sort_ord.
+template <class C>
+plat::TypeBuilder<C>& gripFields(plat::TypeBuilder<C>& t, DragGrip C::*grip,
+                                 bool withSortOrder = true) {
+  t.field("screenPoint", grip, &DragGrip::screenPoint)
+      .field("offset", grip, &DragGrip::offset)
+      .field("pos", grip, &DragGrip::pos);
+  if (withSortOrder) t.field("sort_ord", grip, &DragGrip::sort_ord);
+  return t;
+}
 
 // Ends a drag for good: removes the drag component and its object's touch area at the end of
 // the frame, so no later finger event (the release included) reaches it.

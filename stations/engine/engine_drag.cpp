@@ -13,11 +13,7 @@
 
 using station::DragGrip;
 
-PLAT_DEFINE_TYPE(engine_drag, t.field("screenPoint", &engine_drag::grip, &DragGrip::screenPoint)
-                                  .field("offset", &engine_drag::grip, &DragGrip::offset)
-                                  .field("pos", &engine_drag::grip, &DragGrip::pos)
-                                  .field("sort_ord", &engine_drag::grip, &DragGrip::sort_ord)
-                                  .requiresTouchArea())
+PLAT_DEFINE_TYPE(engine_drag, station::gripFields(t, &engine_drag::grip).requiresTouchArea())
 
 namespace {
 constexpr const char* kGrid1 = "EngineParts";

@@ -9,9 +9,7 @@
 
 using station::DragGrip;
 
-PLAT_DEFINE_TYPE(example_drag, t.field("pos", &example_drag::grip, &DragGrip::pos)
-                                   .field("sort_ord", &example_drag::grip, &DragGrip::sort_ord)
-                                   .requiresTouchArea())
+PLAT_DEFINE_TYPE(example_drag, station::gripFields(t, &example_drag::grip).requiresTouchArea())
 
 void example_drag::awake() {
   grip.keepOrder(object());
