@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Generates every sound of the game into assets/sounds/ as mono Ogg Vorbis: the title music,
-# the button sounds, the chassis station's loops and effects, and the cheer-up voices.
+# Generates the game's sounds into assets/sounds/ as mono Ogg Vorbis: the button sounds, the
+# stations' loops and effects, and the cheer-up voices (the music: tools/make_music.sh).
 # Needs sox (with Ogg Vorbis support) and espeak-ng. The output is committed, so building the
 # game needs neither. Repeatable: sox runs with its fixed random seed and bash's RANDOM is
 # seeded, so two runs make the same sounds.
@@ -9,139 +9,11 @@ cd "$(dirname "$0")/.."
 out=assets/sounds
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-mkdir -p "$out"/{music,ui,chassis,effects,voice}
+mkdir -p "$out"/{ui,chassis,effects,voice}
 RANDOM=20240
-R=44100 # working rate; files are written at 22050 Hz (music at 44100 Hz)
+R=44100 # working rate; files are written at 22050 Hz
 
-sx() { sox -R -V1 "$@"; }
-# Silence of N samples at the working rate.
-rest() { sx -n -r $R -c 1 "$2" trim 0 "$1"s; }
-# Writes WAV IN as assets/sounds/NAME.ogg: mono, RATE Hz, peak PEAK dBFS.
-finish() {
-  sx "$1" -c 1 "$tmp/fin.wav" rate -v "${4:-22050}" norm "$3"
-  sx "$tmp/fin.wav" -C 4 "$out/$2.ogg"
-}
-# Runs EFFECTS over three copies of the loop IN and keeps the middle one, at RATE Hz: the
-# effects' start-up and their tails (filters, reverb) wrap around, so OUT loops without a seam.
-wrap_fx() {
-  local in=$1 o=$2 rate=$3 n m
-  shift 3
-  n=$(soxi -s "$in")
-  m=$((n * rate / R))
-  sx "$in" "$in" "$in" "$tmp/tri.wav"
-  sx "$tmp/tri.wav" -c 1 "$tmp/tri_r.wav" "$@" rate -v "$rate"
-  sx "$tmp/tri_r.wav" "$o" trim "$m"s "$m"s
-}
-# Like finish, for a loop IN, with EFFECTS applied around the loop (see wrap_fx).
-finish_loop() {
-  # shellcheck disable=SC2086
-  wrap_fx "$1" "$tmp/mid.wav" "${4:-22050}" ${5:-}
-  sx "$tmp/mid.wav" "$tmp/fin.wav" norm "$3"
-  sx "$tmp/fin.wav" -C 4 "$out/$2.ogg"
-}
-# Makes IN (of length L + O samples) loop over L samples: its first O samples fade in while
-# the O samples after L fade out over them (equal power, for noise-like sounds).
-xfade_loop() {
-  local in=$1 L=$2 O=$3 o=$4
-  sx "$in" "$tmp/xh.wav" trim 0 "$O"s fade q "$O"s
-  sx "$in" "$tmp/xt.wav" trim "$L"s "$O"s fade q 0 "$O"s "$O"s
-  sx -m -v 1 "$tmp/xh.wav" -v 1 "$tmp/xt.wav" "$tmp/xm.wav"
-  sx "$in" "$tmp/xb.wav" trim "$O"s $((L - O))s
-  sx "$tmp/xm.wav" "$tmp/xb.wav" "$o"
-}
-
-# ---------------------------------------------------------------------------------------
-# Title music: 8 bars at 120 beats a minute in C major (C G Am F C F G G), a plucked square
-# melody over a bouncing bass, soft chord stabs, kick, clap and hi-hat. 16 s, loops.
-# ---------------------------------------------------------------------------------------
-slot=$((R / 4)) # an eighth note at 120 bpm: 0.25 s
-melody=(
-  C5 E5 G5 E5 C6 - G5 .
-  B4 D5 G5 D5 B5 - G5 .
-  A4 C5 E5 C5 A5 - E5 .
-  F5 E5 D5 C5 D5 - . .
-  C5 E5 G5 C6 B5 A5 G5 E5
-  F5 A5 C6 A5 F5 - E5 .
-  D5 E5 G5 B5 A5 G5 E5 D5
-  B4 - D5 - G5 . . .
-)
-chords=(C G Am F C F G G)
-declare -A root=([C]=C2 [G]=G2 [Am]=A2 [F]=F2)
-declare -A fifth=([C]=G2 [G]=D3 [Am]=E3 [F]=C3)
-declare -A triad=([C]="C4 E4 G4" [G]="B3 D4 G4" [Am]="A3 C4 E4" [F]="A3 C4 F4")
-
-# A melody note of N slots: square (30% duty) with a sine under it, quick attack, decaying.
-mel_note() {
-  local len=$(($2 * slot))
-  sx -n -r $R -c 1 "$3" synth "$len"s square "$1" 0 0 30 synth "$len"s sine mix "$1" \
-    gain -8 lowpass 3500 fade h 0.004 "$len"s $((len - 200))s
-}
-parts=()
-i=0
-while [ $i -lt ${#melody[@]} ]; do
-  n=1
-  while [ $((i + n)) -lt ${#melody[@]} ] && [ "${melody[$((i + n))]}" = "-" ]; do n=$((n + 1)); done
-  f="$tmp/m$i.wav"
-  if [ "${melody[$i]}" = "." ]; then rest $((n * slot)) "$f"; else mel_note "${melody[$i]}" $n "$f"; fi
-  parts+=("$f")
-  i=$((i + n))
-done
-sx "${parts[@]}" "$tmp/melody.wav"
-
-# Bass: root and fifth in quarter notes, triangle with a sine an octave up, plucked.
-bass_note() {
-  local len=$((2 * slot))
-  sx -n -r $R -c 1 "$2" synth "$len"s triangle "$1" synth "$len"s sine mix "$1" \
-    lowpass 900 fade l 0.006 "$len"s $((len - 1500))s
-}
-# Chord stab: three soft plucks on beats 2 and 4.
-stab() {
-  local len=$slot
-  # shellcheck disable=SC2086
-  sx -n -r $R -c 3 "$tmp/st3.wav" synth "$len"s pluck ${1// / pluck } fade l 0.002 "$len"s \
-    $((len - 300))s
-  sx "$tmp/st3.wav" -c 1 "$2" remix - lowpass 2500
-}
-parts=()
-b=0
-for c in "${chords[@]}"; do
-  bass_note "${root[$c]}" "$tmp/b${b}a.wav"
-  bass_note "${fifth[$c]}" "$tmp/b${b}b.wav"
-  parts+=("$tmp/b${b}a.wav" "$tmp/b${b}b.wav" "$tmp/b${b}a.wav" "$tmp/b${b}b.wav")
-  b=$((b + 1))
-done
-sx "${parts[@]}" "$tmp/bass.wav"
-parts=()
-b=0
-rest "$slot" "$tmp/rest1.wav"
-for c in "${chords[@]}"; do
-  stab "${triad[$c]}" "$tmp/s$b.wav"
-  for s in 0 1 2 3 4 5 6 7; do
-    if [ $s -eq 2 ] || [ $s -eq 6 ]; then parts+=("$tmp/s$b.wav"); else parts+=("$tmp/rest1.wav"); fi
-  done
-  b=$((b + 1))
-done
-sx "${parts[@]}" "$tmp/stabs.wav"
-
-# Drums, one eighth-note slot each.
-pad_slot() { sx "$1" "$2" pad 0 "$slot"s trim 0 "$slot"s; }
-sx -n -r $R -c 1 "$tmp/k.wav" synth 0.16 sine 140/45 fade q 0.002 0.16 0.12
-sx -n -r $R -c 1 "$tmp/h.wav" synth 0.035 whitenoise gain -14 highpass 7000 fade q 0.001 0.035 0.03
-sx -n -r $R -c 1 "$tmp/c.wav" synth 0.12 pinknoise bandpass 1800 1.2q fade l 0.002 0.12 0.11 gain -4
-sx -m -v 1 "$tmp/k.wav" -v 1 "$tmp/h.wav" "$tmp/kh0.wav"
-sx -m -v 1 "$tmp/c.wav" -v 1 "$tmp/h.wav" "$tmp/ch0.wav"
-pad_slot "$tmp/kh0.wav" "$tmp/kh.wav"
-pad_slot "$tmp/ch0.wav" "$tmp/ch.wav"
-pad_slot "$tmp/h.wav" "$tmp/hh.wav"
-bar=("$tmp/kh.wav" "$tmp/hh.wav" "$tmp/ch.wav" "$tmp/hh.wav" "$tmp/kh.wav" "$tmp/hh.wav"
-  "$tmp/ch.wav" "$tmp/hh.wav")
-parts=()
-for _ in 1 2 3 4 5 6 7 8; do parts+=("${bar[@]}"); done
-sx "${parts[@]}" "$tmp/drums.wav"
-
-sx -m -v 0.55 "$tmp/melody.wav" -v 0.6 "$tmp/bass.wav" -v 0.22 "$tmp/stabs.wav" \
-  -v 0.35 "$tmp/drums.wav" "$tmp/music.wav"
-finish_loop "$tmp/music.wav" music/title_loop -7 44100 "reverb 25 50 60 100 10 -4"
+source tools/sound_lib.sh
 
 # ---------------------------------------------------------------------------------------
 # Buttons: soft pops and a short two-note click; the popup's whoosh.
