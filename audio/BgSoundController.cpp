@@ -1,13 +1,22 @@
 #include "audio/BgSoundController.h"
 
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Object.h"
 
 BgSoundController* BgSoundController::instance = nullptr;
 
 PLAT_DEFINE_TYPE(BgSoundController, (void)t)
 
+void BgSoundController::PlayTune(const plat::AudioClip& clip) {
+  auto* music = object().get<plat::AudioSource>();
+  if (!clip || !music || (music->clip == clip && music->isPlaying())) return;
+  music->clip = clip;
+  music->play();
+}
+
 void BgSoundController::awake() {
   if (instance && instance != this) {
+    if (auto* tune = object().get<plat::AudioSource>()) instance->PlayTune(tune->clip);
     object().destroy();
     return;
   }
