@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 out=assets/sounds
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-mkdir -p "$out"/{ui,chassis,effects,voice}
+mkdir -p "$out"/{ui,chassis,engine,effects,voice}
 RANDOM=20240
 R=44100 # working rate; files are written at 22050 Hz
 
@@ -122,6 +122,81 @@ for _ in 1 2 3 4 5; do parts+=("$tmp/rc.wav" "$tmp/rg.wav"); done
 sx -n -r $R -c 1 "$tmp/rt.wav" synth 0.06 triangle 1600 fade l 0.001 0.06 0.058
 sx "${parts[@]}" "$tmp/rt.wav" "$tmp/fix.wav" reverb 10 50 20
 finish "$tmp/fix.wav" effects/fix -2
+
+# ---------------------------------------------------------------------------------------
+# Engine station.
+# ---------------------------------------------------------------------------------------
+# Random bubbles for DUR samples: soft rising sine bloops of LOW..LOW+SPAN Hz, GAP_MIN..
+# GAP_MIN+GAP_SPAN ms apart, at random levels, written to OUT.
+bubbles() {
+  local dur=$1 low=$2 span=$3 gmin=$4 gspan=$5 o=$6 total=0 k=0 parts=() gap len f
+  while [ $total -lt "$dur" ]; do
+    gap=$(((RANDOM % gspan + gmin) * R / 1000))
+    len=$(((RANDOM % 25 + 20) * R / 1000))
+    f=$((RANDOM % span + low))
+    rest "$gap" "$tmp/bg$k.wav"
+    sx -r $R -c 1 -n "$tmp/bb$k.wav" synth "$len"s sine "$f"/$((f * 8 / 5)) \
+      fade h 0.004 "$len"s $((len / 2))s gain -$((RANDOM % 9))
+    parts+=("$tmp/bg$k.wav" "$tmp/bb$k.wav")
+    total=$((total + gap + len))
+    k=$((k + 1))
+  done
+  sx "${parts[@]}" "$o" trim 0 "$dur"s
+}
+# Water pouring, 1 s loop: a trickle (pink noise around 1.2 kHz, fluttering) and bubbles,
+# crossfaded so it loops.
+sx -r $R -c 1 -n "$tmp/tr0.wav" synth 1.2 pinknoise bandpass 1200 1.2q tremolo 11 45 gain -6
+bubbles $((R * 6 / 5)) 380 500 25 90 "$tmp/bub.wav"
+sx -m -v 0.8 "$tmp/tr0.wav" -v 0.7 "$tmp/bub.wav" "$tmp/wat0.wav"
+xfade_loop "$tmp/wat0.wav" $R $((R / 5)) "$tmp/water.wav"
+finish_loop "$tmp/water.wav" engine/water -6 22050 "lowpass 5000 reverb 20 50 40"
+
+# Glug: three round bubbles rising in pitch as the bottle tips.
+parts=()
+for f in 260 320 400; do
+  sx -r $R -c 1 -n "$tmp/gl$f.wav" synth 0.09 sine $f/$((f * 2)) sine $((f * 2)) \
+    fade h 0.006 0.09 0.05 pad 0 0.05
+  parts+=("$tmp/gl$f.wav")
+done
+sx "${parts[@]}" "$tmp/glug.wav" lowpass 2500 reverb 15 50 30
+finish "$tmp/glug.wav" engine/glug -4
+
+# Bounce: the bottle landing with three smaller and smaller bonks.
+parts=()
+for b in "0 0" "0.17 -6" "0.28 -12"; do
+  set -- $b
+  sx -r $R -c 1 -n "$tmp/bo$2.wav" synth 0.12 triangle 330/200 synth 0.12 sine mix 165 \
+    fade l 0.002 0.12 0.11 gain "$2" pad "$1"
+  parts+=(-v 1 "$tmp/bo$2.wav")
+done
+sx -m "${parts[@]}" "$tmp/bounce.wav" lowpass 2500
+finish "$tmp/bounce.wav" engine/bounce -3
+
+# Wire: a springy zip, a triangle gliding up with a fast wobble and a soft tick at the end.
+sx -r $R -c 1 -n "$tmp/wi1.wav" synth 0.3 triangle 280/900 tremolo 28 60 lowpass 3000 \
+  fade h 0.01 0.3 0.08
+sx -r $R -c 1 -n "$tmp/wi2.wav" synth 0.04 sine 1500 fade l 0.001 0.04 0.038 gain -8 pad 0.27
+sx -m -v 1 "$tmp/wi1.wav" -v 1 "$tmp/wi2.wav" "$tmp/wire.wav"
+finish "$tmp/wire.wav" engine/wire -4
+
+# Cover: a soft clack (low knock and a thud) and a little latch tick after it.
+sx -r $R -c 1 -n "$tmp/co1.wav" synth 0.1 triangle 520/300 fade l 0.001 0.1 0.095
+sx -r $R -c 1 -n "$tmp/co2.wav" synth 0.07 brownnoise lowpass 900 fade l 0.001 0.07 0.065
+sx -r $R -c 1 -n "$tmp/co3.wav" synth 0.035 triangle 1900 fade l 0.001 0.035 0.033 gain -6 \
+  pad 0.07
+sx -m -v 1 "$tmp/co1.wav" -v 0.7 "$tmp/co2.wav" -v 1 "$tmp/co3.wav" "$tmp/cover.wav" \
+  reverb 10 50 20
+finish "$tmp/cover.wav" engine/cover -3
+
+# Clink: a small metal part seated, two bell-like partials ringing out briefly.
+sx -r $R -c 2 -n "$tmp/cl.wav" synth 0.35 sine 1320 sine 3630 remix 1v0.8,2v0.15 \
+  fade h 0.001 0.35 0.34 fade t 0 0.35 0.35 lowpass 5000
+finish "$tmp/cl.wav" engine/clink -4
+
+# Slide: a gentle swish as a parts panel comes in, brown and pink noise swelling and fading.
+sx -r $R -c 1 -n "$tmp/sl.wav" synth 0.45 brownnoise synth 0.45 pinknoise mix highpass 300 \
+  lowpass 2200 flanger 0 2 0 70 0.6 sine 25 fade h 0.2 0.45 0.22
+finish "$tmp/sl.wav" engine/slide -6
 
 # ---------------------------------------------------------------------------------------
 # Cheer-ups: a warm, slow, slightly high voice with a little room.
