@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Generates the game's sounds into assets/sounds/ as mono Ogg Vorbis: the button sounds, the
-# stations' loops and effects, and the cheer-up voices (the music: tools/make_music.sh).
+# stations' and the showcase's loops and effects, and the cheer-up voices (the music:
+# tools/make_music.sh).
 # Needs sox (with Ogg Vorbis support) and espeak-ng. The output is committed, so building the
 # game needs neither. Repeatable: sox runs with its fixed random seed and bash's RANDOM is
 # seeded, so two runs make the same sounds.
@@ -9,7 +10,7 @@ cd "$(dirname "$0")/.."
 out=assets/sounds
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-mkdir -p "$out"/{ui,chassis,engine,effects,voice}
+mkdir -p "$out"/{ui,chassis,engine,interior,paint,decor,final,effects,voice}
 RANDOM=20240
 R=44100 # working rate; files are written at 22050 Hz
 
@@ -197,6 +198,116 @@ finish "$tmp/cl.wav" engine/clink -4
 sx -r $R -c 1 -n "$tmp/sl.wav" synth 0.45 brownnoise synth 0.45 pinknoise mix highpass 300 \
   lowpass 2200 flanger 0 2 0 70 0.6 sine 25 fade h 0.2 0.45 0.22
 finish "$tmp/sl.wav" engine/slide -6
+
+# ---------------------------------------------------------------------------------------
+# Interior station.
+# ---------------------------------------------------------------------------------------
+# Pomf: a seat or cushion settling, a puff of low noise over a falling sine.
+sx -r $R -c 1 -n "$tmp/po1.wav" synth 0.18 brownnoise lowpass 700 fade h 0.01 0.18 0.15
+sx -r $R -c 1 -n "$tmp/po2.wav" synth 0.15 sine 190/110 fade l 0.003 0.15 0.13
+sx -m -v 0.8 "$tmp/po1.wav" -v 0.8 "$tmp/po2.wav" "$tmp/pomf.wav"
+finish "$tmp/pomf.wav" interior/pomf -3
+
+# ---------------------------------------------------------------------------------------
+# Paint station.
+# ---------------------------------------------------------------------------------------
+# Spray machine, 1 s loop: a soft air hiss with a gentle six-beat pump pulse, crossfaded.
+sx -r $R -c 1 -n "$tmp/sp0.wav" synth 1.2 pinknoise highpass 1500 lowpass 6500 gain -4
+xfade_loop "$tmp/sp0.wav" $R $((R / 5)) "$tmp/sp1.wav"
+sx -r $R -c 1 -n "$tmp/sp2.wav" synth 1 sine 90 gain -24
+sx -m -v 1 "$tmp/sp1.wav" -v 1 "$tmp/sp2.wav" "$tmp/sp3.wav"
+finish_loop "$tmp/sp3.wav" paint/spray -8 22050 "tremolo 6 25"
+
+# Bloop: a colour chosen, a round bubble rising with a small splash.
+sx -r $R -c 1 -n "$tmp/bl1.wav" synth 0.16 sine 300/760 fade h 0.005 0.16 0.08
+sx -r $R -c 1 -n "$tmp/bl2.wav" synth 0.09 pinknoise bandpass 2500 1q fade l 0.002 0.09 0.08 \
+  gain -10 pad 0.11
+sx -m -v 1 "$tmp/bl1.wav" -v 1 "$tmp/bl2.wav" "$tmp/bloop.wav" reverb 15 50 30
+finish "$tmp/bloop.wav" paint/bloop -6
+
+# ---------------------------------------------------------------------------------------
+# Decoration station.
+# ---------------------------------------------------------------------------------------
+# Glass: a clear twinkle, two soft bell notes (C6, E6) with a little room.
+sx -r $R -c 1 -n "$tmp/gs1.wav" synth 0.5 sine C6 fade l 0.001 0.5 0.49
+sx -r $R -c 1 -n "$tmp/gs2.wav" synth 0.6 sine E6 fade l 0.001 0.6 0.59 pad 0.09
+sx -m -v 1 "$tmp/gs1.wav" -v 1 "$tmp/gs2.wav" "$tmp/glass.wav" lowpass 4000 reverb 35 50 60
+finish "$tmp/glass.wav" decor/glass -4
+
+# Sticker: a quick peel (noise rising into the highs) and a soft pat as it sticks.
+sx -r $R -c 1 -n "$tmp/st1.wav" synth 0.12 pinknoise highpass 1200 lowpass 5000 \
+  fade p 0.09 0.12 0.02
+sx -r $R -c 1 -n "$tmp/st2.wav" synth 0.08 brownnoise lowpass 800 fade l 0.001 0.08 0.075 \
+  pad 0.14
+sx -m -v 0.6 "$tmp/st1.wav" -v 1 "$tmp/st2.wav" "$tmp/sticker.wav"
+finish "$tmp/sticker.wav" decor/sticker -3
+
+# Rim: a wheel spun on, a whirring triangle rising with a fast flutter, then a click.
+sx -r $R -c 1 -n "$tmp/ri1.wav" synth 0.4 triangle 180/420 tremolo 30 70 lowpass 2500 \
+  fade h 0.03 0.4 0.12
+sx -r $R -c 1 -n "$tmp/ri2.wav" synth 0.04 triangle 1400 fade l 0.001 0.04 0.038 pad 0.38
+sx -m -v 1 "$tmp/ri1.wav" -v 0.8 "$tmp/ri2.wav" "$tmp/rim.wav"
+finish "$tmp/rim.wav" decor/rim -4
+
+# Tanker: the big tank set down, a soft low clonk with a short metal ring.
+sx -r $R -c 1 -n "$tmp/ta1.wav" synth 0.4 sine 140/80 fade l 0.002 0.4 0.38
+sx -r $R -c 2 -n "$tmp/ta2.wav" synth 0.5 sine 620 sine 1010 remix 1v0.6,2v0.3 \
+  fade l 0.002 0.5 0.49 gain -14
+sx -m -v 1 "$tmp/ta1.wav" -v 1 "$tmp/ta2.wav" "$tmp/tanker.wav" reverb 20 50 40
+finish "$tmp/tanker.wav" decor/tanker -3
+
+# ---------------------------------------------------------------------------------------
+# Final showcase.
+# ---------------------------------------------------------------------------------------
+# Fanfare: a soft brass of lowpassed sawtooth and sine: G4 C5 E5 quickly, then a held C major
+# chord that swells and dies away.
+brass() {
+  sx -r $R -c 2 -n "$3" synth "$2" sawtooth "$1" sine "$1" remix 1v0.4,2v0.6 \
+    lowpass 1800 lowpass 2600 fade h 0.02 "$2" "$(awk "BEGIN { print $2 / 3 }")"
+}
+brass G4 0.16 "$tmp/fa1.wav"
+brass C5 0.16 "$tmp/fa2.wav"
+brass E5 0.16 "$tmp/fa3.wav"
+parts=()
+for n in C4 G4 C5 E5; do
+  brass $n 1.3 "$tmp/fc$n.wav"
+  parts+=(-v 0.3 "$tmp/fc$n.wav")
+done
+sx -m "${parts[@]}" "$tmp/fchord.wav" tremolo 5 12
+sx "$tmp/fa1.wav" "$tmp/fa2.wav" "$tmp/fa3.wav" "$tmp/fchord.wav" "$tmp/fanfare.wav" \
+  reverb 30 50 70 pad 0 0.3
+finish "$tmp/fanfare.wav" final/fanfare -3
+
+# Cheer: many small claps scattered over two seconds, swelling and fading, under a few
+# high voices calling "Hooray!".
+parts=()
+for k in $(seq 0 59); do
+  len=$(((RANDOM % 10 + 10) * R / 1000))
+  sx -r $R -c 1 -n "$tmp/ap$k.wav" synth "$len"s pinknoise bandpass $((RANDOM % 1200 + 1200)) 1q \
+    fade l 0.001 "$len"s $((len - 60))s gain -$((RANDOM % 8)) \
+    pad $(((RANDOM % 1900) * R / 1000))s
+  parts+=(-v 0.9 "$tmp/ap$k.wav")
+done
+sx -m "${parts[@]}" "$tmp/claps.wav" fade h 0.3 2.1 0.8
+parts=()
+k=0
+for p in 75 90 99; do
+  espeak-ng -v en-us+f2 -s 140 -p $p -a 140 -w "$tmp/hv$p.wav" "Hooray!"
+  sx "$tmp/hv$p.wav" -r $R "$tmp/hw$p.wav" gain -6 highpass 120 lowpass 6000 \
+    pad 0.$((k * 7 + 12)) 0.6
+  parts+=(-v 0.45 "$tmp/hw$p.wav")
+  k=$((k + 1))
+done
+sx -m "${parts[@]}" "$tmp/voices.wav" trim 0 2.2
+sx -m -v 1 "$tmp/claps.wav" -v 0.8 "$tmp/voices.wav" "$tmp/cheer.wav" reverb 30 50 60
+finish "$tmp/cheer.wav" final/cheer -2
+
+# Horn: the truck's friendly "honk honk", two soft square tones a third apart, twice.
+sx -r $R -c 2 -n "$tmp/ho1.wav" synth 0.22 square 311 square 392 remix 1v0.5,2v0.5 \
+  lowpass 1500 tremolo 30 10 fade h 0.015 0.22 0.05
+rest $((R * 8 / 100)) "$tmp/hog.wav"
+sx "$tmp/ho1.wav" "$tmp/hog.wav" "$tmp/ho1.wav" "$tmp/horn.wav" reverb 15 50 30
+finish "$tmp/horn.wav" final/horn -7
 
 # ---------------------------------------------------------------------------------------
 # Cheer-ups: a warm, slow, slightly high voice with a little room.
