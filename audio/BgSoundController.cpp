@@ -7,6 +7,18 @@ BgSoundController* BgSoundController::instance = nullptr;
 
 PLAT_DEFINE_TYPE(BgSoundController, (void)t)
 
+namespace {
+// The tune that plays, for the dump and scripts: its path, or "" while the music is silent.
+const bool registered = [] {
+  plat::stateRegistry().add("BgSoundController.tune", []() -> nlohmann::json {
+    auto* bg = BgSoundController::Instance();
+    auto* music = bg ? bg->object().get<plat::AudioSource>() : nullptr;
+    return music && music->clip && music->isPlaying() ? music->clip->path : "";
+  });
+  return true;
+}();
+}  // namespace
+
 void BgSoundController::PlayTune(const plat::AudioClip& clip) {
   auto* music = object().get<plat::AudioSource>();
   if (!clip || !music || (music->clip == clip && music->isPlaying())) return;
