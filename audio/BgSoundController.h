@@ -1,12 +1,18 @@
 #pragma once
+#include "platform/audio/AudioClip.h"
 #include "platform/core/TypeBuilder.h"
 
-// Marks the background-music object. The first one to wake keeps playing for the whole run
-// (its object survives scene loads); later copies remove themselves.
+// Marks the background-music object, which also carries the music's audio source. The first
+// one to wake keeps playing for the whole run (its object survives scene loads). A scene asks
+// for its tune by holding a copy whose audio source names the tune: the copy hands its clip
+// to `PlayTune` of the first one and removes itself.
 class BgSoundController : public plat::Component {
   PLAT_COMPONENT(BgSoundController)
  public:
   static BgSoundController* Instance() { return instance; }
+  // Makes `clip` the music: nothing changes when it already plays; otherwise the music source
+  // switches to it and starts it from the beginning. No clip (or no source) changes nothing.
+  void PlayTune(const plat::AudioClip& clip);
   void awake() override;
   void onDestroy() override;
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Generates every sound of the game into assets/sounds/ as mono Ogg Vorbis: the title music,
-# the button sounds, the chassis station's loops and effects, and the cheer-up voices.
+# Generates the game's sounds into assets/sounds/ as mono Ogg Vorbis: the button sounds, the
+# stations' and the showcase's loops and effects, and the cheer-up voices (the music:
+# tools/make_music.sh).
 # Needs sox (with Ogg Vorbis support) and espeak-ng. The output is committed, so building the
 # game needs neither. Repeatable: sox runs with its fixed random seed and bash's RANDOM is
 # seeded, so two runs make the same sounds.
@@ -9,139 +10,11 @@ cd "$(dirname "$0")/.."
 out=assets/sounds
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-mkdir -p "$out"/{music,ui,chassis,effects,voice}
+mkdir -p "$out"/{ui,chassis,engine,interior,paint,decor,final,effects,voice}
 RANDOM=20240
-R=44100 # working rate; files are written at 22050 Hz (music at 44100 Hz)
+R=44100 # working rate; files are written at 22050 Hz
 
-sx() { sox -R -V1 "$@"; }
-# Silence of N samples at the working rate.
-rest() { sx -n -r $R -c 1 "$2" trim 0 "$1"s; }
-# Writes WAV IN as assets/sounds/NAME.ogg: mono, RATE Hz, peak PEAK dBFS.
-finish() {
-  sx "$1" -c 1 "$tmp/fin.wav" rate -v "${4:-22050}" norm "$3"
-  sx "$tmp/fin.wav" -C 4 "$out/$2.ogg"
-}
-# Runs EFFECTS over three copies of the loop IN and keeps the middle one, at RATE Hz: the
-# effects' start-up and their tails (filters, reverb) wrap around, so OUT loops without a seam.
-wrap_fx() {
-  local in=$1 o=$2 rate=$3 n m
-  shift 3
-  n=$(soxi -s "$in")
-  m=$((n * rate / R))
-  sx "$in" "$in" "$in" "$tmp/tri.wav"
-  sx "$tmp/tri.wav" -c 1 "$tmp/tri_r.wav" "$@" rate -v "$rate"
-  sx "$tmp/tri_r.wav" "$o" trim "$m"s "$m"s
-}
-# Like finish, for a loop IN, with EFFECTS applied around the loop (see wrap_fx).
-finish_loop() {
-  # shellcheck disable=SC2086
-  wrap_fx "$1" "$tmp/mid.wav" "${4:-22050}" ${5:-}
-  sx "$tmp/mid.wav" "$tmp/fin.wav" norm "$3"
-  sx "$tmp/fin.wav" -C 4 "$out/$2.ogg"
-}
-# Makes IN (of length L + O samples) loop over L samples: its first O samples fade in while
-# the O samples after L fade out over them (equal power, for noise-like sounds).
-xfade_loop() {
-  local in=$1 L=$2 O=$3 o=$4
-  sx "$in" "$tmp/xh.wav" trim 0 "$O"s fade q "$O"s
-  sx "$in" "$tmp/xt.wav" trim "$L"s "$O"s fade q 0 "$O"s "$O"s
-  sx -m -v 1 "$tmp/xh.wav" -v 1 "$tmp/xt.wav" "$tmp/xm.wav"
-  sx "$in" "$tmp/xb.wav" trim "$O"s $((L - O))s
-  sx "$tmp/xm.wav" "$tmp/xb.wav" "$o"
-}
-
-# ---------------------------------------------------------------------------------------
-# Title music: 8 bars at 120 beats a minute in C major (C G Am F C F G G), a plucked square
-# melody over a bouncing bass, soft chord stabs, kick, clap and hi-hat. 16 s, loops.
-# ---------------------------------------------------------------------------------------
-slot=$((R / 4)) # an eighth note at 120 bpm: 0.25 s
-melody=(
-  C5 E5 G5 E5 C6 - G5 .
-  B4 D5 G5 D5 B5 - G5 .
-  A4 C5 E5 C5 A5 - E5 .
-  F5 E5 D5 C5 D5 - . .
-  C5 E5 G5 C6 B5 A5 G5 E5
-  F5 A5 C6 A5 F5 - E5 .
-  D5 E5 G5 B5 A5 G5 E5 D5
-  B4 - D5 - G5 . . .
-)
-chords=(C G Am F C F G G)
-declare -A root=([C]=C2 [G]=G2 [Am]=A2 [F]=F2)
-declare -A fifth=([C]=G2 [G]=D3 [Am]=E3 [F]=C3)
-declare -A triad=([C]="C4 E4 G4" [G]="B3 D4 G4" [Am]="A3 C4 E4" [F]="A3 C4 F4")
-
-# A melody note of N slots: square (30% duty) with a sine under it, quick attack, decaying.
-mel_note() {
-  local len=$(($2 * slot))
-  sx -n -r $R -c 1 "$3" synth "$len"s square "$1" 0 0 30 synth "$len"s sine mix "$1" \
-    gain -8 lowpass 3500 fade h 0.004 "$len"s $((len - 200))s
-}
-parts=()
-i=0
-while [ $i -lt ${#melody[@]} ]; do
-  n=1
-  while [ $((i + n)) -lt ${#melody[@]} ] && [ "${melody[$((i + n))]}" = "-" ]; do n=$((n + 1)); done
-  f="$tmp/m$i.wav"
-  if [ "${melody[$i]}" = "." ]; then rest $((n * slot)) "$f"; else mel_note "${melody[$i]}" $n "$f"; fi
-  parts+=("$f")
-  i=$((i + n))
-done
-sx "${parts[@]}" "$tmp/melody.wav"
-
-# Bass: root and fifth in quarter notes, triangle with a sine an octave up, plucked.
-bass_note() {
-  local len=$((2 * slot))
-  sx -n -r $R -c 1 "$2" synth "$len"s triangle "$1" synth "$len"s sine mix "$1" \
-    lowpass 900 fade l 0.006 "$len"s $((len - 1500))s
-}
-# Chord stab: three soft plucks on beats 2 and 4.
-stab() {
-  local len=$slot
-  # shellcheck disable=SC2086
-  sx -n -r $R -c 3 "$tmp/st3.wav" synth "$len"s pluck ${1// / pluck } fade l 0.002 "$len"s \
-    $((len - 300))s
-  sx "$tmp/st3.wav" -c 1 "$2" remix - lowpass 2500
-}
-parts=()
-b=0
-for c in "${chords[@]}"; do
-  bass_note "${root[$c]}" "$tmp/b${b}a.wav"
-  bass_note "${fifth[$c]}" "$tmp/b${b}b.wav"
-  parts+=("$tmp/b${b}a.wav" "$tmp/b${b}b.wav" "$tmp/b${b}a.wav" "$tmp/b${b}b.wav")
-  b=$((b + 1))
-done
-sx "${parts[@]}" "$tmp/bass.wav"
-parts=()
-b=0
-rest "$slot" "$tmp/rest1.wav"
-for c in "${chords[@]}"; do
-  stab "${triad[$c]}" "$tmp/s$b.wav"
-  for s in 0 1 2 3 4 5 6 7; do
-    if [ $s -eq 2 ] || [ $s -eq 6 ]; then parts+=("$tmp/s$b.wav"); else parts+=("$tmp/rest1.wav"); fi
-  done
-  b=$((b + 1))
-done
-sx "${parts[@]}" "$tmp/stabs.wav"
-
-# Drums, one eighth-note slot each.
-pad_slot() { sx "$1" "$2" pad 0 "$slot"s trim 0 "$slot"s; }
-sx -n -r $R -c 1 "$tmp/k.wav" synth 0.16 sine 140/45 fade q 0.002 0.16 0.12
-sx -n -r $R -c 1 "$tmp/h.wav" synth 0.035 whitenoise gain -14 highpass 7000 fade q 0.001 0.035 0.03
-sx -n -r $R -c 1 "$tmp/c.wav" synth 0.12 pinknoise bandpass 1800 1.2q fade l 0.002 0.12 0.11 gain -4
-sx -m -v 1 "$tmp/k.wav" -v 1 "$tmp/h.wav" "$tmp/kh0.wav"
-sx -m -v 1 "$tmp/c.wav" -v 1 "$tmp/h.wav" "$tmp/ch0.wav"
-pad_slot "$tmp/kh0.wav" "$tmp/kh.wav"
-pad_slot "$tmp/ch0.wav" "$tmp/ch.wav"
-pad_slot "$tmp/h.wav" "$tmp/hh.wav"
-bar=("$tmp/kh.wav" "$tmp/hh.wav" "$tmp/ch.wav" "$tmp/hh.wav" "$tmp/kh.wav" "$tmp/hh.wav"
-  "$tmp/ch.wav" "$tmp/hh.wav")
-parts=()
-for _ in 1 2 3 4 5 6 7 8; do parts+=("${bar[@]}"); done
-sx "${parts[@]}" "$tmp/drums.wav"
-
-sx -m -v 0.55 "$tmp/melody.wav" -v 0.6 "$tmp/bass.wav" -v 0.22 "$tmp/stabs.wav" \
-  -v 0.35 "$tmp/drums.wav" "$tmp/music.wav"
-finish_loop "$tmp/music.wav" music/title_loop -7 44100 "reverb 25 50 60 100 10 -4"
+source tools/sound_lib.sh
 
 # ---------------------------------------------------------------------------------------
 # Buttons: soft pops and a short two-note click; the popup's whoosh.
@@ -257,6 +130,191 @@ sx -n -r $R -c 1 "$tmp/ms2.wav" synth 0.2 sine 370/330 fade h 0.01 0.2 0.12
 rest $((R * 4 / 100)) "$tmp/msg.wav"
 sx "$tmp/ms1.wav" "$tmp/msg.wav" "$tmp/ms2.wav" "$tmp/miss.wav" lowpass 1800 reverb 15 50 30
 finish "$tmp/miss.wav" effects/miss -9
+
+# ---------------------------------------------------------------------------------------
+# Engine station.
+# ---------------------------------------------------------------------------------------
+# Random bubbles for DUR samples: soft rising sine bloops of LOW..LOW+SPAN Hz, GAP_MIN..
+# GAP_MIN+GAP_SPAN ms apart, at random levels, written to OUT.
+bubbles() {
+  local dur=$1 low=$2 span=$3 gmin=$4 gspan=$5 o=$6 total=0 k=0 parts=() gap len f
+  while [ $total -lt "$dur" ]; do
+    gap=$(((RANDOM % gspan + gmin) * R / 1000))
+    len=$(((RANDOM % 25 + 20) * R / 1000))
+    f=$((RANDOM % span + low))
+    rest "$gap" "$tmp/bg$k.wav"
+    sx -r $R -c 1 -n "$tmp/bb$k.wav" synth "$len"s sine "$f"/$((f * 8 / 5)) \
+      fade h 0.004 "$len"s $((len / 2))s gain -$((RANDOM % 9))
+    parts+=("$tmp/bg$k.wav" "$tmp/bb$k.wav")
+    total=$((total + gap + len))
+    k=$((k + 1))
+  done
+  sx "${parts[@]}" "$o" trim 0 "$dur"s
+}
+# Water pouring, 1 s loop: a trickle (pink noise around 1.2 kHz, fluttering) and bubbles,
+# crossfaded so it loops.
+sx -r $R -c 1 -n "$tmp/tr0.wav" synth 1.2 pinknoise bandpass 1200 1.2q tremolo 11 45 gain -6
+bubbles $((R * 6 / 5)) 380 500 25 90 "$tmp/bub.wav"
+sx -m -v 0.8 "$tmp/tr0.wav" -v 0.7 "$tmp/bub.wav" "$tmp/wat0.wav"
+xfade_loop "$tmp/wat0.wav" $R $((R / 5)) "$tmp/water.wav"
+finish_loop "$tmp/water.wav" engine/water -6 22050 "lowpass 5000 reverb 20 50 40"
+
+# Glug: three round bubbles rising in pitch as the bottle tips.
+parts=()
+for f in 260 320 400; do
+  sx -r $R -c 1 -n "$tmp/gl$f.wav" synth 0.09 sine $f/$((f * 2)) sine $((f * 2)) \
+    fade h 0.006 0.09 0.05 pad 0 0.05
+  parts+=("$tmp/gl$f.wav")
+done
+sx "${parts[@]}" "$tmp/glug.wav" lowpass 2500 reverb 15 50 30
+finish "$tmp/glug.wav" engine/glug -4
+
+# Bounce: the bottle landing with three smaller and smaller bonks.
+parts=()
+for b in "0 0" "0.17 -6" "0.28 -12"; do
+  set -- $b
+  sx -r $R -c 1 -n "$tmp/bo$2.wav" synth 0.12 triangle 330/200 synth 0.12 sine mix 165 \
+    fade l 0.002 0.12 0.11 gain "$2" pad "$1"
+  parts+=(-v 1 "$tmp/bo$2.wav")
+done
+sx -m "${parts[@]}" "$tmp/bounce.wav" lowpass 2500
+finish "$tmp/bounce.wav" engine/bounce -3
+
+# Wire: a springy zip, a triangle gliding up with a fast wobble and a soft tick at the end.
+sx -r $R -c 1 -n "$tmp/wi1.wav" synth 0.3 triangle 280/900 tremolo 28 60 lowpass 3000 \
+  fade h 0.01 0.3 0.08
+sx -r $R -c 1 -n "$tmp/wi2.wav" synth 0.04 sine 1500 fade l 0.001 0.04 0.038 gain -8 pad 0.27
+sx -m -v 1 "$tmp/wi1.wav" -v 1 "$tmp/wi2.wav" "$tmp/wire.wav"
+finish "$tmp/wire.wav" engine/wire -4
+
+# Cover: a soft clack (low knock and a thud) and a little latch tick after it.
+sx -r $R -c 1 -n "$tmp/co1.wav" synth 0.1 triangle 520/300 fade l 0.001 0.1 0.095
+sx -r $R -c 1 -n "$tmp/co2.wav" synth 0.07 brownnoise lowpass 900 fade l 0.001 0.07 0.065
+sx -r $R -c 1 -n "$tmp/co3.wav" synth 0.035 triangle 1900 fade l 0.001 0.035 0.033 gain -6 \
+  pad 0.07
+sx -m -v 1 "$tmp/co1.wav" -v 0.7 "$tmp/co2.wav" -v 1 "$tmp/co3.wav" "$tmp/cover.wav" \
+  reverb 10 50 20
+finish "$tmp/cover.wav" engine/cover -3
+
+# Clink: a small metal part seated, two bell-like partials ringing out briefly.
+sx -r $R -c 2 -n "$tmp/cl.wav" synth 0.35 sine 1320 sine 3630 remix 1v0.8,2v0.15 \
+  fade h 0.001 0.35 0.34 fade t 0 0.35 0.35 lowpass 5000
+finish "$tmp/cl.wav" engine/clink -4
+
+# Slide: a gentle swish as a parts panel comes in, brown and pink noise swelling and fading.
+sx -r $R -c 1 -n "$tmp/sl.wav" synth 0.45 brownnoise synth 0.45 pinknoise mix highpass 300 \
+  lowpass 2200 flanger 0 2 0 70 0.6 sine 25 fade h 0.2 0.45 0.22
+finish "$tmp/sl.wav" engine/slide -6
+
+# ---------------------------------------------------------------------------------------
+# Interior station.
+# ---------------------------------------------------------------------------------------
+# Pomf: a seat or cushion settling, a puff of low noise over a falling sine.
+sx -r $R -c 1 -n "$tmp/po1.wav" synth 0.18 brownnoise lowpass 700 fade h 0.01 0.18 0.15
+sx -r $R -c 1 -n "$tmp/po2.wav" synth 0.15 sine 190/110 fade l 0.003 0.15 0.13
+sx -m -v 0.8 "$tmp/po1.wav" -v 0.8 "$tmp/po2.wav" "$tmp/pomf.wav"
+finish "$tmp/pomf.wav" interior/pomf -3
+
+# ---------------------------------------------------------------------------------------
+# Paint station.
+# ---------------------------------------------------------------------------------------
+# Spray machine, 1 s loop: a soft air hiss with a gentle six-beat pump pulse, crossfaded.
+sx -r $R -c 1 -n "$tmp/sp0.wav" synth 1.2 pinknoise highpass 1500 lowpass 6500 gain -4
+xfade_loop "$tmp/sp0.wav" $R $((R / 5)) "$tmp/sp1.wav"
+sx -r $R -c 1 -n "$tmp/sp2.wav" synth 1 sine 90 gain -24
+sx -m -v 1 "$tmp/sp1.wav" -v 1 "$tmp/sp2.wav" "$tmp/sp3.wav"
+finish_loop "$tmp/sp3.wav" paint/spray -8 22050 "tremolo 6 25"
+
+# Bloop: a colour chosen, a round bubble rising with a small splash.
+sx -r $R -c 1 -n "$tmp/bl1.wav" synth 0.16 sine 300/760 fade h 0.005 0.16 0.08
+sx -r $R -c 1 -n "$tmp/bl2.wav" synth 0.09 pinknoise bandpass 2500 1q fade l 0.002 0.09 0.08 \
+  gain -10 pad 0.11
+sx -m -v 1 "$tmp/bl1.wav" -v 1 "$tmp/bl2.wav" "$tmp/bloop.wav" reverb 15 50 30
+finish "$tmp/bloop.wav" paint/bloop -6
+
+# ---------------------------------------------------------------------------------------
+# Decoration station.
+# ---------------------------------------------------------------------------------------
+# Glass: a clear twinkle, two soft bell notes (C6, E6) with a little room.
+sx -r $R -c 1 -n "$tmp/gs1.wav" synth 0.5 sine C6 fade l 0.001 0.5 0.49
+sx -r $R -c 1 -n "$tmp/gs2.wav" synth 0.6 sine E6 fade l 0.001 0.6 0.59 pad 0.09
+sx -m -v 1 "$tmp/gs1.wav" -v 1 "$tmp/gs2.wav" "$tmp/glass.wav" lowpass 4000 reverb 35 50 60
+finish "$tmp/glass.wav" decor/glass -4
+
+# Sticker: a quick peel (noise rising into the highs) and a soft pat as it sticks.
+sx -r $R -c 1 -n "$tmp/st1.wav" synth 0.12 pinknoise highpass 1200 lowpass 5000 \
+  fade p 0.09 0.12 0.02
+sx -r $R -c 1 -n "$tmp/st2.wav" synth 0.08 brownnoise lowpass 800 fade l 0.001 0.08 0.075 \
+  pad 0.14
+sx -m -v 0.6 "$tmp/st1.wav" -v 1 "$tmp/st2.wav" "$tmp/sticker.wav"
+finish "$tmp/sticker.wav" decor/sticker -3
+
+# Rim: a wheel spun on, a whirring triangle rising with a fast flutter, then a click.
+sx -r $R -c 1 -n "$tmp/ri1.wav" synth 0.4 triangle 180/420 tremolo 30 70 lowpass 2500 \
+  fade h 0.03 0.4 0.12
+sx -r $R -c 1 -n "$tmp/ri2.wav" synth 0.04 triangle 1400 fade l 0.001 0.04 0.038 pad 0.38
+sx -m -v 1 "$tmp/ri1.wav" -v 0.8 "$tmp/ri2.wav" "$tmp/rim.wav"
+finish "$tmp/rim.wav" decor/rim -4
+
+# Tanker: the big tank set down, a soft low clonk with a short metal ring.
+sx -r $R -c 1 -n "$tmp/ta1.wav" synth 0.4 sine 140/80 fade l 0.002 0.4 0.38
+sx -r $R -c 2 -n "$tmp/ta2.wav" synth 0.5 sine 620 sine 1010 remix 1v0.6,2v0.3 \
+  fade l 0.002 0.5 0.49 gain -14
+sx -m -v 1 "$tmp/ta1.wav" -v 1 "$tmp/ta2.wav" "$tmp/tanker.wav" reverb 20 50 40
+finish "$tmp/tanker.wav" decor/tanker -3
+
+# ---------------------------------------------------------------------------------------
+# Final showcase.
+# ---------------------------------------------------------------------------------------
+# Fanfare: a soft brass of lowpassed sawtooth and sine: G4 C5 E5 quickly, then a held C major
+# chord that swells and dies away.
+brass() {
+  sx -r $R -c 2 -n "$3" synth "$2" sawtooth "$1" sine "$1" remix 1v0.4,2v0.6 \
+    lowpass 1800 lowpass 2600 fade h 0.02 "$2" "$(awk "BEGIN { print $2 / 3 }")"
+}
+brass G4 0.16 "$tmp/fa1.wav"
+brass C5 0.16 "$tmp/fa2.wav"
+brass E5 0.16 "$tmp/fa3.wav"
+parts=()
+for n in C4 G4 C5 E5; do
+  brass $n 1.3 "$tmp/fc$n.wav"
+  parts+=(-v 0.3 "$tmp/fc$n.wav")
+done
+sx -m "${parts[@]}" "$tmp/fchord.wav" tremolo 5 12
+sx "$tmp/fa1.wav" "$tmp/fa2.wav" "$tmp/fa3.wav" "$tmp/fchord.wav" "$tmp/fanfare.wav" \
+  reverb 30 50 70 pad 0 0.3
+finish "$tmp/fanfare.wav" final/fanfare -3
+
+# Cheer: many small claps scattered over two seconds, swelling and fading, under a few
+# high voices calling "Hooray!".
+parts=()
+for k in $(seq 0 59); do
+  len=$(((RANDOM % 10 + 10) * R / 1000))
+  sx -r $R -c 1 -n "$tmp/ap$k.wav" synth "$len"s pinknoise bandpass $((RANDOM % 1200 + 1200)) 1q \
+    fade l 0.001 "$len"s $((len - 60))s gain -$((RANDOM % 8)) \
+    pad $(((RANDOM % 1900) * R / 1000))s
+  parts+=(-v 0.9 "$tmp/ap$k.wav")
+done
+sx -m "${parts[@]}" "$tmp/claps.wav" fade h 0.3 2.1 0.8
+parts=()
+k=0
+for p in 75 90 99; do
+  espeak-ng -v en-us+f2 -s 140 -p $p -a 140 -w "$tmp/hv$p.wav" "Hooray!"
+  sx "$tmp/hv$p.wav" -r $R "$tmp/hw$p.wav" gain -6 highpass 120 lowpass 6000 \
+    pad 0.$((k * 7 + 12)) 0.6
+  parts+=(-v 0.45 "$tmp/hw$p.wav")
+  k=$((k + 1))
+done
+sx -m "${parts[@]}" "$tmp/voices.wav" trim 0 2.2
+sx -m -v 1 "$tmp/claps.wav" -v 0.8 "$tmp/voices.wav" "$tmp/cheer.wav" reverb 30 50 60
+finish "$tmp/cheer.wav" final/cheer -2
+
+# Horn: the truck's friendly "honk honk", two soft square tones a third apart, twice.
+sx -r $R -c 2 -n "$tmp/ho1.wav" synth 0.22 square 311 square 392 remix 1v0.5,2v0.5 \
+  lowpass 1500 tremolo 30 10 fade h 0.015 0.22 0.05
+rest $((R * 8 / 100)) "$tmp/hog.wav"
+sx "$tmp/ho1.wav" "$tmp/hog.wav" "$tmp/ho1.wav" "$tmp/horn.wav" reverb 15 50 30
+finish "$tmp/horn.wav" final/horn -7
 
 # ---------------------------------------------------------------------------------------
 # Cheer-ups: a warm, slow, slightly high voice with a little room.

@@ -115,7 +115,7 @@ TEST(AudioClip, EveryGameSoundCanBeMeasured) {
     auto length = plat::soundFileLength(e.path().string());
     ASSERT_TRUE(length) << e.path();
     EXPECT_GT(*length, 0.01) << e.path();
-    EXPECT_LT(*length, 30) << e.path();
+    EXPECT_LT(*length, 120) << e.path();  // the tunes last over a minute
     ++count;
   }
   EXPECT_GT(count, 0);
