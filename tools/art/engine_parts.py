@@ -13,7 +13,7 @@ import engine_geometry as geo
 import ui_svg as s
 from art_svg import NAVY, OUT, THIN, Pic, chrome, ink, rounded_poly
 
-SLOT_FILL = "#fff7d6"
+SLOT_FILL = "#ffffff"
 SLOT_EDGE = 0.075  # width of the dashed edge
 DASH_ON, DASH_OFF = 0.11, 0.09  # dash and gap along the edge (fitted to each outline)
 
