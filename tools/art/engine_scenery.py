@@ -17,9 +17,8 @@ BAY_FLOOR, BAY_DEEP = "#7a88ad", "#5c6a90"
 
 
 def _star(r, inner=0.45):
-    """Five-pointed star of radius r around the picture's centre, a point up."""
-    return [(r * (1 if i % 2 == 0 else inner) * math.cos(math.radians(90 + 36 * i)),
-             r * (1 if i % 2 == 0 else inner) * math.sin(math.radians(90 + 36 * i))) for i in range(10)]
+    """Five-pointed star of radius r around the picture's centre, a point up (y up)."""
+    return s.star_points(0, 0, r, r * inner, 5, 90.0)
 
 
 def _bolt(p, x, y, r=0.06):
