@@ -37,11 +37,13 @@ int count(const GameRun& run, const std::string& line) {
   return static_cast<int>(std::count(run.log.begin(), run.log.end(), line));
 }
 
-// "next" asked for the engine station: either it loaded, or its scene is not there yet.
+// "next" asked for the engine station: either it loaded (the autoplay or the dump names it),
+// or its scene could not be loaded.
 bool engineRequested(const GameRun& run) {
   for (auto& l : run.log)
-    if (l.rfind("scene \"Engine\"", 0) == 0) return true;
-  return run.output.find("\"scene\": \"Engine\"") != std::string::npos;
+    if (l.rfind("scene \"Engine\"", 0) == 0 || l.rfind("autoplay: Engine", 0) == 0) return true;
+  // the dump on standard output is one line of JSON without spaces
+  return run.output.find("\"scene\":\"Engine\"") != std::string::npos;
 }
 
 void expectWholeStation(const GameRun& run) {

@@ -5,100 +5,20 @@ debug views of the drop boxes, sockets, seams and the zoomed front, and a sheet 
 image. Usage: python3 tools/art/compose_truckside.py [outdir]   (default /tmp/truckside_art)
 """
 
-import json
 import os
-import subprocess
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.dirname(os.path.dirname(HERE))
-IMAGES = os.path.join(ROOT, "assets", "images")
+sys.path.insert(0, HERE)
+
+import art_compose as ac  # noqa: E402
+
 OUT = sys.argv[1] if len(sys.argv) > 1 else "/tmp/truckside_art"
+State = ac.State
 
 
-def load():
-    with open(os.path.join(HERE, "truckside_layout.json")) as f:
-        doc = json.load(f)
-    return {o["name"]: o for o in doc["objects"]}, [o["name"] for o in doc["objects"]]
-
-
-def renderer():
-    exe = os.path.join(OUT, "truckside_render")
-    src = os.path.join(HERE, "truckside_render.c")
-    if not os.path.exists(exe) or os.path.getmtime(exe) < os.path.getmtime(src):
-        flags = subprocess.check_output(["sdl2-config", "--cflags", "--libs"], text=True).split()
-        subprocess.check_call(["gcc", src, "-o", exe] + flags + ["-lSDL2_image"])
-    return exe
-
-
-class State:
-    """The scene's objects with per-preview changes of place, parent, opacity and scale."""
-
-    def __init__(self, table, order):
-        self.t = {k: dict(v) for k, v in table.items()}
-        self.order = order
-        self.boxes = []  # (world centre x, y, w, h, rgb) debug outlines
-
-    def set(self, name, pos=None, parent="keep", alpha=None, scale=None):
-        o = self.t[name]
-        if parent != "keep":
-            o["parent"] = parent
-        if pos is not None:
-            o["position"] = list(pos)
-        if alpha is not None:
-            o["colour"] = [1, 1, 1, alpha]
-        if scale is not None:
-            o["scale"] = [scale, scale, scale]
-        return self
-
-    def world(self, name):
-        o = self.t[name]
-        x, y, z = o["position"]
-        if o["parent"]:
-            px, py, pz = self.world(o["parent"])
-            return px + x, py + y, pz + z
-        return x, y, z
-
-    def visible(self, name):
-        o = self.t[name]
-        if o.get("scale") and min(o["scale"][:2]) == 0:
-            return False
-        return self.visible(o["parent"]) if o["parent"] else True
-
-    def box(self, cx, cy, w, h, rgb):
-        self.boxes.append((cx, cy, w, h, rgb))
-
-    def sprites(self):
-        out = []
-        for i, name in enumerate(self.order):
-            o = self.t[name]
-            if "image" not in o or not self.visible(name):
-                continue
-            a = o.get("colour", [1, 1, 1, 1])[3]
-            if a <= 0:
-                continue
-            x, y, _ = self.world(name)
-            out.append((o["order"], i, o["image"], x, y, o["size"], a))
-        return sorted(out)
-
-
-def render(state, exe, file, cx, cy, size, height=900):
-    ppu = height / (2.0 * size)
-    width = int(round(height * 1.5))
-    left, top = cx - size * 1.5, cy + size
-    cmds = ["canvas %d %d 40 40 60" % (width, height)]
-    for _, _, image, x, y, (w, h), a in state.sprites():
-        pw, ph = int(round(w * ppu)), int(round(h * ppu))
-        px = int(round((x - w / 2 - left) * ppu))
-        py = int(round((top - (y + h / 2)) * ppu))
-        cmds.append("img %s %d %d %d %d %.3f 0" % (os.path.join(IMAGES, image + ".svg"), px, py, pw, ph, a))
-    for bx, by, w, h, rgb in state.boxes:
-        px = int(round((bx - w / 2 - left) * ppu))
-        py = int(round((top - (by + h / 2)) * ppu))
-        cmds.append("rect %d %d %d %d %d %d %d 0.9 2" % (px, py, max(2, int(w * ppu)), max(2, int(h * ppu)), *rgb))
-    cmds.append("save " + os.path.join(OUT, file))
-    subprocess.run([exe], input="\n".join(cmds) + "\n", text=True, stderr=subprocess.DEVNULL)
-    print(os.path.join(OUT, file))
+def render(state, exe, file, cx, cy, size):
+    ac.render(state, exe, OUT, file, cx, cy, size)
 
 
 SIDE = ["part%d" % n for n in range(1, 13)]
@@ -239,29 +159,6 @@ def debug_front(table, order):
     return st
 
 
-def sheet():
-    folder = os.path.join(IMAGES, "TruckSide")
-    files = sorted(f for f in os.listdir(folder) if f.endswith(".svg") and not f.startswith("bg_"))
-    exe = renderer()
-    tiles = []
-    for f in files:
-        png = os.path.join(OUT, "img_" + f[:-4] + ".png")
-        with open(os.path.join(folder, f)) as fh:
-            head = fh.read(300)
-        w = float(head.split('width="')[1].split('"')[0])
-        h = float(head.split('height="')[1].split('"')[0])
-        k = min(1.0, 260.0 / max(w, h))
-        cmds = "canvas %d %d 200 205 215\nimg %s 0 0 %d %d 1 0\nsave %s\n" % (
-            int(w * k), int(h * k), os.path.join(folder, f), int(w * k), int(h * k), png)
-        subprocess.run([exe], input=cmds, text=True, check=True)
-        tiles.append(png)
-    out = os.path.join(OUT, "22_sheet.png")
-    subprocess.check_call(["montage"] + ["-label", "%t"] + tiles +
-                          ["-tile", "10x", "-geometry", "+8+8", "-background", "#3a3a50",
-                           "-fill", "white", out])
-    print(out)
-
-
 def check(table, order):
     """Prints the facts the controller's constants rely on; returns the number of failures."""
     st = State(table, order)
@@ -339,15 +236,15 @@ def check(table, order):
 
 def main():
     os.makedirs(OUT, exist_ok=True)
-    table, order = load()
+    table, order = ac.load("truckside_layout.json")
     if check(table, order):
         print("some layout checks failed")
-    exe = renderer()
+    exe = ac.renderer(OUT)
     for file, st, (cx, cy, size) in scenes(table, order):
         render(st, exe, file, cx, cy, size)
     render(debug_side(table, order), exe, "20_debug_side.png", 0, 0, 5)
     render(debug_front(table, order), exe, "21_debug_front.png", 9.6, 0, 3.2)
-    sheet()
+    ac.sheet("TruckSide", OUT, "22_sheet.png")
 
 
 if __name__ == "__main__":

@@ -5,7 +5,7 @@ ceiling from y 4.7. Everything here is drawn in world coordinates through `Room`
 """
 
 import ui_svg as s
-from truckside_svg import NAVY, THIN, Pic, ink
+from art_svg import NAVY, THIN, Pic, ink
 
 WALL, WALL_TRIM = "#fff1d6", "#f1d9aa"
 WAINSCOT, WAINSCOT_TRIM = "#bfe0f2", "#8fc0e0"

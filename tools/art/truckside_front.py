@@ -6,7 +6,7 @@ drawn in its own frame; the finished places are in truckside_geometry.FRONT_PART
 """
 
 import ui_svg as s
-from truckside_svg import NAVY, OUT, THIN, Pic, chrome, ink, rounded_poly, tube
+from art_svg import NAVY, OUT, THIN, Pic, chrome, ink, rounded_poly, tube
 
 RED, RED_DEEP = s.RED, s.RED_DEEP
 AMBER = "#ffb020"

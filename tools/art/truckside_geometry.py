@@ -7,6 +7,8 @@ where the scene must set them. truckside_art.py draws every image at exactly the
 and truckside_layout.py writes this table out as tools/art/truckside_layout.json.
 """
 
+import art_layout
+
 T = "TruckSide/"
 HIDDEN = (1, 1, 1, 0)
 OFF = -18.0  # x of the waiting places of the crane and arm parts, far off the left edge
@@ -247,10 +249,4 @@ def by_name():
 
 
 def world_position(name, table=None):
-    table = table or by_name()
-    o = table[name]
-    x, y, z = o["position"]
-    if o["parent"]:
-        px, py, pz = world_position(o["parent"], table)
-        return (px + x, py + y, pz + z)
-    return (x, y, z)
+    return art_layout.world_position(name, table or by_name())

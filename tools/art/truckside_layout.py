@@ -4,9 +4,7 @@ Every object carries its parent, its local position (what the scene file sets), 
 position (for checking), and for sprites the image, draw size and sorting order.
 """
 
-import json
-import re
-
+import art_layout
 import truckside_geometry as geo
 
 FRAMES = {
@@ -24,24 +22,8 @@ FRAMES = {
 
 
 def layout():
-    table = geo.by_name()
-    out = []
-    for o in geo.OBJECTS:
-        e = dict(o)
-        e["world"] = tuple(round(v, 4) for v in geo.world_position(o["name"], table))
-        out.append(e)
-    return {
-        "scene": "TruckSide",
-        "camera": geo.CAMERA,
-        "frames": FRAMES,
-        "objects": out,
-    }
+    return art_layout.document("TruckSide", geo.CAMERA, FRAMES, geo.OBJECTS)
 
 
 def write(path):
-    text = json.dumps(layout(), indent=1)
-    # short lists of numbers or names on one line
-    text = re.sub(r"\[\s+([^\[\]{}]*?)\s+\]", lambda m: "[" + ", ".join(
-        x.strip() for x in m.group(1).split(",")) + "]", text)
-    with open(path, "w") as f:
-        f.write(text + "\n")
+    art_layout.write(path, layout())

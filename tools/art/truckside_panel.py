@@ -6,7 +6,7 @@ right (0.85, 0.4), down (0, -0.4), drop (0, -1.35).
 """
 
 import ui_svg as s
-from truckside_svg import OUT, THIN, Pic, ink, rounded_poly
+from art_svg import OUT, THIN, Pic, ink, rounded_poly
 
 PANEL, PANEL_DEEP = "#3f7fe0", "#2a5bb8"
 

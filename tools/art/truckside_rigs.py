@@ -7,7 +7,7 @@ gripper's origin is the carried part's centre, the torch's origin is its fixed p
 """
 
 import ui_svg as s
-from truckside_svg import NAVY, OUT, THIN, Pic, chrome, ink, tube
+from art_svg import NAVY, OUT, THIN, Pic, chrome, ink, tube
 
 CRANE, CRANE_DEEP = s.YELLOW, s.YELLOW_DEEP
 ARM, ARM_DEEP = s.ORANGE, s.ORANGE_DEEP

@@ -6,7 +6,7 @@ tyres touch y = -2.3. The same picture serves the carried part and its outline.
 """
 
 import ui_svg as s
-from truckside_svg import NAVY, OUT, THIN, Pic, chrome, ink, rounded_poly, tube
+from art_svg import NAVY, OUT, THIN, Pic, chrome, ink, rounded_poly, tube
 
 RED, RED_DEEP = s.RED, s.RED_DEEP
 YELLOW, YELLOW_DEEP, ORANGE = s.YELLOW, s.YELLOW_DEEP, s.ORANGE

@@ -1,9 +1,9 @@
-"""Drawing in world units for the chassis station art.
+"""Drawing in world units for the station art (chassis, engine, ...).
 
 A `Pic` is one sprite image of w x h world units, written at 100 px per unit through the
 interface art's SVG writer (ui_svg). Coordinates given to a Pic are world units measured
 from the sprite's centre with y pointing up, the way the scene places sprites, so a part
-can be drawn straight from the truck's measurements.
+can be drawn straight from the station's measurements.
 """
 
 import ui_svg as s

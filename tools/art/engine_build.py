@@ -1,0 +1,73 @@
+"""Writes every engine station image to assets/images/Engine/ and the layout to
+tools/art/engine_layout.json.  Usage: python3 tools/art/engine_build.py"""
+
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+import art_layout  # noqa: E402
+import engine_geometry as geo  # noqa: E402
+import engine_parts  # noqa: E402
+import engine_scenery  # noqa: E402
+
+ROOT = os.path.dirname(os.path.dirname(HERE))
+OUT_DIR = os.path.join(ROOT, "assets", "images", "Engine")
+
+FRAMES = {
+    "world": "Roots are placed in world units, y up, z = depth (the camera at z -10 looks along +z).",
+    "grids": "grid2 and grid are children of the root 'gridRig' at (-2, 0, 0): their out place "
+    "(-7, -0.12, 1) is world x -9 (panel right edge -7.51, off screen), in (-4.01 / -4.02, -0.12, 1) "
+    "is world x -6.01 / -6.02 (panel flush with the left edge). Parts are children of their grid.",
+    "popup": "popup is a child of the root 'popupRig' at (1.5, 0, 0): it grows at world (1.5, 0, 1) "
+    "and leaves to local (10, 0, 1) = world x 11.5 (left edge 7.7). The grid-2 outlines are its children.",
+    "bottle": "bottle is a child of the root 'bottleRig' at (0.5, 0, 0); its sprite's pivot is its "
+    "bottom-left corner, so local (3.53, -0.13, 1) shows it at world x 4.03 .. 5.03.",
+    "bay": "the grid-1 outlines are roots at z 0 in the bay; 'all' (root at the origin) holds the "
+    "bay picture, the wires and the covers, and receives each placed grid-1 outline.",
+}
+
+
+def images():
+    table = {}
+    for m in (engine_parts, engine_scenery):
+        table.update(m.IMAGES)
+    return table
+
+
+def sizes_in_layout():
+    """Draw size of every Engine image as the layout uses it (must be one size each)."""
+    used = {}
+    for o in geo.OBJECTS:
+        img = o.get("image", "")
+        if img.startswith(geo.E):
+            used.setdefault(img[len(geo.E):], set()).add(o["size"])
+    return used
+
+
+def main():
+    used = sizes_in_layout()
+    problems = []
+    table = images()
+    os.makedirs(OUT_DIR, exist_ok=True)
+    for old in os.listdir(OUT_DIR):
+        if old.endswith(".svg") and old[:-4] not in table:
+            os.remove(os.path.join(OUT_DIR, old))
+    for name, draw in table.items():
+        pic = draw()
+        for size in used.get(name, ()):
+            if abs(size[0] - pic.w) > 1e-6 or abs(size[1] - pic.h) > 1e-6:
+                problems.append("%s drawn %sx%s, placed at %sx%s" % (name, pic.w, pic.h, *size))
+        pic.save(os.path.join(OUT_DIR, name + ".svg"))
+    for m in sorted(set(used) - set(table)):
+        problems.append("%s is placed but not drawn" % m)
+    for p in problems:
+        print("warning:", p)
+    print("%d images written to %s" % (len(table), OUT_DIR))
+    doc = art_layout.document("Engine", geo.CAMERA, FRAMES, geo.OBJECTS)
+    art_layout.write(os.path.join(HERE, "engine_layout.json"), doc)
+
+
+if __name__ == "__main__":
+    main()
