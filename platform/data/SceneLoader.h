@@ -18,7 +18,10 @@ class World;
 //    "components": [{"type": "Sprite", "enabled": true, FIELD: VALUE, ...}, ...],
 //    "children": [OBJECT, ...]}
 // Only "name" is required. {"template": "NAME", ...} starts from the object of
-// templates/NAME.json and replaces the fields given beside it (a whole "components" list too).
+// templates/NAME.json and merges the fields given beside it: plain fields replace the
+// template's; a component sets single fields of the template's component of its type (the
+// n-th of a type meets the n-th) or, when the template has none left, is added after them;
+// a child merges the same way into the template's child of its name or is added.
 // Object references in fields are paths from the file's roots
 // ("controller/btnLeft") or names that are unique in the file.
 //
