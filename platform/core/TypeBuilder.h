@@ -164,6 +164,28 @@ class TypeBuilder {
     return *this;
   }
 
+  // A field that takes one of `allowed` values (an enumeration written as texts or numbers);
+  // any other value is a load error that lists them.
+  template <class F, class B>
+  TypeBuilder& oneOf(const char* name, F B::*member, std::vector<F> allowed) {
+    field(name, member);
+    auto read = std::move(info_.fields.back().read);
+    info_.fields.back().read = [read, member, allowed](Component& c, const nlohmann::json& j,
+                                                       LoadContext& ctx) -> std::string {
+      if (std::string e = read(c, j, ctx); !e.empty()) return e;
+      for (const F& a : allowed)
+        if (static_cast<C&>(c).*member == a) return "";
+      std::string list;
+      for (size_t i = 0; i < allowed.size(); ++i)
+        list += (i == 0                    ? ""
+                 : i + 1 == allowed.size() ? " or "
+                                           : ", ") +
+                nlohmann::json(allowed[i]).dump();
+      return "unknown value " + j.dump() + "; expected " + list;
+    };
+    return *this;
+  }
+
   TypeBuilder& op(const char* name, void (C::*method)()) {
     info_.operations[name].call = [method](Component& c) { (static_cast<C&>(c).*method)(); };
     return *this;

@@ -83,7 +83,20 @@ INSTANTIATE_TEST_SUITE_P(
                  "field \"position\""},
         BadScene{"UnknownObjectKey", R"({"objects": [{"name": "a", "colour": 1}]})",
                  "field \"colour\""},
-        BadScene{"NoName", R"({"objects": [{"tag": "x"}]})", "field \"name\""}),
+        BadScene{"NoName", R"({"objects": [{"tag": "x"}]})", "field \"name\""},
+        BadScene{
+            "UnknownParticleShape",
+            R"({"objects": [{"name": "a", "components": [{"type": "Particles", "shape": "cone"}]}]})",
+            "object \"a\", field \"Particles.shape\": unknown value \"cone\"; expected "
+            "\"point\", \"circle\" or \"box\""},
+        BadScene{
+            "UnknownTextAlignment",
+            R"({"objects": [{"name": "a", "components": [{"type": "TextLabel", "alignment": "middle"}]}]})",
+            "field \"TextLabel.alignment\": unknown value \"middle\""},
+        BadScene{
+            "UnknownMaskInteraction",
+            R"({"objects": [{"name": "a", "components": [{"type": "Sprite", "maskInteraction": 3}]}]})",
+            "field \"Sprite.maskInteraction\": unknown value 3; expected 0, 1 or 2"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class SceneFiles : public ::testing::Test {
