@@ -139,6 +139,22 @@ struct FieldCodec<std::vector<T>> {
   }
 };
 
+// The resource a field's values name: a codec says so with `static constexpr const char*
+// resource`; lists name what their items name.
+template <class F>
+std::string resourceOf() {
+  if constexpr (requires { FieldCodec<F>::resource; })
+    return FieldCodec<F>::resource;
+  else
+    return "";
+}
+template <class F>
+requires requires {
+  typename F::value_type;
+} &&(!std::is_same_v<F, std::string>)std::string resourceOf() {
+  return resourceOf<typename F::value_type>();
+}
+
 // Builds the type table of component class C: t.field("name", &C::member),
 // t.op("name", &C::method) for void() or void(int) methods, t.state("name", &C::staticField).
 template <class C>
@@ -160,7 +176,21 @@ class TypeBuilder {
                   },
                   [member](const Component& c) {
                     return FieldCodec<F>::write(static_cast<const C&>(c).*member);
-                  }});
+                  },
+                  resourceOf<F>()});
+    return *this;
+  }
+
+  // Marks the field added last as naming resources of `kind` ("image", "sound").
+  TypeBuilder& names(const char* kind) {
+    info_.fields.back().resource = kind;
+    return *this;
+  }
+
+  // Declares that the text field `operation` names an operation sent to the object of the
+  // reference field `target`.
+  TypeBuilder& sends(const char* operation, const char* target) {
+    info_.messages.push_back({operation, target});
     return *this;
   }
 

@@ -84,12 +84,10 @@ struct Builder {
   const std::string& file;
   FileContext ctx;
   std::vector<std::unique_ptr<Object>>& out;
+  const FieldVisitor& visit;
 
   std::string fail(const std::string& objPath, const std::string& field, const std::string& msg) {
-    std::string s = file;
-    if (!objPath.empty()) s += ", object \"" + objPath + "\"";
-    if (!field.empty()) s += ", field \"" + field + "\"";
-    return s + ": " + msg;
+    return dataError(file, objPath, field, msg);
   }
 
   // An object may start from a template: {"template": "BgSound", "position": [...]} takes the
@@ -176,6 +174,7 @@ struct Builder {
       if (!f) return fail(p, type + "." + k, "unknown field");
       ctx.where = p + "|" + type + "." + k;
       if (auto e = f->read(*c, v, ctx); !e.empty()) return fail(p, type + "." + k, e);
+      if (visit) visit(p, *info, *f, v);
     }
     return "";
   }
@@ -183,11 +182,19 @@ struct Builder {
 
 }  // namespace
 
+std::string dataError(const std::string& file, const std::string& objectPath,
+                      const std::string& field, const std::string& what) {
+  std::string s = file;
+  if (!objectPath.empty()) s += ", object \"" + objectPath + "\"";
+  if (!field.empty()) s += ", field \"" + field + "\"";
+  return s + ": " + what;
+}
+
 std::string buildFromJson(World& world, const nlohmann::json& doc, const std::string& file,
-                          std::vector<std::unique_ptr<Object>>& out) {
+                          std::vector<std::unique_ptr<Object>>& out, const FieldVisitor& visit) {
   out.clear();
   world.holdLifecycle(true);
-  Builder b{world, file, {}, out};
+  Builder b{world, file, {}, out, visit};
   std::string err;
   if (!doc.is_object()) {
     err = file + ": expected {\"objects\": [...]}";
@@ -213,14 +220,14 @@ std::string buildFromJson(World& world, const nlohmann::json& doc, const std::st
 }
 
 std::string buildFromFile(World& world, const std::string& path,
-                          std::vector<std::unique_ptr<Object>>& out) {
+                          std::vector<std::unique_ptr<Object>>& out, const FieldVisitor& visit) {
   std::ifstream in(path);
   if (!in) return path + ": no such file";
   std::stringstream ss;
   ss << in.rdbuf();
   auto doc = nlohmann::json::parse(ss.str(), nullptr, false);
   if (doc.is_discarded()) return path + ": not valid JSON";
-  return buildFromJson(world, doc, path, out);
+  return buildFromJson(world, doc, path, out, visit);
 }
 
 }  // namespace plat

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -8,6 +9,8 @@ namespace plat {
 
 class Object;
 class World;
+struct TypeInfo;
+struct FieldInfo;
 
 // Scene and template files.
 //
@@ -28,9 +31,21 @@ class World;
 // Builds the objects of `path` into `out` (roots and children, in file order) without waking
 // their components. Returns "" or an error naming the file, the object and the field; on error
 // `out` is left empty.
+//
+// `visit`, when given, is told of every component field the file sets once templates are
+// merged: the object's path, the component's type, the field and the value as written.
+using FieldVisitor = std::function<void(const std::string& objectPath, const TypeInfo& type,
+                                        const FieldInfo& field, const nlohmann::json& value)>;
 std::string buildFromFile(World& world, const std::string& path,
-                          std::vector<std::unique_ptr<Object>>& out);
+                          std::vector<std::unique_ptr<Object>>& out,
+                          const FieldVisitor& visit = {});
 std::string buildFromJson(World& world, const nlohmann::json& doc, const std::string& fileName,
-                          std::vector<std::unique_ptr<Object>>& out);
+                          std::vector<std::unique_ptr<Object>>& out,
+                          const FieldVisitor& visit = {});
+
+// An error in game data as the loader words it: `file, object "a/b", field "Sprite.image":
+// what`; the object and the field are left out when empty.
+std::string dataError(const std::string& file, const std::string& objectPath,
+                      const std::string& field, const std::string& what);
 
 }  // namespace plat

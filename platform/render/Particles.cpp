@@ -8,6 +8,7 @@
 namespace plat {
 
 PLAT_DEFINE_TYPE(Particles, t.field("image", &Particles::image)
+                                .names("image")
                                 .oneOf("shape", &Particles::shape, {"point", "circle", "box"})
                                 .field("shapeSize", &Particles::shapeSize)
                                 .field("spread", &Particles::spread)

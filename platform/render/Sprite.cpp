@@ -7,7 +7,9 @@
 namespace plat {
 
 PLAT_DEFINE_TYPE(Sprite, t.field("image", &Sprite::image)
+                             .names("image")
                              .field("images", &Sprite::images)
+                             .names("image")
                              .field("color", &Sprite::color)
                              .field("size", &Sprite::size)
                              .field("order", &Sprite::order)
