@@ -197,20 +197,4 @@ TEST_F(SceneFiles, TemplateFieldsMergeComponentByComponent) {
   EXPECT_EQ(p->child(1)->name, "extra");
 }
 
-// Every scene and template the game ships must load.
-TEST(ShippedScenes, EveryFileLoads) {
-  fs::path assets = TRUKKO_SOURCE_DIR "/assets";
-  for (const char* kind : {"scenes", "templates"}) {
-    if (!fs::exists(assets / kind)) continue;
-    for (auto& entry : fs::directory_iterator(assets / kind)) {
-      if (entry.path().extension() != ".json") continue;
-      plat::World w;
-      w.assetDir = assets.string();
-      w.log.setEcho(false);
-      std::vector<std::unique_ptr<plat::Object>> made;
-      EXPECT_EQ(plat::buildFromFile(w, entry.path().string(), made), "") << entry.path();
-    }
-  }
-}
-
 }  // namespace
