@@ -78,7 +78,10 @@ class State:
             if a <= 0:
                 continue
             x, y, _ = self.world(name)
-            out.append((o["order"], i, o["image"], x, y, o["size"], a))
+            w, h = o["size"]
+            px, py = o.get("pivot", (0.5, 0.5))
+            # centre of the picture, whatever point of it sits on the object's position
+            out.append((o["order"], i, o["image"], x + w * (0.5 - px), y + h * (0.5 - py), o["size"], a))
         return sorted(out)
 
 
