@@ -56,12 +56,12 @@ def overrides(given, base, comps):
         given.pop("center", None)
         if given.get("size") == sprite_box(comps):
             given.pop("size")
-    for k, v in base.items():
-        if k != "type" and k not in given:
-            out[k] = None
     for k, v in given.items():
         if k != "type" and base.get(k, object()) != v:
             out[k] = v
+    for k in base:
+        if k != "type" and k not in given:
+            out[k] = None
     return out
 
 
