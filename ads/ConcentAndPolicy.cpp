@@ -3,6 +3,7 @@
 #include "ads/MobAdsNetwork.h"
 #include "platform/core/World.h"
 #include "shell/Main.h"
+#include "shell/PrefKeys.h"
 #include "shell/SpriteButton.h"
 
 PLAT_DEFINE_TYPE(ConcentAndPolicy, t.field("consentPanel", &ConcentAndPolicy::consentPanel)
@@ -25,7 +26,7 @@ void ConcentAndPolicy::setMenuButtons(bool on) {
 }
 
 void ConcentAndPolicy::start() {
-  if (plat::prefs().getInt("Privacy") == 0) {
+  if (plat::prefs().getInt(PrefKeys::Privacy) == 0) {
     if (privacyPanel) privacyPanel->setActive(true);
     Main::exitcheck = false;
     setMenuButtons(false);
@@ -37,13 +38,13 @@ void ConcentAndPolicy::start() {
 }
 
 void ConcentAndPolicy::Accept() {
-  plat::prefs().setInt("ConsentSet", 1);
+  plat::prefs().setInt(PrefKeys::ConsentSet, 1);
   if (consentPanel) consentPanel->setActive(false);
   if (ads()) ads()->InitializeAds();
 }
 
 void ConcentAndPolicy::Decline() {
-  plat::prefs().setInt("ConsentSet", 0);
+  plat::prefs().setInt(PrefKeys::ConsentSet, 0);
   if (consentPanel) consentPanel->setActive(false);
   if (ads()) ads()->InitializeAds();
 }
@@ -56,7 +57,7 @@ void ConcentAndPolicy::ShowPrivacy() {
 }
 
 void ConcentAndPolicy::PrivacyOkay() {
-  plat::prefs().setInt("Privacy", 1);
+  plat::prefs().setInt(PrefKeys::Privacy, 1);
   if (privacyPanel) privacyPanel->setActive(false);
   if (ads()) ads()->InitializeAds();
   Main::exitcheck = true;

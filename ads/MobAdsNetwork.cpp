@@ -3,10 +3,9 @@
 #include "platform/ads/AdNetwork.h"
 #include "platform/core/World.h"
 #include "platform/system/System.h"
+#include "shell/PrefKeys.h"
 
 namespace {
-const char* const consentKey = "ConsentSet";
-
 plat::AdNetwork& network() {
   return plat::World::current().service<plat::AdNetwork>();
 }
@@ -88,14 +87,14 @@ void MobAdsNetwork::start() {
 plat::AdRequest MobAdsNetwork::adRequest() const {
   plat::AdRequest::Builder builder;
   builder.addKeyword("game");
-  if (plat::prefs().getInt(consentKey) != 1) builder.addExtra("npa", "1");
+  if (plat::prefs().getInt(PrefKeys::ConsentSet) != 1) builder.addExtra("npa", "1");
   return builder.build();
 }
 
 void MobAdsNetwork::InitializeAds() {
   if (initialized) return;
   auto& prefs = plat::prefs();
-  bool consent = prefs.hasKey(consentKey) && prefs.getInt(consentKey) == 1;
+  bool consent = prefs.hasKey(PrefKeys::ConsentSet) && prefs.getInt(PrefKeys::ConsentSet) == 1;
   plat::AdNetwork& net = network();
   net.setMediationConsent(consent);
   std::weak_ptr<bool> alive = alive_;

@@ -2,6 +2,7 @@
 
 #include "ads/MobAdsNetwork.h"
 #include "platform/core/World.h"
+#include "shell/PrefKeys.h"
 #include "shell/SpriteButton.h"
 
 PLAT_DEFINE_TYPE(RateUs, t.field("rateUsBox", &RateUs::rateUsBox)
@@ -10,7 +11,7 @@ PLAT_DEFINE_TYPE(RateUs, t.field("rateUsBox", &RateUs::rateUsBox)
                              .op("BtnNo", &RateUs::BtnNo))
 
 void RateUs::BtnYes() {
-  plat::prefs().setInt("rated", 1);
+  plat::prefs().setInt(PrefKeys::rated, 1);
   if (MobAdsNetwork::instance) MobAdsNetwork::instance->RateUs();
   setButtonEnabled(nextBtn, true);
   if (rateUsBox) rateUsBox->setActive(false);

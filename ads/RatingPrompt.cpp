@@ -10,6 +10,7 @@
 #include "platform/render/Canvas.h"
 #include "platform/render/TextLabel.h"
 #include "platform/system/System.h"
+#include "shell/PrefKeys.h"
 #include "shell/SpriteButton.h"
 
 RatingPrompt* RatingPrompt::instance = nullptr;
@@ -42,10 +43,10 @@ void RatingPrompt::awake() {
   instance = this;
   object().keepAcrossScenes();
   auto& prefs = plat::prefs();
-  prefs.setInt("NrOfSessions", prefs.getInt("NrOfSessions") + 1);
+  prefs.setInt(PrefKeys::NrOfSessions, prefs.getInt(PrefKeys::NrOfSessions) + 1);
   // An unreadable moment counts as absent and is written anew.
-  if (!parseLocalTime(prefs.getString("TimeSinceOpen")))
-    prefs.setString("TimeSinceOpen", std::to_string(localNow()));
+  if (!parseLocalTime(prefs.getString(PrefKeys::TimeSinceOpen)))
+    prefs.setString(PrefKeys::TimeSinceOpen, std::to_string(localNow()));
 }
 
 void RatingPrompt::onDestroy() {
@@ -54,12 +55,12 @@ void RatingPrompt::onDestroy() {
 
 void RatingPrompt::onQuit() {
   auto& prefs = plat::prefs();
-  prefs.setFloat("TimeSinceStart",
-                 prefs.getFloat("TimeSinceStart") + static_cast<float>(plat::time().realTime));
+  prefs.setFloat(PrefKeys::TimeSinceStart, prefs.getFloat(PrefKeys::TimeSinceStart) +
+                                               static_cast<float>(plat::time().realTime));
 }
 
 void RatingPrompt::CountCustomEvent() {
-  plat::prefs().setInt("NrOfEvents", plat::prefs().getInt("NrOfEvents") + 1);
+  plat::prefs().setInt(PrefKeys::NrOfEvents, plat::prefs().getInt(PrefKeys::NrOfEvents) + 1);
 }
 
 bool RatingPrompt::loadSettings() {
@@ -85,11 +86,11 @@ void RatingPrompt::ShowIfAllowed(std::function<void()> cb) {
 
 void RatingPrompt::display() {
   auto& prefs = plat::prefs();
-  prefs.setInt("FirstShow", 1);
-  prefs.setInt("NrOfEvents", 0);
-  prefs.setInt("NrOfSessions", 0);
-  prefs.setFloat("TimeSinceStart", 0);
-  prefs.setString("TimeSinceOpen", std::to_string(localNow()));
+  prefs.setInt(PrefKeys::FirstShow, FirstShowValue::Postponed);
+  prefs.setInt(PrefKeys::NrOfEvents, 0);
+  prefs.setInt(PrefKeys::NrOfSessions, 0);
+  prefs.setFloat(PrefKeys::TimeSinceStart, 0);
+  prefs.setString(PrefKeys::TimeSinceOpen, std::to_string(localNow()));
 
   canvas = world().instantiate(settings->canvasTemplate);
   if (!canvas) return continueEngineStation();
@@ -161,7 +162,7 @@ void RatingPrompt::openStore() {
 void RatingPrompt::send() {
   if (!showing() || closingNow) return;
   close(false);
-  plat::prefs().setInt("FirstShow", 2);
+  plat::prefs().setInt(PrefKeys::FirstShow, FirstShowValue::Done);
   if (enoughStars) openStore();
   continueEngineStation();
 }
@@ -175,7 +176,7 @@ void RatingPrompt::notNow() {
 void RatingPrompt::never() {
   if (!showing() || closingNow) return;
   close(false);
-  plat::prefs().setInt("FirstShow", 2);
+  plat::prefs().setInt(PrefKeys::FirstShow, FirstShowValue::Done);
   continueEngineStation();
 }
 
@@ -184,14 +185,14 @@ void RatingPrompt::never() {
 void RatingPrompt::yes() {
   if (!showing() || closingNow) return;
   close(true);
-  plat::prefs().setInt("FirstShow", 2);
+  plat::prefs().setInt(PrefKeys::FirstShow, FirstShowValue::Done);
   openStore();
 }
 
 void RatingPrompt::no() {
   if (!showing() || closingNow) return;
   close(true);
-  plat::prefs().setInt("FirstShow", 2);
+  plat::prefs().setInt(PrefKeys::FirstShow, FirstShowValue::Done);
 }
 
 void RatingPrompt::later() {

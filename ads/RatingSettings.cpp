@@ -5,6 +5,7 @@
 
 #include "ads/LocalClock.h"
 #include "platform/core/Prefs.h"
+#include "shell/PrefKeys.h"
 
 namespace {
 
@@ -72,15 +73,15 @@ std::optional<RatingSettings> loadRatingSettings(const std::string& path, std::s
 
 bool mayDisplay(const RatingSettings& s, const plat::Prefs& prefs, double playedSeconds,
                 long long now) {
-  int firstShow = prefs.getInt("FirstShow");
-  if (firstShow >= 2) return false;
-  const DisplayRules& r = firstShow == 1 ? s.postpone : s.firstShow;
-  if (r.runsOn && prefs.getInt("NrOfSessions") < r.minRuns) return false;
-  if (r.eventsOn && prefs.getInt("NrOfEvents") < r.minEvents) return false;
-  if (r.gameTimeOn && prefs.getFloat("TimeSinceStart") + playedSeconds < r.minutes * 60.0)
+  int firstShow = prefs.getInt(PrefKeys::FirstShow);
+  if (firstShow >= FirstShowValue::Done) return false;
+  const DisplayRules& r = firstShow == FirstShowValue::Postponed ? s.postpone : s.firstShow;
+  if (r.runsOn && prefs.getInt(PrefKeys::NrOfSessions) < r.minRuns) return false;
+  if (r.eventsOn && prefs.getInt(PrefKeys::NrOfEvents) < r.minEvents) return false;
+  if (r.gameTimeOn && prefs.getFloat(PrefKeys::TimeSinceStart) + playedSeconds < r.minutes * 60.0)
     return false;
   if (r.realTimeOn) {
-    auto since = parseLocalTime(prefs.getString("TimeSinceOpen"));
+    auto since = parseLocalTime(prefs.getString(PrefKeys::TimeSinceOpen));
     // An absent or unreadable moment has not been counted from yet: the rule is not met.
     if (!since || (now - *since) / 3600.0 < r.hours) return false;
   }

@@ -7,6 +7,7 @@
 #include "platform/input/Camera.h"
 #include "platform/input/Input.h"
 #include "platform/system/System.h"
+#include "shell/PrefKeys.h"
 #include "shell/SpriteButton.h"
 
 bool Main::exitcheck = false;
@@ -28,7 +29,7 @@ const plat::Vec3 kExitHidden{10, 0, 5};
 }  // namespace
 
 void Main::start() {
-  plat::prefs().setInt("ConsentSet", 1);
+  plat::prefs().setInt(PrefKeys::ConsentSet, 1);
   if (auto* cam = plat::Camera::main()) cam->aspect = 1.5f;
   plat::input().multiTouch = false;
   if (plat::Object* hand = plat::find("hand"))

@@ -11,8 +11,11 @@
 PLAT_DEFINE_TYPE(SpriteButton, t.field("viewCamera", &SpriteButton::viewCamera)
                                    .field("ObjectNumber", &SpriteButton::ObjectNumber)
                                    .field("buttonDownSprite", &SpriteButton::buttonDownSprite)
+                                   .names("image")
                                    .field("buttonUpSprite", &SpriteButton::buttonUpSprite)
+                                   .names("image")
                                    .field("buttonPressedSprite", &SpriteButton::buttonPressedSprite)
+                                   .names("image")
                                    .field("buttonDownSound", &SpriteButton::buttonDownSound)
                                    .field("buttonUpSound", &SpriteButton::buttonUpSound)
                                    .field("buttonPressedSound", &SpriteButton::buttonPressedSound)
@@ -21,7 +24,9 @@ PLAT_DEFINE_TYPE(SpriteButton, t.field("viewCamera", &SpriteButton::viewCamera)
                                    .field("TouchUp", &SpriteButton::TouchUp)
                                    .field("targetScale", &SpriteButton::targetScale)
                                    .field("scaleTime", &SpriteButton::scaleTime)
-                                   .field("pressedWaitTime", &SpriteButton::pressedWaitTime))
+                                   .field("pressedWaitTime", &SpriteButton::pressedWaitTime)
+                                   .sends("TouchDown", "targetObject")
+                                   .sends("TouchUp", "targetObject"))
 
 namespace {
 constexpr float kPressRange = 100000000.0f;

@@ -46,6 +46,8 @@ class TweenArgs {
   std::optional<bool> flag(const std::string& name) const;
   // nullptr when absent or not an object.
   Object* object(const std::string& name) const;
+  // Every setting by its folded name.
+  const std::map<std::string, TweenArg>& items() const { return items_; }
 
  private:
   const TweenArg* find(const std::string& name) const;

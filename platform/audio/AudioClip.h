@@ -25,6 +25,7 @@ AudioClip loadClip(const std::string& path);
 // Scene fields of clip type are written as the resource path, or null.
 template <>
 struct FieldCodec<AudioClip> {
+  static constexpr const char* resource = "sound";
   static std::string read(AudioClip& v, const nlohmann::json& j, LoadContext&);
   static nlohmann::json write(const AudioClip& v);
 };

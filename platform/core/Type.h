@@ -29,6 +29,17 @@ struct FieldInfo {
   // Reads the value; returns "" or a description of what was wrong with it.
   std::function<std::string(Component&, const nlohmann::json&, LoadContext&)> read;
   std::function<nlohmann::json(const Component&)> write;
+  // What a text value (or each text of a list) names under assets/: "image" (images/NAME.svg
+  // or .png), "sound" (NAME.ogg or .wav), or "" for nothing. The scene lint checks it exists.
+  std::string resource;
+};
+
+// A message a component sends: the operation named by its text field `operation`, sent to
+// the object in its reference field `target` (null: nothing is sent). The scene lint checks
+// that the target has the operation.
+struct MessageInfo {
+  std::string operation;
+  std::string target;
 };
 
 // One operation callable by name, with no argument or with one int argument.
@@ -42,6 +53,7 @@ struct TypeInfo {
   std::function<std::unique_ptr<Component>()> create;
   std::vector<FieldInfo> fields;
   std::map<std::string, OperationInfo> operations;
+  std::vector<MessageInfo> messages;
   // Adding the component gives the object a touch area when it has none.
   bool requiresTouchArea = false;
   const FieldInfo* field(const std::string& n) const {

@@ -139,6 +139,22 @@ struct FieldCodec<std::vector<T>> {
   }
 };
 
+// The resource a field's values name: a codec says so with `static constexpr const char*
+// resource`; lists name what their items name.
+template <class F>
+std::string resourceOf() {
+  if constexpr (requires { FieldCodec<F>::resource; })
+    return FieldCodec<F>::resource;
+  else
+    return "";
+}
+template <class F>
+requires requires {
+  typename F::value_type;
+} &&(!std::is_same_v<F, std::string>)std::string resourceOf() {
+  return resourceOf<typename F::value_type>();
+}
+
 // Builds the type table of component class C: t.field("name", &C::member),
 // t.op("name", &C::method) for void() or void(int) methods, t.state("name", &C::staticField).
 template <class C>
@@ -163,6 +179,41 @@ class TypeBuilder {
     static_assert(std::is_base_of_v<B, C>);
     return addField<F>(
         name, [ outer, inner ](auto& c) -> auto& { return c.*outer.*inner; });
+  }
+
+  // Marks the field added last as naming resources of `kind` ("image", "sound").
+  TypeBuilder& names(const char* kind) {
+    info_.fields.back().resource = kind;
+    return *this;
+  }
+
+  // Declares that the text field `operation` names an operation sent to the object of the
+  // reference field `target`.
+  TypeBuilder& sends(const char* operation, const char* target) {
+    info_.messages.push_back({operation, target});
+    return *this;
+  }
+
+  // A field that takes one of `allowed` values (an enumeration written as texts or numbers);
+  // any other value is a load error that lists them.
+  template <class F, class B>
+  TypeBuilder& oneOf(const char* name, F B::*member, std::vector<F> allowed) {
+    field(name, member);
+    auto read = std::move(info_.fields.back().read);
+    info_.fields.back().read = [read, member, allowed](Component& c, const nlohmann::json& j,
+                                                       LoadContext& ctx) -> std::string {
+      if (std::string e = read(c, j, ctx); !e.empty()) return e;
+      for (const F& a : allowed)
+        if (static_cast<C&>(c).*member == a) return "";
+      std::string list;
+      for (size_t i = 0; i < allowed.size(); ++i)
+        list += (i == 0                    ? ""
+                 : i + 1 == allowed.size() ? " or "
+                                           : ", ") +
+                nlohmann::json(allowed[i]).dump();
+      return "unknown value " + j.dump() + "; expected " + list;
+    };
+    return *this;
   }
 
   TypeBuilder& op(const char* name, void (C::*method)()) {
@@ -200,7 +251,8 @@ class TypeBuilder {
         [at](Component& c, const nlohmann::json& j, LoadContext& ctx) {
           return FieldCodec<F>::read(at(static_cast<C&>(c)), j, ctx);
         },
-        [at](const Component& c) { return FieldCodec<F>::write(at(static_cast<const C&>(c))); }});
+        [at](const Component& c) { return FieldCodec<F>::write(at(static_cast<const C&>(c))); },
+        resourceOf<F>()});
     return *this;
   }
 

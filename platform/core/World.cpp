@@ -145,7 +145,8 @@ void World::adopt(std::vector<std::unique_ptr<Object>> made) {
 }
 
 void World::unknownOperation(const Object& target, const std::string& op) {
-  if (unknownOps_.insert(op).second) log.write(target.name + ": no operation " + op);
+  if (unknownOps_.insert({target.serial(), op}).second)
+    log.write(target.name + ": no operation " + op);
 }
 
 // --- component lifecycle ---

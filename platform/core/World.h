@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Log.h"
@@ -78,7 +79,8 @@ class World {
   Object* instantiate(const std::string& templateName, Object* parent = nullptr);
 
   // --- messages ---
-  // Logs "<object>: no operation <op>" the first time an unknown operation is sent.
+  // Logs "<object>: no operation <op>" the first time an unknown operation is sent to that
+  // object (once per object and name).
   void unknownOperation(const Object& target, const std::string& op);
 
   // --- routines and delayed calls ---
@@ -152,7 +154,7 @@ class World {
   std::vector<Component*> pendingStart_;
   std::vector<RoutineSlot> routines_;
   std::vector<DelayedCall> delayed_;
-  std::set<std::string> unknownOps_;
+  std::set<std::pair<unsigned long, std::string>> unknownOps_;  // (object serial, operation)
   std::map<std::type_index, std::unique_ptr<Service>> services_;
   std::vector<Service*> serviceOrder_;
   std::string sceneName_;

@@ -36,21 +36,62 @@ class FileContext : public LoadContext {
   }
 };
 
+// The n-th component of `type` in `list`, or nullptr.
+nlohmann::json* nthOfType(nlohmann::json& list, const nlohmann::json& type, int n) {
+  for (auto& c : list)
+    if (c.is_object() && c.value("type", nlohmann::json()) == type && n-- == 0) return &c;
+  return nullptr;
+}
+
+// Merges a scene object's fields into its template's object: plain fields replace the
+// template's; each component overrides single fields of the template's component of the same
+// type (the n-th of a type in the scene meets the n-th in the template) or is added after
+// them; each child merges the same way into the template's child of the same name or is added.
+// Returns "" or the field that is not a list.
+std::string mergeInto(nlohmann::json& base, const nlohmann::json& given) {
+  for (auto& [k, v] : given.items()) {
+    if ((k != "components" && k != "children") || !base.contains(k)) {
+      base[k] = v;
+      continue;
+    }
+    if (!v.is_array() || !base[k].is_array()) return k;
+    nlohmann::json& list = base[k];
+    std::map<std::string, int> seen;
+    for (auto& item : v) {
+      nlohmann::json* match = nullptr;
+      if (item.is_object() && k == "components" && item.contains("type")) {
+        match = nthOfType(list, item["type"], seen[item["type"].dump()]++);
+        if (match) {
+          for (auto& [f, fv] : item.items()) (*match)[f] = fv;
+          continue;
+        }
+      } else if (item.is_object() && k == "children" && item.contains("name")) {
+        for (auto& c : list)
+          if (c.is_object() && c.value("name", nlohmann::json()) == item["name"]) match = &c;
+        if (match) {
+          if (auto e = mergeInto(*match, item); !e.empty()) return e;
+          continue;
+        }
+      }
+      list.push_back(item);
+    }
+  }
+  return "";
+}
+
 struct Builder {
   World& world;
   const std::string& file;
   FileContext ctx;
   std::vector<std::unique_ptr<Object>>& out;
+  const FieldVisitor& visit;
 
   std::string fail(const std::string& objPath, const std::string& field, const std::string& msg) {
-    std::string s = file;
-    if (!objPath.empty()) s += ", object \"" + objPath + "\"";
-    if (!field.empty()) s += ", field \"" + field + "\"";
-    return s + ": " + msg;
+    return dataError(file, objPath, field, msg);
   }
 
   // An object may start from a template: {"template": "BgSound", "position": [...]} takes the
-  // template's object and replaces the fields the scene gives.
+  // template's object and merges the scene's fields into it (mergeInto).
   std::string expand(const nlohmann::json& j, nlohmann::json& out, const std::string& where) {
     out = j;
     if (!j.is_object() || !j.contains("template")) return "";
@@ -61,8 +102,9 @@ struct Builder {
     if (doc.is_discarded() || !doc.is_object() || !doc.contains("object"))
       return fail(where, "template", "no usable template \"" + name + "\"");
     out = doc["object"];
-    for (auto& [k, v] : j.items())
-      if (k != "template") out[k] = v;
+    nlohmann::json given = j;
+    given.erase("template");
+    if (auto e = mergeInto(out, given); !e.empty()) return fail(where, e, "expected a list");
     return "";
   }
 
@@ -132,6 +174,7 @@ struct Builder {
       if (!f) return fail(p, type + "." + k, "unknown field");
       ctx.where = p + "|" + type + "." + k;
       if (auto e = f->read(*c, v, ctx); !e.empty()) return fail(p, type + "." + k, e);
+      if (visit) visit(p, *info, *f, v);
     }
     return "";
   }
@@ -139,11 +182,19 @@ struct Builder {
 
 }  // namespace
 
+std::string dataError(const std::string& file, const std::string& objectPath,
+                      const std::string& field, const std::string& what) {
+  std::string s = file;
+  if (!objectPath.empty()) s += ", object \"" + objectPath + "\"";
+  if (!field.empty()) s += ", field \"" + field + "\"";
+  return s + ": " + what;
+}
+
 std::string buildFromJson(World& world, const nlohmann::json& doc, const std::string& file,
-                          std::vector<std::unique_ptr<Object>>& out) {
+                          std::vector<std::unique_ptr<Object>>& out, const FieldVisitor& visit) {
   out.clear();
   world.holdLifecycle(true);
-  Builder b{world, file, {}, out};
+  Builder b{world, file, {}, out, visit};
   std::string err;
   if (!doc.is_object()) {
     err = file + ": expected {\"objects\": [...]}";
@@ -169,14 +220,14 @@ std::string buildFromJson(World& world, const nlohmann::json& doc, const std::st
 }
 
 std::string buildFromFile(World& world, const std::string& path,
-                          std::vector<std::unique_ptr<Object>>& out) {
+                          std::vector<std::unique_ptr<Object>>& out, const FieldVisitor& visit) {
   std::ifstream in(path);
   if (!in) return path + ": no such file";
   std::stringstream ss;
   ss << in.rdbuf();
   auto doc = nlohmann::json::parse(ss.str(), nullptr, false);
   if (doc.is_discarded()) return path + ": not valid JSON";
-  return buildFromJson(world, doc, path, out);
+  return buildFromJson(world, doc, path, out, visit);
 }
 
 }  // namespace plat

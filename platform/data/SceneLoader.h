@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -8,6 +9,8 @@ namespace plat {
 
 class Object;
 class World;
+struct TypeInfo;
+struct FieldInfo;
 
 // Scene and template files.
 //
@@ -18,16 +21,31 @@ class World;
 //    "components": [{"type": "Sprite", "enabled": true, FIELD: VALUE, ...}, ...],
 //    "children": [OBJECT, ...]}
 // Only "name" is required. {"template": "NAME", ...} starts from the object of
-// templates/NAME.json and replaces the fields given beside it (a whole "components" list too).
+// templates/NAME.json and merges the fields given beside it: plain fields replace the
+// template's; a component sets single fields of the template's component of its type (the
+// n-th of a type meets the n-th) or, when the template has none left, is added after them;
+// a child merges the same way into the template's child of its name or is added.
 // Object references in fields are paths from the file's roots
 // ("controller/btnLeft") or names that are unique in the file.
 //
 // Builds the objects of `path` into `out` (roots and children, in file order) without waking
 // their components. Returns "" or an error naming the file, the object and the field; on error
 // `out` is left empty.
+//
+// `visit`, when given, is told of every component field the file sets once templates are
+// merged: the object's path, the component's type, the field and the value as written.
+using FieldVisitor = std::function<void(const std::string& objectPath, const TypeInfo& type,
+                                        const FieldInfo& field, const nlohmann::json& value)>;
 std::string buildFromFile(World& world, const std::string& path,
-                          std::vector<std::unique_ptr<Object>>& out);
+                          std::vector<std::unique_ptr<Object>>& out,
+                          const FieldVisitor& visit = {});
 std::string buildFromJson(World& world, const nlohmann::json& doc, const std::string& fileName,
-                          std::vector<std::unique_ptr<Object>>& out);
+                          std::vector<std::unique_ptr<Object>>& out,
+                          const FieldVisitor& visit = {});
+
+// An error in game data as the loader words it: `file, object "a/b", field "Sprite.image":
+// what`; the object and the field are left out when empty.
+std::string dataError(const std::string& file, const std::string& objectPath,
+                      const std::string& field, const std::string& what);
 
 }  // namespace plat

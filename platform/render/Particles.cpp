@@ -8,7 +8,8 @@
 namespace plat {
 
 PLAT_DEFINE_TYPE(Particles, t.field("image", &Particles::image)
-                                .field("shape", &Particles::shape)
+                                .names("image")
+                                .oneOf("shape", &Particles::shape, {"point", "circle", "box"})
                                 .field("shapeSize", &Particles::shapeSize)
                                 .field("spread", &Particles::spread)
                                 .field("direction", &Particles::direction)

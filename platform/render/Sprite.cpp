@@ -7,13 +7,15 @@
 namespace plat {
 
 PLAT_DEFINE_TYPE(Sprite, t.field("image", &Sprite::image)
+                             .names("image")
                              .field("images", &Sprite::images)
+                             .names("image")
                              .field("color", &Sprite::color)
                              .field("size", &Sprite::size)
                              .field("order", &Sprite::order)
                              .field("flipX", &Sprite::flipX)
                              .field("flipY", &Sprite::flipY)
-                             .field("maskInteraction", &Sprite::maskInteraction)
+                             .oneOf("maskInteraction", &Sprite::maskInteraction, {0, 1, 2})
                              .field("pivot", &Sprite::pivot))
 
 int Sprite::imageId(const std::string& name) const {

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "platform/core/World.h"
+#include "platform/render/TextLabel.h"
 
 namespace plat {
 
@@ -30,7 +31,7 @@ TTF_Font* TextCache::font(bool bold) {
   int i = bold ? 1 : 0;
   if (fontTried_[i] || !ttfReady_) return fonts_[i];
   fontTried_[i] = true;
-  const char* name = bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
+  const char* name = fontFile(bold);
   // The game ships its font; the system's copy stands in for a tree without it.
   for (std::string dir :
        {World::current().assetDir + "/fonts", std::string("/usr/share/fonts/truetype/dejavu")}) {

@@ -21,4 +21,9 @@ class TextLabel : public Component {
   int order = 0;  // sorting order, shared with sprites and particles
 };
 
+// The font file under assets/fonts that draws bold or regular labels.
+inline const char* fontFile(bool bold) {
+  return bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
+}
+
 }  // namespace plat

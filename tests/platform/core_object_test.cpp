@@ -156,14 +156,19 @@ TEST_F(LifecycleTest, MessagesReachEveryComponentWithTheOperation) {
   EXPECT_EQ(Recorder::journal[6], "one:ping 3");
 }
 
-TEST_F(LifecycleTest, UnknownMessageIsLoggedOnceAndIgnored) {
+TEST_F(LifecycleTest, UnknownMessageIsLoggedOncePerObjectAndIgnored) {
   auto* o = w.create("target");
   o->add<Recorder>();
+  auto* again = w.create("target");  // a second object of the same name
   EXPECT_FALSE(o->sendMessage("nothingHere"));
   EXPECT_FALSE(o->sendMessage("nothingHere"));
-  EXPECT_EQ(
-      std::count(w.log.lines().begin(), w.log.lines().end(), "target: no operation nothingHere"),
-      1);
+  EXPECT_FALSE(o->sendMessage("nothingElse"));
+  EXPECT_FALSE(again->sendMessage("nothingHere"));
+  auto count = [&](const char* line) {
+    return std::count(w.log.lines().begin(), w.log.lines().end(), line);
+  };
+  EXPECT_EQ(count("target: no operation nothingHere"), 2);
+  EXPECT_EQ(count("target: no operation nothingElse"), 1);
 }
 
 TEST_F(LifecycleTest, DelayedCallRunsAfterItsTime) {

@@ -83,7 +83,20 @@ INSTANTIATE_TEST_SUITE_P(
                  "field \"position\""},
         BadScene{"UnknownObjectKey", R"({"objects": [{"name": "a", "colour": 1}]})",
                  "field \"colour\""},
-        BadScene{"NoName", R"({"objects": [{"tag": "x"}]})", "field \"name\""}),
+        BadScene{"NoName", R"({"objects": [{"tag": "x"}]})", "field \"name\""},
+        BadScene{
+            "UnknownParticleShape",
+            R"({"objects": [{"name": "a", "components": [{"type": "Particles", "shape": "cone"}]}]})",
+            "object \"a\", field \"Particles.shape\": unknown value \"cone\"; expected "
+            "\"point\", \"circle\" or \"box\""},
+        BadScene{
+            "UnknownTextAlignment",
+            R"({"objects": [{"name": "a", "components": [{"type": "TextLabel", "alignment": "middle"}]}]})",
+            "field \"TextLabel.alignment\": unknown value \"middle\""},
+        BadScene{
+            "UnknownMaskInteraction",
+            R"({"objects": [{"name": "a", "components": [{"type": "Sprite", "maskInteraction": 3}]}]})",
+            "field \"Sprite.maskInteraction\": unknown value 3; expected 0, 1 or 2"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class SceneFiles : public ::testing::Test {
@@ -148,20 +161,40 @@ TEST_F(SceneFiles, TemplatesAreInstantiatedAndOverridden) {
   EXPECT_EQ(w.instantiate("Nothing"), nullptr);
 }
 
-// Every scene and template the game ships must load.
-TEST(ShippedScenes, EveryFileLoads) {
-  fs::path assets = TRUKKO_SOURCE_DIR "/assets";
-  for (const char* kind : {"scenes", "templates"}) {
-    if (!fs::exists(assets / kind)) continue;
-    for (auto& entry : fs::directory_iterator(assets / kind)) {
-      if (entry.path().extension() != ".json") continue;
-      plat::World w;
-      w.assetDir = assets.string();
-      w.log.setEcho(false);
-      std::vector<std::unique_ptr<plat::Object>> made;
-      EXPECT_EQ(plat::buildFromFile(w, entry.path().string(), made), "") << entry.path();
-    }
+// A scene object overrides single fields of single components and children of its template.
+TEST_F(SceneFiles, TemplateFieldsMergeComponentByComponent) {
+  write("templates/Pair.json", R"({"object": {"name": "pair", "tag": "T",
+    "components": [{"type": "Recorder", "label": "first", "count": 3},
+                   {"type": "Recorder", "label": "second", "enabled": false}],
+    "children": [{"name": "kid", "position": [1, 1, 0],
+                  "components": [{"type": "Recorder", "label": "kid", "count": 7}]}]}})");
+  write("scenes/M.json", R"({"objects": [{"template": "Pair", "name": "p",
+    "components": [{"type": "Recorder", "count": 5}, {"type": "Recorder", "enabled": true},
+                   {"type": "Recorder", "label": "third"}],
+    "children": [{"name": "kid", "components": [{"type": "Recorder", "label": "kid2"}]},
+                 {"name": "extra"}]}]})");
+  ASSERT_TRUE(w.loadSceneNow("M"));
+  plat::Object* p = w.find("p");
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->tag, "T");
+  auto recs = p->getAll<Recorder>();
+  ASSERT_EQ(recs.size(), 3u);
+  struct Want {
+    const char* label;
+    int count;
+    bool enabled;
+  } want[] = {{"first", 5, true}, {"second", 0, true}, {"third", 0, true}};
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(recs[i]->label, want[i].label) << i;
+    EXPECT_EQ(recs[i]->count, want[i].count) << i;
+    EXPECT_EQ(recs[i]->enabled(), want[i].enabled) << i;
   }
+  ASSERT_EQ(p->childCount(), 2);
+  plat::Object* kid = p->child(0);
+  EXPECT_EQ(kid->localPosition, plat::Vec3(1, 1, 0));
+  EXPECT_EQ(kid->get<Recorder>()->label, "kid2");
+  EXPECT_EQ(kid->get<Recorder>()->count, 7);
+  EXPECT_EQ(p->child(1)->name, "extra");
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 
 World units, y up. Each entry: name, parent (None for a root), local position (x, y, z),
 and for sprites the image (resource path), draw size and sorting order. `colour` is the
-sprite's starting colour when it is not opaque white. Trigger and touch boxes are given
+sprite's starting colour when it is not opaque white; `pivot` the sprite's pivot when it is not
+the centre. Trigger and touch boxes are given
 where the scene must set them. truckside_art.py draws every image at exactly these sizes
 and truckside_layout.py writes this table out as tools/art/truckside_layout.json.
 """
@@ -187,8 +188,12 @@ for name, pos, img, size, down, up in BUTTONS:
         notes="crane panel button; its SpriteButton and touch area (the sprite's box) start disabled "
         "and are switched on when the panel arrives")
 
-obj("pop", pos=(0, 0.32, 1), image="UI/intro_panel", size=(9, 6), order=90, scale=(0, 0, 0),
-    notes="intro popup, a root at scale 0; grows to 1 after loading; leaves to (20, 0.32, 1)")
+obj("popRig", pos=(3, 0, 0),
+    notes="plain root that holds the intro popup; its x puts the popup's leaving place "
+    "(20, 0.32, 1) at world x 23, right of everything the camera shows on its way to x 9.6")
+obj("pop", "popRig", (-3, 0.32, 1), "UI/intro_panel", (9, 6), 90, scale=(0, 0, 0),
+    notes="intro popup at world (0, 0.32, 1), scale 0; grows to 1 after loading; leaves to "
+    "local (20, 0.32, 1)")
 obj("ok", "pop", (0, -2.1, 0), "UI/btn_ok", (1.8, 1.8), 91, images=["UI/btn_ok", "UI/btn_ok_down"],
     button=button("UI/btn_ok", "okBtn"), notes="confirm button of the popup")
 obj("next", pos=(13.1, -2.1, 1), image="UI/next", size=(2, 2), order=90, scale=(0, 0, 0),
@@ -237,8 +242,9 @@ for name, img, size, wait, target, aorder, what in FRONT_PARTS:
 obj("loadingscene", pos=(0, 0, 1), image="UI/loading_bg", size=(15, 10), order=200,
     notes="loading cover over the first view (interface art); shown at the start, hidden when the bar is full")
 obj("bar_frame", "loadingscene", (0, -4.15, 0), "UI/bar_frame", (8, 0.6), 201)
-obj("bar", "loadingscene", (0, -4.15, 0), "UI/bar", (0, 0.31), 202,
-    notes="the controller sets its draw size from (0, 0.31) up to 7.64 wide; centred, it fills the frame's track")
+obj("bar", "loadingscene", (-3.82, -4.15, 0), "UI/bar", (0, 0.31), 202, pivot=(0, 0.5),
+    notes="the controller sets its draw size from (0, 0.31) up to 7.64 wide; pivoted on its left "
+    "end at the start of the frame's track, it grows to the right and fills the track")
 obj("TruckSide", pos=(0, 0, 0), notes="the controller's object: TruckSide with railing = "
     "trolley, middle = middle, cam = Main Camera's camera, controllerButtons = the five "
     "panel buttons, loadingscene/bar as in the interface art (UI/loading_bg, UI/bar)")

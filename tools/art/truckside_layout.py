@@ -15,7 +15,8 @@ FRAMES = {
     "arm": "dragArm is a child of the root 'armRig' at (-3, 0, 0): the arrival (-3.1, -3.76, 1) "
     "is world (-6.1, -3.76, 1) and the return place (-5.71, 0.36, 1) is world (-8.71, 0.36, 1), "
     "off screen, so the next part is hung on the arm out of sight.",
-    "ui": "controller, pop and next are roots at z 1; the panel buttons are children of controller.",
+    "ui": "controller and next are roots at z 1, pop is at z 1 in the root 'popRig' at (3, 0, 0); "
+    "the panel buttons are children of controller.",
     "tools": "torch, cylinder, seams, arrows and particles are roots at z 0 (the controller's targets are "
     "world positions).",
 }

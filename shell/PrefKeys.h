@@ -1,0 +1,32 @@
+#pragma once
+// Every key the game keeps stored preferences under, and the values of "FirstShow". Tests
+// write the literal keys, so a change here shows as a change of the stored format.
+
+namespace PrefKeys {
+// int: 1 = agreed to personalised advertising, 0 = declined. The title menu writes 1 on
+// every visit; the consent panel 1 or 0. Absent counts as 0 for ad requests.
+inline constexpr char ConsentSet[] = "ConsentSet";
+// int: absent or 0 = the privacy notice is not confirmed yet; 1 = confirmed.
+inline constexpr char Privacy[] = "Privacy";
+// int: 1 after the child pressed yes in the rate-us box; read by nothing.
+inline constexpr char rated[] = "rated";
+// int: copy of GameManager.currentaddnumber; an odd value shows the rate-us box.
+inline constexpr char rateUsCheck[] = "rateUsCheck";
+// int: runs that used the rating-prompt service since its popup was last displayed.
+inline constexpr char NrOfSessions[] = "NrOfSessions";
+// int: custom events counted since the rating popup was last displayed.
+inline constexpr char NrOfEvents[] = "NrOfEvents";
+// int: a FirstShowValue.
+inline constexpr char FirstShow[] = "FirstShow";
+// float: seconds of play over earlier runs since the rating popup was last displayed.
+inline constexpr char TimeSinceStart[] = "TimeSinceStart";
+// text: the serialised local date-time (ads/LocalClock.h) the real-time count began at.
+inline constexpr char TimeSinceOpen[] = "TimeSinceOpen";
+}  // namespace PrefKeys
+
+// What "FirstShow" holds; absent reads as NeverShown.
+namespace FirstShowValue {
+inline constexpr int NeverShown = 0;  // the first-show rules apply
+inline constexpr int Postponed = 1;   // displayed at least once: the postpone rules apply
+inline constexpr int Done = 2;        // never display again (2 or more)
+}  // namespace FirstShowValue
