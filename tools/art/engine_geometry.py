@@ -207,9 +207,9 @@ obj("grid1Check", pos=(1.5, 4.5, 1), image="mark_truck", size=(2.0, 0.9), order=
     active=False, notes="sign from grid 1 on: the engine goes into the truck")
 obj("next", pos=(6.35, -3.85, 1), image="UI/next", size=(2, 2), order=90, scale=(0, 0, 0),
     images=["UI/next", "UI/next_down"],
-    button=button("UI/next", "next", "Engine", down="showRateUs"),
-    notes="waits at scale 0 right of the bay; pressing runs the rate-us gate (TouchDown) and "
-    "leaves (TouchUp) once its press reaction is on")
+    button=button("UI/next", "next", "Engine"), shown={"target": "Engine", "message": "showRateUs"},
+    notes="waits at scale 0 right of the bay; as it starts to grow in it runs the rate-us gate "
+    "(SendWhenShown), which may hold it until a grown-up answers the box; pressing leaves")
 
 obj("rateUsBox", pos=(1.5, 0.2, 1), image="UI/panel_small", size=(6, 4), order=95, active=False,
     rateus={"rateUsBox": "rateUsBox", "nextBtn": "next"},
@@ -221,8 +221,10 @@ obj("btnYes", "rateUsBox", (-1.2, -0.85, 0), "UI/btn_yes", (1.4, 1.4), 97,
 obj("btnNo", "rateUsBox", (1.2, -0.85, 0), "UI/btn_no", (1.4, 1.4), 97,
     images=["UI/btn_no", "UI/btn_no_down"], button=button("UI/btn_no", "BtnNo", "rateUsBox"))
 
-obj("Engine", pos=(0, 0, 0), notes="the controller's object: Engine with grid2Check = grid2Check, "
-    "grid1Check = grid1Check, rateUsBox = rateUsBox, nextButton = next")
+obj("Engine", pos=(0, 0, 0),
+    controller={"type": "Engine", "fields": {"grid2Check": "grid2Check", "grid1Check": "grid1Check",
+                                             "rateUsBox": "rateUsBox", "nextButton": "next"}},
+    notes="the controller's object")
 
 
 def by_name():

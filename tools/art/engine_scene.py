@@ -1,16 +1,20 @@
 #!/usr/bin/env python3
 """Writes assets/scenes/Engine.json from tools/art/engine_layout.json, so the scene's
-placement has one source. The controller (`Engine`) and the drag components are not written:
-the controller's object "Engine" is left empty for the code to fill, and `engine_drag` is
-attached at run time.  Usage: python3 tools/art/engine_scene.py
+placement has one source. The drag components are not written: the controller attaches
+`engine_drag` at run time.  Usage: python3 tools/art/engine_scene.py
 """
 
 import json
 import os
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 SCENE = os.path.join(ROOT, "assets", "scenes", "Engine.json")
+sys.path.insert(0, os.path.join(ROOT, "tools"))
+
+import buttons_to_template  # noqa: E402
+import format_scenes  # noqa: E402
 BUTTON_SOUNDS = {"buttonDownSound": "sounds/ui/button_down", "buttonPressedSound": "sounds/ui/button_pressed"}
 
 
@@ -61,6 +65,14 @@ def components(o):
         out.append({"type": "AudioSource", "clip": o["audio"]})
     if "effect" in o:
         out.append({"type": o["effect"]})
+    if "shown" in o:
+        w = {"type": "SendWhenShown"}
+        w.update(o["shown"])
+        out.append(w)
+    if "controller" in o:
+        c = {"type": o["controller"]["type"]}
+        c.update(o["controller"]["fields"])
+        out.append(c)
     if "rateus" in o:
         r = {"type": "RateUs"}
         r.update(o["rateus"])
@@ -86,25 +98,6 @@ def scene_object(o, children):
     return e
 
 
-def dump(value, indent=0):
-    """JSON with one object per block and each component on one line, like the other scenes."""
-    pad = "  " * indent
-    if isinstance(value, dict) and "type" in value:
-        return json.dumps(value)
-    if isinstance(value, dict):
-        items = []
-        for k, v in value.items():
-            if k in ("position", "scale") or not isinstance(v, (dict, list)):
-                items.append('%s  "%s": %s' % (pad, k, json.dumps(v)))
-            else:
-                items.append('%s  "%s": %s' % (pad, k, dump(v, indent + 1)))
-        return "{\n" + ",\n".join(items) + "\n" + pad + "}"
-    if isinstance(value, list):
-        inner = ",\n".join(pad + "  " + dump(v, indent + 1) for v in value)
-        return "[\n" + inner + "\n" + pad + "]"
-    return json.dumps(value)
-
-
 def build(layout):
     objects = layout["objects"]
     children = {}
@@ -112,15 +105,19 @@ def build(layout):
         if o["parent"]:
             children.setdefault(o["parent"], []).append(o)
     roots = [scene_object(o, children) for o in objects if not o["parent"]]
-    roots.append({"template": "SoundManager", "name": "SoundManager"})
+    roots.append({"template": "SoundManager", "name": "SoundManager",
+                  "components": [{"type": "SoundManager", "watersound": "sounds/engine/water"}]})
+    roots.insert(0, {"template": "StationMusic"})
     return {"objects": roots}
 
 
 def main():
     with open(os.path.join(HERE, "engine_layout.json")) as f:
         layout = json.load(f)
+    doc = build(layout)
+    buttons_to_template.walk(doc["objects"], buttons_to_template.template_components(), [])
     with open(SCENE, "w") as f:
-        f.write(dump(build(layout)) + "\n")
+        f.write(format_scenes.format_scene(doc))
     print(SCENE)
 
 
