@@ -116,6 +116,8 @@ bool engine_drag::place(const std::string& first_object, const std::string& seco
 
 void engine_drag::placeBottle() {
   station::finishDrag(*this);
+  // Its wiggle would turn it back upright every 0.2 s while it tips and pours.
+  plat::tweens().cancelAll(&object());
   if (auto* sm = SoundManager::instance) sm->PlayRandomSound();
   station::playEffect("hit3");
   object().localPosition = {2.83f, -0.13f, 0};

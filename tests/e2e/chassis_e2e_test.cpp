@@ -33,8 +33,11 @@ const std::vector<std::string> kProgress = {"in the bound",
                                             "welding done",
                                             "end"};
 
+// How often `line` was logged in the chassis station, before the engine station (which logs
+// its own counts) took over.
 int count(const GameRun& run, const std::string& line) {
-  return static_cast<int>(std::count(run.log.begin(), run.log.end(), line));
+  auto end = std::find(run.log.begin(), run.log.end(), "autoplay: Engine");
+  return static_cast<int>(std::count(run.log.begin(), end, line));
 }
 
 // "next" asked for the engine station: either it loaded (the autoplay or the dump names it),

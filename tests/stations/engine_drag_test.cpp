@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "platform/anim/Tweens.h"
+#include "stations/common/Motion.h"
 #include "tests/stations/engine_fixture.h"
 
 namespace {
@@ -116,6 +117,7 @@ TEST_P(BottleZone, PlacedInsideTheOpenZoneAndSetToItsPouringPlace) {
   plat::Object* bottle = find("bottle");
   bottle->localPosition = {3.53f, -0.13f, 1};
   bottle->add<engine_drag>();
+  station::wiggle(bottle);
   frames(2);
   down(bottle->position());
   EXPECT_FLOAT_EQ(alpha("Arrow"), 1);
@@ -124,6 +126,8 @@ TEST_P(BottleZone, PlacedInsideTheOpenZoneAndSetToItsPouringPlace) {
   if (GetParam().placed) {
     EXPECT_TRUE(near(bottle->localPosition, {2.83f, -0.13f, 0}));
     EXPECT_FLOAT_EQ(alpha("Arrow"), 0);
+    seconds(1.05);  // tipped over, and its wiggle no longer turns it back
+    EXPECT_NEAR(bottle->localRotation.z, 83, 0.01f);
   }
   up();
   EXPECT_FLOAT_EQ(alpha("Arrow"), 0);

@@ -1,0 +1,42 @@
+// The engine station played end to end by the built game: once through a script of input
+// events, once by the autoplay from the title menu through the chassis station. Both must
+// fill grid 2, then grid 1, pour the water and hand over to the interior station.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/support/RunGame.h"
+
+namespace {
+
+using testing_support::freshDataDir;
+using testing_support::GameRun;
+using testing_support::runGame;
+
+bool interiorRequested(const GameRun& run) {
+  for (auto& l : run.log)
+    if (l.rfind("scene \"TruckInterior\"", 0) == 0 || l == "autoplay: TruckInterior") return true;
+  return false;
+}
+
+void expectWholeStation(const GameRun& run) {
+  EXPECT_TRUE(run.loggedInOrder({"1", "12", "13", "engine parts assembled", "end"}));
+  EXPECT_TRUE(interiorRequested(run));
+}
+
+TEST(EngineStation, ScriptedInputBuildsTheEngineAndMovesOn) {
+  auto run =
+      runGame("engine_station.script", freshDataDir("engine_script"), "--scene Engine --offline");
+  ASSERT_EQ(run.exitCode, 0) << run.output.substr(0, 4000);
+  expectWholeStation(run);
+}
+
+TEST(EngineStation, AutoplayFromTheTitleMenuPlaysChassisAndEngineThrough) {
+  // Over two minutes for the chassis station and about one for the engine station.
+  auto run = runGame("", freshDataDir("engine_autoplay"), "--autoplay --offline --frames 14000");
+  ASSERT_EQ(run.exitCode, 0) << run.output.substr(0, 4000);
+  EXPECT_TRUE(run.loggedInOrder({"autoplay: TruckSide", "welding done", "autoplay: Engine"}));
+  expectWholeStation(run);
+}
+
+}  // namespace
