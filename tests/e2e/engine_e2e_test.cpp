@@ -3,6 +3,8 @@
 // fill grid 2, then grid 1, pour the water and hand over to the interior station.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "tests/support/RunGame.h"
@@ -37,6 +39,18 @@ TEST(EngineStation, AutoplayFromTheTitleMenuPlaysChassisAndEngineThrough) {
   ASSERT_EQ(run.exitCode, 0) << run.output.substr(0, 4000);
   EXPECT_TRUE(run.loggedInOrder({"autoplay: TruckSide", "welding done", "autoplay: Engine"}));
   expectWholeStation(run);
+}
+
+TEST(EngineStation, TheDueRatingPopupHoldsTheStationUntilItIsAnswered) {
+  const std::string dir = freshDataDir("engine_rating");
+  std::ofstream(dir + "/prefs.json") << R"({"NrOfSessions": {"int": 5}, "NrOfEvents": {"int": 5},
+    "TimeSinceStart": {"float": 100000.0}, "TimeSinceOpen": {"string": "1000000000"},
+    "Privacy": {"int": 1}})";
+  auto run = runGame("engine_rating.script", dir, "--scene Engine --offline");
+  ASSERT_EQ(run.exitCode, 0) << run.output.substr(0, 4000);
+  std::ifstream in(dir + "/prefs.json");
+  const std::string stored((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(stored.find("\"FirstShow\": {\n    \"int\": 1"), std::string::npos) << stored;
 }
 
 }  // namespace
