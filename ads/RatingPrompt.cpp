@@ -93,12 +93,12 @@ void RatingPrompt::display() {
 
   canvas = world().instantiate(settings->canvasTemplate);
   if (!canvas) return continueEngineStation();
-  int highest = 1;  // a canvas alone gets order 2
+  std::optional<int> highest;  // of the other canvases
   for (auto& o : world().objects())
     if (auto* c = o->get<plat::Canvas>(); c && o.get() != canvas)
-      highest = std::max(highest, c->order);
+      highest = std::max(highest.value_or(c->order), c->order);
   if (auto* c = canvas->get<plat::Canvas>()) {
-    c->order = highest + 1;
+    c->order = highest ? *highest + 1 : 2;  // a canvas alone gets order 2
     auto& screen = plat::screen();
     c->reference = screen.width > screen.height ? plat::Vec2{1920, 1080} : plat::Vec2{1080, 1920};
   }
