@@ -24,7 +24,19 @@ void ConcentAndPolicy::setMenuButtons(bool on) {
   setButtonEnabled("privacybtn", on);
 }
 
+void ConcentAndPolicy::showAnswer() {
+  auto& prefs = plat::prefs();
+  bool answered = prefs.hasKey("ConsentSet");
+  int answer = prefs.getInt("ConsentSet");
+  if (!privacyPanel) return;
+  if (plat::Object* o = privacyPanel->findChild("consentAcceptChosen"))
+    o->setActive(answered && answer == 1);
+  if (plat::Object* o = privacyPanel->findChild("consentDeclineChosen"))
+    o->setActive(answered && answer != 1);
+}
+
 void ConcentAndPolicy::start() {
+  showAnswer();
   if (plat::prefs().getInt("Privacy") == 0) {
     if (privacyPanel) privacyPanel->setActive(true);
     Main::exitcheck = false;
@@ -36,20 +48,20 @@ void ConcentAndPolicy::start() {
   }
 }
 
+// The answer waits for the notice's confirmation (PrivacyOkay starts the ads with it).
 void ConcentAndPolicy::Accept() {
   plat::prefs().setInt("ConsentSet", 1);
-  if (consentPanel) consentPanel->setActive(false);
-  if (ads()) ads()->InitializeAds();
+  showAnswer();
 }
 
 void ConcentAndPolicy::Decline() {
   plat::prefs().setInt("ConsentSet", 0);
-  if (consentPanel) consentPanel->setActive(false);
-  if (ads()) ads()->InitializeAds();
+  showAnswer();
 }
 
 void ConcentAndPolicy::ShowPrivacy() {
   if (ads()) ads()->HideBanner();
+  showAnswer();
   if (privacyPanel) privacyPanel->setActive(true);
   Main::exitcheck = false;
   setMenuButtons(false);

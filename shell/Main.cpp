@@ -28,7 +28,6 @@ const plat::Vec3 kExitHidden{10, 0, 5};
 }  // namespace
 
 void Main::start() {
-  plat::prefs().setInt("ConsentSet", 1);
   if (auto* cam = plat::Camera::main()) cam->aspect = 1.5f;
   plat::input().multiTouch = false;
   if (plat::Object* hand = plat::find("hand"))

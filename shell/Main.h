@@ -2,7 +2,8 @@
 #include "platform/core/TypeBuilder.h"
 
 // The title menu: starts the music, wiggles the pointing hand, offers play, rate and the
-// privacy information, and runs the exit dialog that the back key opens.
+// privacy information, and runs the exit dialog that the back key opens. It leaves the stored
+// consent answer alone: that is the grown-ups' to give on the notice.
 class Main : public plat::Component {
   PLAT_COMPONENT(Main)
  public:
