@@ -71,6 +71,8 @@ void ConcentAndPolicy::PrivacyOkay() {
   plat::prefs().setInt("Privacy", 1);
   if (privacyPanel) privacyPanel->setActive(false);
   if (ads()) ads()->InitializeAds();
+  auto* menu = object().get<Main>();
+  if (menu && menu->privacyInfoOpen()) return;  // back to the information panel, still held
   Main::exitcheck = true;
   if (ads()) ads()->showBanner();
   setMenuButtons(true);

@@ -19,7 +19,8 @@ class ConcentAndPolicy : public plat::Component {
   void Accept();
   void Decline();
   void ShowPrivacy();
-  // Confirms the notice and starts the advertising with the stored answer.
+  // Confirms the notice and starts the advertising; when the notice was opened from the
+  // privacy information panel, the menu goes back to that panel instead of coming alive.
   void PrivacyOkay();
 
  private:

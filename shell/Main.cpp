@@ -66,13 +66,19 @@ void Main::privacyBtn() {
   if (privacyBtnCheck) privacyBtnCheck->setActive(true);
   setButtonEnabled(PPBtn, false);
   setButtonEnabled("Play", false);
+  setButtonEnabled("rate", false);  // the store is for grown-ups, not under their panel
   exitcheck = false;
+}
+
+bool Main::privacyInfoOpen() const {
+  return privacyBtnCheck && privacyBtnCheck->activeSelf();
 }
 
 void Main::okBtn() {
   if (privacyBtnCheck) privacyBtnCheck->setActive(false);
   setButtonEnabled("privacybtn", true);
   setButtonEnabled("Play", true);
+  setButtonEnabled("rate", true);
   exitcheck = true;
 }
 

@@ -15,6 +15,8 @@ class Main : public plat::Component {
 
   void start() override;
   void update() override;
+  // Whether the privacy information panel is showing (the notice may be opened from it).
+  bool privacyInfoOpen() const;
 
   // Bound to the scene's buttons.
   void Play();
