@@ -26,7 +26,9 @@ std::string prepareWorld(World& world, const Options& o, const std::string& argv
   if (!o.logFile.empty() && !world.log.setFile(o.logFile))
     return "cannot open log file " + o.logFile;
   if (o.seed) world.random.seed(*o.seed);
-  std::string dir = o.dataDir.empty() ? defaultDataDir() : o.dataDir;
+  // The demo must not answer the grown-ups' notice for the player: without --data-dir it
+  // keeps its preferences in memory.
+  std::string dir = !o.dataDir.empty() ? o.dataDir : o.autoplay ? "" : defaultDataDir();
   if (dir.empty())
     world.prefs.openInMemory();
   else

@@ -12,7 +12,8 @@ struct Options;
 // Returns the process exit code (1 when a script fails).
 int runApp(World& world, Host& host, const Options& options);
 
-// Sets up the world from the options: asset folder, log file, seed, stored preferences.
+// Sets up the world from the options: asset folder, log file, seed, stored preferences (in
+// the data folder, or in memory only for --autoplay without --data-dir).
 // Returns "" or an error for the user.
 std::string prepareWorld(World& world, const Options& options, const std::string& argv0);
 
