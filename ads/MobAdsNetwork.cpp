@@ -1,8 +1,8 @@
 #include "ads/MobAdsNetwork.h"
 
+#include "ads/StorePage.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/core/World.h"
-#include "platform/system/System.h"
 
 namespace {
 const char* const consentKey = "ConsentSet";
@@ -274,5 +274,5 @@ void MobAdsNetwork::ShowRewardedAd(std::function<void()> Success, std::function<
 // --- store page ---
 
 void MobAdsNetwork::RateUs() {
-  plat::systemServices().openURL("market://details?id=" + PackageName);
+  openStorePage(PackageName);
 }

@@ -64,7 +64,7 @@ class MobAdsNetwork : public plat::Component {
   // Loads the unit at `id`; an index outside the list moves on through the rotation instead.
   // With no units at all nothing is loaded (logged once).
   void LoadInterstitial(int id);
-  // Opens "market://details?id=" + PackageName.
+  // Opens the store page of PackageName (openStorePage: the store app, or its web page).
   void RateUs();
   // Shows the rewarded ad; `Success` runs when the reward is earned, `Fail` when there is no
   // loaded ad or it cannot be shown.

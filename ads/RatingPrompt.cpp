@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "ads/LocalClock.h"
+#include "ads/StorePage.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/Tweens.h"
 #include "platform/core/World.h"
 #include "platform/input/Screen.h"
 #include "platform/render/Canvas.h"
 #include "platform/render/TextLabel.h"
-#include "platform/system/System.h"
 #include "shell/SpriteButton.h"
 
 RatingPrompt* RatingPrompt::instance = nullptr;
@@ -25,7 +25,6 @@ PLAT_DEFINE_TYPE(RatingStar, t.op("Pressed", &RatingStar::Pressed))
 
 namespace {
 constexpr const char* kSettingsPath = "/settings/rating.json";
-constexpr const char* kStorePrefix = "market://details?id=";
 constexpr int kStars = 5;
 }  // namespace
 
@@ -155,7 +154,7 @@ bool RatingPrompt::showing() {
 }
 
 void RatingPrompt::openStore() {
-  plat::systemServices().openURL(kStorePrefix + settings->storeId);
+  openStorePage(settings->storeId);
 }
 
 void RatingPrompt::send() {

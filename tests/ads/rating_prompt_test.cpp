@@ -28,6 +28,7 @@ class RatingPromptTest : public testing_support::GameFixture {
  protected:
   RatingPromptTest() {
     engine = w.create("Engine")->add<EngineStub>();
+    w.service<plat::System>().launchBrowser = false;  // the store is recorded, not opened
     auto& p = w.prefs;
     p.openInMemory();
     // Due by the shipped first-show rules once this run is counted.
