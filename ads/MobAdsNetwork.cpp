@@ -80,7 +80,7 @@ void MobAdsNetwork::awake() {
 void MobAdsNetwork::start() {
   if (instance != this || initialized) return;
   if (PackageName.empty())
-    plat::log("Enter a valid package name in inspector view!");
+    plat::World::current().log.warn("Enter a valid package name in inspector view!");
   else
     plat::log("Package Name IS :" + PackageName);
 }

@@ -65,7 +65,7 @@ bool RatingPrompt::loadSettings() {
   if (settings) return true;
   std::string error;
   settings = loadRatingSettings(world().assetDir + kSettingsPath, error);
-  if (!settings) plat::log("rating popup is not set up: " + error);
+  if (!settings) plat::World::current().log.warn("rating popup is not set up: " + error);
   return settings.has_value();
 }
 

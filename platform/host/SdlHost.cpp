@@ -118,7 +118,7 @@ struct SdlHost::Impl {
     p.rgba.resize(static_cast<size_t>(w) * h * 4);
     if (SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA32, p.rgba.data(), w * 4) != 0 ||
         !savePng(p, path)) {
-      world.log.write("screenshot failed: cannot write " + path);
+      world.log.warn("screenshot failed: cannot write " + path);
       return false;
     }
     return true;

@@ -88,7 +88,7 @@ const bool registered = [] {
 bool System::openURL(const std::string& url) {
   Log& log = World::current().log;
   if (!hasScheme(url)) {
-    log.write("system: cannot open URL \"" + url + "\"");
+    log.warn("system: cannot open URL \"" + url + "\"");
     return false;
   }
   if (!launchBrowser) {
@@ -98,7 +98,7 @@ bool System::openURL(const std::string& url) {
   }
   std::string error = launcher ? launcher(url) : sdlOpenURL(url);
   if (!error.empty()) {
-    log.write("system: cannot open URL " + url + " (" + error + ")");
+    log.warn("system: cannot open URL " + url + " (" + error + ")");
     return false;
   }
   lastOpenedURL = url;

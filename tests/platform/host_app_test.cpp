@@ -5,6 +5,9 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
 
 #include "platform/core/World.h"
 #include "platform/host/Options.h"
@@ -43,6 +46,46 @@ TEST_F(PrepareWorld, AutoplayWithADataFolderKeepsItsPreferencesThere) {
   ASSERT_EQ(plat::prepareWorld(world, options(true, true), ""), "");
   world.prefs.setInt("Privacy", 1);
   EXPECT_TRUE(fs::exists(dir / "prefs.json"));
+}
+
+std::string fileText(const fs::path& p) {
+  std::ifstream in(p);
+  return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+// Without --log the log goes to this run's trukko.log in the data folder, and stderr only
+// hears the warnings; --log - sends every line to stderr; --log FILE takes the lines instead.
+TEST_F(PrepareWorld, LogGoesToTheDataFolderAndStderrGetsWarnings) {
+  struct Case {
+    const char* logOption;
+    const char* dataFolderLog;  // what trukko.log holds afterwards (null: no file)
+    const char* stderrText;
+  };
+  const Case cases[] = {{"", "step\nbroken\n", "broken\n"},
+                        {"-", "step\nbroken\n", "step\nbroken\n"},
+                        {"other.log", nullptr, "broken\n"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.logOption);
+    fs::remove_all(dir);  // a first run: the data folder does not exist yet
+    plat::Options o = options(false, true);
+    if (*c.logOption) o.logFile = c.logOption[0] == '-' ? "-" : (dir.string() + ".other.log");
+    plat::World world;
+    ASSERT_EQ(plat::prepareWorld(world, o, ""), "");
+    std::ostringstream captured;
+    std::streambuf* old = std::cerr.rdbuf(captured.rdbuf());
+    world.log.write("step");
+    world.log.warn("broken");
+    std::cerr.rdbuf(old);
+    EXPECT_EQ(captured.str(), c.stderrText);
+    if (c.dataFolderLog)
+      EXPECT_EQ(fileText(dir / "trukko.log"), c.dataFolderLog);
+    else
+      EXPECT_FALSE(fs::exists(dir / "trukko.log"));
+    if (c.logOption[0] == 'o') {
+      EXPECT_EQ(fileText(dir.string() + ".other.log"), "step\nbroken\n");
+      fs::remove(dir.string() + ".other.log");
+    }
+  }
 }
 
 }  // namespace
