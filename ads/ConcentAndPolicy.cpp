@@ -25,7 +25,19 @@ void ConcentAndPolicy::setMenuButtons(bool on) {
   setButtonEnabled("privacybtn", on);
 }
 
+void ConcentAndPolicy::showAnswer() {
+  auto& prefs = plat::prefs();
+  bool answered = prefs.hasKey(PrefKeys::ConsentSet);
+  int answer = prefs.getInt(PrefKeys::ConsentSet);
+  if (!privacyPanel) return;
+  if (plat::Object* o = privacyPanel->findChild("consentAcceptChosen"))
+    o->setActive(answered && answer == 1);
+  if (plat::Object* o = privacyPanel->findChild("consentDeclineChosen"))
+    o->setActive(answered && answer != 1);
+}
+
 void ConcentAndPolicy::start() {
+  showAnswer();
   if (plat::prefs().getInt(PrefKeys::Privacy) == 0) {
     if (privacyPanel) privacyPanel->setActive(true);
     Main::exitcheck = false;
@@ -37,20 +49,20 @@ void ConcentAndPolicy::start() {
   }
 }
 
+// The answer waits for the notice's confirmation (PrivacyOkay starts the ads with it).
 void ConcentAndPolicy::Accept() {
   plat::prefs().setInt(PrefKeys::ConsentSet, 1);
-  if (consentPanel) consentPanel->setActive(false);
-  if (ads()) ads()->InitializeAds();
+  showAnswer();
 }
 
 void ConcentAndPolicy::Decline() {
   plat::prefs().setInt(PrefKeys::ConsentSet, 0);
-  if (consentPanel) consentPanel->setActive(false);
-  if (ads()) ads()->InitializeAds();
+  showAnswer();
 }
 
 void ConcentAndPolicy::ShowPrivacy() {
   if (ads()) ads()->HideBanner();
+  showAnswer();
   if (privacyPanel) privacyPanel->setActive(true);
   Main::exitcheck = false;
   setMenuButtons(false);
@@ -60,6 +72,8 @@ void ConcentAndPolicy::PrivacyOkay() {
   plat::prefs().setInt(PrefKeys::Privacy, 1);
   if (privacyPanel) privacyPanel->setActive(false);
   if (ads()) ads()->InitializeAds();
+  auto* menu = object().get<Main>();
+  if (menu && menu->privacyInfoOpen()) return;  // back to the information panel, still held
   Main::exitcheck = true;
   if (ads()) ads()->showBanner();
   setMenuButtons(true);

@@ -1,5 +1,6 @@
 #include "ads/MobAdsNetwork.h"
 
+#include "ads/StorePage.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/core/World.h"
 #include "platform/system/System.h"
@@ -79,9 +80,22 @@ void MobAdsNetwork::awake() {
 void MobAdsNetwork::start() {
   if (instance != this || initialized) return;
   if (PackageName.empty())
-    plat::log("Enter a valid package name in inspector view!");
+    plat::World::current().log.warn("Enter a valid package name in inspector view!");
   else
     plat::log("Package Name IS :" + PackageName);
+}
+
+void MobAdsNetwork::update() {
+  if (instance != this) return;
+  double now = plat::time().realTime;
+  if (interstitialRetry_.due(now)) LoadInterstitial();
+  if (rewardedRetry_.due(now)) requestRewardedAd();
+}
+
+void MobAdsNetwork::planRetry(AdRetry& retry, const char* what) {
+  float pause = retry.failed(plat::time().realTime);
+  plat::log(std::string("MobAdsNetwork: ") + what + " not loaded; next try in " +
+            std::to_string(static_cast<int>(pause)) + " s");
 }
 
 plat::AdRequest MobAdsNetwork::adRequest() const {
@@ -164,15 +178,18 @@ void MobAdsNetwork::LoadInterstitial(int id) {
     LoadInterstitial();
     return;
   }
+  interstitialRetry_.cancel();
   if (interstitial) interstitial->destroy();
   interstitial = std::make_unique<plat::InterstitialAd>(InterstitialIds[id]);
   auto& ad = *interstitial;
-  interstitialSubs_[0] =
-      ad.onAdLoaded.subscribe([] { plat::log("HandleInterstitialLoaded event received"); });
+  interstitialSubs_[0] = ad.onAdLoaded.subscribe([this] {
+    plat::log("HandleInterstitialLoaded event received");
+    interstitialRetry_.succeeded();
+  });
   interstitialSubs_[1] = ad.onAdFailedToLoad.subscribe([this](const std::string& message) {
     plat::log("HandleInterstitialFailedToLoad event received with message: " + message);
     unsubscribeInterstitial();
-    LoadInterstitial();
+    planRetry(interstitialRetry_, "interstitial");
   });
   interstitialSubs_[2] =
       ad.onAdOpening.subscribe([] { plat::log("HandleInterstitialOpened event received"); });
@@ -198,13 +215,17 @@ void MobAdsNetwork::unsubscribeInterstitial() {
 // --- rewarded ads ---
 
 void MobAdsNetwork::requestRewardedAd() {
+  rewardedRetry_.cancel();
   rewardedAd = std::make_unique<plat::RewardedAd>(RewardedVideoId);
   auto& ad = *rewardedAd;
-  rewardedSubs_[0] = ad.onAdLoaded.subscribe([] { plat::log("RewardedAdLoaded event received"); });
+  rewardedSubs_[0] = ad.onAdLoaded.subscribe([this] {
+    plat::log("RewardedAdLoaded event received");
+    rewardedRetry_.succeeded();
+  });
   rewardedSubs_[1] = ad.onAdFailedToLoad.subscribe([this](const std::string& message) {
     unsubscribeRewardedAd();
-    requestRewardedAd();
     plat::log("RewardedAdFailedToLoad event received with message: " + message);
+    planRetry(rewardedRetry_, "rewarded ad");
   });
   rewardedSubs_[2] =
       ad.onAdOpening.subscribe([] { plat::log("RewardedAdOpening event received"); });
@@ -253,5 +274,5 @@ void MobAdsNetwork::ShowRewardedAd(std::function<void()> Success, std::function<
 // --- store page ---
 
 void MobAdsNetwork::RateUs() {
-  plat::systemServices().openURL("market://details?id=" + PackageName);
+  openStorePage(PackageName);
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/AdRetry.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/ads/AdRequest.h"
 #include "platform/ads/BannerView.h"
@@ -45,6 +46,8 @@ class MobAdsNetwork : public plat::Component {
   ~MobAdsNetwork() override;
   void awake() override;
   void start() override;
+  // Runs the planned tries of adverts that failed to load.
+  void update() override;
 
   // Initialises the network once ("ConsentSet" = 1 gives the mediation partner consent);
   // when it is ready, loads the interstitial of unit 0, the banner and a rewarded ad.
@@ -54,12 +57,14 @@ class MobAdsNetwork : public plat::Component {
   void HideBanner();
   // Shows the interstitial if one has finished loading.
   void ShowInterstitial();
-  // Moves on to the next unit of the rotation (1, 2, ..., 0, 1, ...) and loads it.
+  // Moves on to the next unit of the rotation (1, 2, ..., 0, 1, ...) and loads it. A failed
+  // load moves on too, after a pause that grows with each failure (AdRetry); so does a failed
+  // rewarded ad.
   void LoadInterstitial();
   // Loads the unit at `id`; an index outside the list moves on through the rotation instead.
   // With no units at all nothing is loaded (logged once).
   void LoadInterstitial(int id);
-  // Opens "market://details?id=" + PackageName.
+  // Opens the store page of PackageName (openStorePage: the store app, or its web page).
   void RateUs();
   // Shows the rewarded ad; `Success` runs when the reward is earned, `Fail` when there is no
   // loaded ad or it cannot be shown.
@@ -74,6 +79,11 @@ class MobAdsNetwork : public plat::Component {
   void unsubscribeInterstitial();
   void unsubscribeRewardedAd();
 
+  // Plans the next try of a failed load ("interstitial" or "rewarded ad") and logs it once.
+  void planRetry(AdRetry& retry, const char* what);
+
+  AdRetry interstitialRetry_;
+  AdRetry rewardedRetry_;
   int interstitialSubs_[5] = {};
   int rewardedSubs_[6] = {};
   bool noUnitsLogged_ = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ads/LocalClock.h"
+#include "ads/StorePage.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/Tweens.h"
 #include "platform/core/World.h"
@@ -26,7 +27,6 @@ PLAT_DEFINE_TYPE(RatingStar, t.op("Pressed", &RatingStar::Pressed))
 
 namespace {
 constexpr const char* kSettingsPath = "/settings/rating.json";
-constexpr const char* kStorePrefix = "market://details?id=";
 constexpr int kStars = 5;
 }  // namespace
 
@@ -67,7 +67,7 @@ bool RatingPrompt::loadSettings() {
   if (settings) return true;
   std::string error;
   settings = loadRatingSettings(world().assetDir + kSettingsPath, error);
-  if (!settings) plat::log("rating popup is not set up: " + error);
+  if (!settings) plat::World::current().log.warn("rating popup is not set up: " + error);
   return settings.has_value();
 }
 
@@ -94,12 +94,12 @@ void RatingPrompt::display() {
 
   canvas = world().instantiate(settings->canvasTemplate);
   if (!canvas) return continueEngineStation();
-  int highest = 1;  // a canvas alone gets order 2
+  std::optional<int> highest;  // of the other canvases
   for (auto& o : world().objects())
     if (auto* c = o->get<plat::Canvas>(); c && o.get() != canvas)
-      highest = std::max(highest, c->order);
+      highest = std::max(highest.value_or(c->order), c->order);
   if (auto* c = canvas->get<plat::Canvas>()) {
-    c->order = highest + 1;
+    c->order = highest ? *highest + 1 : 2;  // a canvas alone gets order 2
     auto& screen = plat::screen();
     c->reference = screen.width > screen.height ? plat::Vec2{1920, 1080} : plat::Vec2{1080, 1920};
   }
@@ -156,7 +156,7 @@ bool RatingPrompt::showing() {
 }
 
 void RatingPrompt::openStore() {
-  plat::systemServices().openURL(kStorePrefix + settings->storeId);
+  openStorePage(settings->storeId);
 }
 
 void RatingPrompt::send() {

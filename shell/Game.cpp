@@ -2,9 +2,13 @@
 
 #include "platform/core/World.h"
 #include "shell/GameManager.h"
+#include "shell/StationBack.h"
 
 void startGame(plat::World& world, const std::string& firstScene) {
   GameManager::Instance();
+  plat::Object* back = world.create("StationBack");
+  back->keepAcrossScenes();
+  back->add<StationBack>();
   if (firstScene == "Main") return;  // the title scene holds its own copies
   for (const char* service : {"MobAdsNetwork", "BgSound"}) world.instantiate(service);
 }

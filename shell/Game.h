@@ -5,7 +5,8 @@ namespace plat {
 class World;
 }
 
-// Brings up what lives for the whole run before the first scene loads: the game state and,
-// when the run starts somewhere other than the title menu (a development start), the
-// run-long services the title scene would have made (the ad service and the music).
+// Brings up what lives for the whole run before the first scene loads: the game state, the
+// back key's way home from every station (StationBack) and, when the run starts somewhere
+// other than the title menu (a development start), the run-long services the title scene
+// would have made (the ad service and the music).
 void startGame(plat::World& world, const std::string& firstScene);

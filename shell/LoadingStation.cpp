@@ -7,8 +7,11 @@
 #include "platform/render/Sprite.h"
 
 void LoadingStation::startLoading() {
-  if (auto* s = bar ? bar->get<plat::Sprite>() : nullptr) s->size = {0, kBarHeight};
   if (loadingscene) loadingscene->setActive(true);
+  // The progress grows the object named "bar" (found once the cover shows): that one starts
+  // from zero too, whatever width the scene gave it and whether or not `bar` names it.
+  for (plat::Object* b : {bar, plat::find("bar")})
+    if (auto* s = b ? b->get<plat::Sprite>() : nullptr) s->size = {0, kBarHeight};
   ok = true;
 }
 

@@ -29,7 +29,6 @@ const plat::Vec3 kExitHidden{10, 0, 5};
 }  // namespace
 
 void Main::start() {
-  plat::prefs().setInt(PrefKeys::ConsentSet, 1);
   if (auto* cam = plat::Camera::main()) cam->aspect = 1.5f;
   plat::input().multiTouch = false;
   if (plat::Object* hand = plat::find("hand"))
@@ -68,13 +67,19 @@ void Main::privacyBtn() {
   if (privacyBtnCheck) privacyBtnCheck->setActive(true);
   setButtonEnabled(PPBtn, false);
   setButtonEnabled("Play", false);
+  setButtonEnabled("rate", false);  // the store is for grown-ups, not under their panel
   exitcheck = false;
+}
+
+bool Main::privacyInfoOpen() const {
+  return privacyBtnCheck && privacyBtnCheck->activeSelf();
 }
 
 void Main::okBtn() {
   if (privacyBtnCheck) privacyBtnCheck->setActive(false);
   setButtonEnabled("privacybtn", true);
   setButtonEnabled("Play", true);
+  setButtonEnabled("rate", true);
   exitcheck = true;
 }
 

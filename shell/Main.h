@@ -2,7 +2,8 @@
 #include "platform/core/TypeBuilder.h"
 
 // The title menu: starts the music, wiggles the pointing hand, offers play, rate and the
-// privacy information, and runs the exit dialog that the back key opens.
+// privacy information, and runs the exit dialog that the back key opens. It leaves the stored
+// consent answer alone: that is the grown-ups' to give on the notice.
 class Main : public plat::Component {
   PLAT_COMPONENT(Main)
  public:
@@ -14,6 +15,8 @@ class Main : public plat::Component {
 
   void start() override;
   void update() override;
+  // Whether the privacy information panel is showing (the notice may be opened from it).
+  bool privacyInfoOpen() const;
 
   // Bound to the scene's buttons.
   void Play();

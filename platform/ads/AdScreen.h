@@ -29,10 +29,12 @@ class AdScreen {
   // Sorting orders: above anything a scene draws.
   static constexpr int bannerOrder = 30000;
   static constexpr int overlayOrder = 32000;
-  // Banner height, close button size and its touch area as shares of the screen's height.
+  // Banner height, close button size and its touch area as shares of the screen's height. The
+  // close button is 64 px on the 640 px reference screen, clearly above the about 48 dp real
+  // networks use; its touch area reaches beyond it all round.
   static constexpr float bannerShare = 0.12f;
-  static constexpr float closeShare = 0.07f;
-  static constexpr float closeTouchShare = 0.12f;
+  static constexpr float closeShare = 0.1f;
+  static constexpr float closeTouchShare = 0.15f;
 
   // Makes the root "ads" with the component that runs the network's step.
   void ensureRoot();

@@ -36,11 +36,11 @@ bool AudioDevice::openReal() {
     return false;
   }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    log.write(std::string("audio: no sound device (") + SDL_GetError() + "); playing silently");
+    log.warn(std::string("audio: no sound device (") + SDL_GetError() + "); playing silently");
     return false;
   }
   if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, 2, 1024) != 0) {
-    log.write(std::string("audio: no sound device (") + Mix_GetError() + "); playing silently");
+    log.warn(std::string("audio: no sound device (") + Mix_GetError() + "); playing silently");
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
@@ -93,7 +93,7 @@ AudioClip AudioDevice::load(const std::string& path) {
 void AudioDevice::loadChunk(ClipData& clip) {
   clip.chunk = Mix_LoadWAV(clip.file.c_str());
   if (!clip.chunk)
-    World::current().log.write("audio: cannot decode " + clip.file + " (" + Mix_GetError() + ")");
+    World::current().log.warn("audio: cannot decode " + clip.file + " (" + Mix_GetError() + ")");
 }
 
 void AudioDevice::freeChunks() {

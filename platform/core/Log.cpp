@@ -1,14 +1,23 @@
 #include "platform/core/Log.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <filesystem>
 #include <iostream>
 
 namespace plat {
 
-void Log::write(const std::string& line) {
+void Log::put(const std::string& line, bool warning) {
   lines_.push_back(line);
-  if (echo_) std::cerr << line << '\n';
-  if (file_.is_open()) file_ << line << '\n' << std::flush;
+  if (echo_ == LogEcho::All || (warning && echo_ == LogEcho::Warnings)) std::cerr << line << '\n';
+  if (!file_.is_open()) return;
+  if (line.size() + 1 > fileLeft_) {
+    file_ << "(log file full: later lines are not written here)\n";
+    file_.close();
+    return;
+  }
+  if (fileLeft_ != SIZE_MAX) fileLeft_ -= line.size() + 1;
+  file_ << line << '\n' << std::flush;
 }
 
 bool Log::contains(const std::string& line) const {
@@ -16,7 +25,18 @@ bool Log::contains(const std::string& line) const {
 }
 
 bool Log::setFile(const std::string& path) {
+  file_.close();
   file_.open(path, std::ios::app);
+  fileLeft_ = SIZE_MAX;
+  return file_.is_open();
+}
+
+bool Log::startRunFile(const std::string& path) {
+  file_.close();
+  std::error_code ec;
+  if (std::filesystem::exists(path, ec)) std::filesystem::rename(path, path + ".1", ec);
+  file_.open(path, std::ios::trunc);
+  fileLeft_ = kRunFileLimit;
   return file_.is_open();
 }
 

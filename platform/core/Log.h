@@ -1,26 +1,42 @@
 #pragma once
+#include <cstddef>
 #include <fstream>
 #include <string>
 #include <vector>
 
 namespace plat {
 
-// The diagnostic log: each line exactly as given, to stderr, to an in-memory list (read by
-// tests and the dump) and, when a file is set, appended to that file.
+// Which log lines also go to stderr: all of them, warnings and errors only, or none.
+enum class LogEcho { All, Warnings, None };
+
+// The diagnostic log: each line exactly as given, to an in-memory list (read by tests and the
+// dump), to the log file when one is set, and to stderr as `echo` says. A warning or error
+// differs from an ordinary line only in reaching stderr under LogEcho::Warnings.
 class Log {
  public:
-  void write(const std::string& line);
+  // An ordinary diagnostic line.
+  void write(const std::string& line) { put(line, false); }
+  // A warning or an error.
+  void warn(const std::string& line) { put(line, true); }
   const std::vector<std::string>& lines() const { return lines_; }
   bool contains(const std::string& line) const;
   // Also append every following line to `path`; returns false if it cannot be opened.
   bool setFile(const std::string& path);
-  void setEcho(bool toStderr) { echo_ = toStderr; }
+  // Writes every following line to `path`, started empty for this run; the previous run's
+  // file is kept beside it as `path` + ".1". A run writes at most kRunFileLimit bytes there.
+  bool startRunFile(const std::string& path);
+  static constexpr std::size_t kRunFileLimit = 4 << 20;
+  void setEcho(bool toStderr) { echo_ = toStderr ? LogEcho::All : LogEcho::None; }
+  void setEcho(LogEcho echo) { echo_ = echo; }
   void clear() { lines_.clear(); }
 
  private:
+  void put(const std::string& line, bool warning);
+
   std::vector<std::string> lines_;
   std::ofstream file_;
-  bool echo_ = true;
+  std::size_t fileLeft_ = 0;  // bytes the file may still take (SIZE_MAX: no limit)
+  LogEcho echo_ = LogEcho::All;
 };
 
 }  // namespace plat

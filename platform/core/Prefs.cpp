@@ -55,7 +55,7 @@ void Prefs::open(const std::string& dir, Log* log) {
     if (!fs::exists(aside)) break;
   }
   fs::rename(path_, aside, ec);
-  if (log_) log_->write("stored preferences unreadable, moved to " + aside + "; starting empty");
+  if (log_) log_->warn("stored preferences unreadable, moved to " + aside + "; starting empty");
 }
 
 int Prefs::getInt(const std::string& key, int def) const {
@@ -113,7 +113,7 @@ bool Prefs::save() {
   std::string tmp = path_ + ".tmp";
   FILE* f = std::fopen(tmp.c_str(), "wb");
   if (!f) {
-    if (log_) log_->write("stored preferences not saved: cannot write " + tmp);
+    if (log_) log_->warn("stored preferences not saved: cannot write " + tmp);
     return false;
   }
   std::string text = j.dump(2) + "\n";
@@ -123,7 +123,7 @@ bool Prefs::save() {
   ok = std::fclose(f) == 0 && ok;
   if (!ok || std::rename(tmp.c_str(), path_.c_str()) != 0) {
     std::remove(tmp.c_str());
-    if (log_) log_->write("stored preferences not saved: write failed");
+    if (log_) log_->warn("stored preferences not saved: write failed");
     return false;
   }
   return true;

@@ -97,7 +97,7 @@ bool World::loadSceneNow(const std::string& name) {
   std::vector<std::unique_ptr<Object>> made;
   std::string err = buildFromFile(*this, assetDir + "/scenes/" + name + ".json", made);
   if (!err.empty()) {
-    log.write("scene \"" + name + "\" not loaded: " + err);
+    log.warn("scene \"" + name + "\" not loaded: " + err);
     return false;
   }
   replaceScene(std::move(made), name);
@@ -108,7 +108,7 @@ Object* World::instantiate(const std::string& templateName, Object* parent) {
   std::vector<std::unique_ptr<Object>> made;
   std::string err = buildFromFile(*this, assetDir + "/templates/" + templateName + ".json", made);
   if (!err.empty() || made.empty()) {
-    log.write("template \"" + templateName + "\" not made: " + err);
+    log.warn("template \"" + templateName + "\" not made: " + err);
     return nullptr;
   }
   Object* root = made.front().get();
@@ -146,7 +146,7 @@ void World::adopt(std::vector<std::unique_ptr<Object>> made) {
 
 void World::unknownOperation(const Object& target, const std::string& op) {
   if (unknownOps_.insert({target.serial(), op}).second)
-    log.write(target.name + ": no operation " + op);
+    log.warn(target.name + ": no operation " + op);
 }
 
 // --- component lifecycle ---

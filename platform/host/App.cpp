@@ -23,10 +23,21 @@ std::string prepareWorld(World& world, const Options& o, const std::string& argv
     screen.width = o.width;
     screen.height = o.height;
   }
-  if (!o.logFile.empty() && !world.log.setFile(o.logFile))
+  // stderr gets the warnings and errors, or every line with --log -.
+  bool logToStderr = o.logFile == "-";
+  world.log.setEcho(logToStderr ? LogEcho::All : LogEcho::Warnings);
+  if (!o.logFile.empty() && !logToStderr && !world.log.setFile(o.logFile))
     return "cannot open log file " + o.logFile;
   if (o.seed) world.random.seed(*o.seed);
-  std::string dir = o.dataDir.empty() ? defaultDataDir() : o.dataDir;
+  // The demo must not answer the grown-ups' notice for the player: without --data-dir it
+  // keeps its preferences in memory (and writes no log file).
+  std::string dir = !o.dataDir.empty() ? o.dataDir : o.autoplay ? "" : defaultDataDir();
+  // Without --log FILE the log goes to this run's file in the data folder.
+  if (!dir.empty() && (o.logFile.empty() || logToStderr)) {
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    world.log.startRunFile((fs::path(dir) / "trukko.log").string());
+  }
   if (dir.empty())
     world.prefs.openInMemory();
   else

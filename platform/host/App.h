@@ -12,7 +12,10 @@ struct Options;
 // Returns the process exit code (1 when a script fails).
 int runApp(World& world, Host& host, const Options& options);
 
-// Sets up the world from the options: asset folder, log file, seed, stored preferences.
+// Sets up the world from the options: asset folder, seed, stored preferences (in the data
+// folder, or in memory only for --autoplay without --data-dir) and the log: to the file of
+// --log FILE, else to "trukko.log" in the data folder (the previous run's kept as
+// "trukko.log.1"); stderr gets warnings and errors only, or every line with --log -.
 // Returns "" or an error for the user.
 std::string prepareWorld(World& world, const Options& options, const std::string& argv0);
 

@@ -14,13 +14,13 @@ bool HeadlessHost::screenshot(World& world, const std::string& path) {
   if (!target_ || target_->width() != screen.width || target_->height() != screen.height)
     target_ = std::make_unique<Offscreen>(screen.width, screen.height);
   if (!target_->ok()) {
-    world.log.write("screenshot failed: no picture of " + std::to_string(screen.width) + "x" +
-                    std::to_string(screen.height));
+    world.log.warn("screenshot failed: no picture of " + std::to_string(screen.width) + "x" +
+                   std::to_string(screen.height));
     return false;
   }
   target_->draw(world);
   if (!savePng(target_->read(), path)) {
-    world.log.write("screenshot failed: cannot write " + path);
+    world.log.warn("screenshot failed: cannot write " + path);
     return false;
   }
   return true;

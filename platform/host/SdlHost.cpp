@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <string>
 
 #include "platform/core/World.h"
 #include "platform/host/Options.h"
@@ -76,6 +77,43 @@ struct SdlHost::Impl {
     screen.height = std::max(1, dh);
   }
 
+  // F11. On X11 the window is made borderless and as big as its display (and back): a
+  // session without a window manager ignores a full-screen request while SDL takes the
+  // window for display-sized, which drew the picture larger than the window. Elsewhere
+  // SDL's desktop full screen.
+  bool emulatedFull = false;
+  SDL_Rect windowed{};  // where the window was before it filled the display
+  void toggleFullscreen() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || std::string(driver) != "x11") {
+      bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+      SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+      return;
+    }
+    SDL_Rect display;
+    if (!emulatedFull) {
+      if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &display) != 0) return;
+      SDL_GetWindowPosition(window, &windowed.x, &windowed.y);
+      SDL_GetWindowSize(window, &windowed.w, &windowed.h);
+      SDL_SetWindowBordered(window, SDL_FALSE);
+      SDL_SetWindowPosition(window, display.x, display.y);
+      SDL_SetWindowSize(window, display.w, display.h);
+    } else {
+      SDL_SetWindowBordered(window, SDL_TRUE);
+      SDL_SetWindowSize(window, windowed.w, windowed.h);
+      SDL_SetWindowPosition(window, windowed.x, windowed.y);
+    }
+    emulatedFull = !emulatedFull;
+  }
+
+  // Keeps the Screen at the drawable's real size, whatever event did or did not say so.
+  void followDrawable(World& world) {
+    int dw = 0, dh = 0;
+    SDL_GetRendererOutputSize(sdl, &dw, &dh);
+    const Screen& screen = world.service<Screen>();
+    if (dw != screen.width || dh != screen.height) updateScreen(world);
+  }
+
   Vec2 toPixels(int x, int y) const {
     return {static_cast<float>(x) * pixelsPerPoint, static_cast<float>(y) * pixelsPerPoint};
   }
@@ -92,12 +130,10 @@ struct SdlHost::Impl {
       case SDLK_AC_BACK:
         world.service<Input>().backKey();
         break;
-      case SDLK_F11: {
-        bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-        SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+      case SDLK_F11:
+        toggleFullscreen();
         updateScreen(world);
         break;
-      }
       case SDLK_F12:
         shotAsked = true;
         break;
@@ -118,7 +154,7 @@ struct SdlHost::Impl {
     p.rgba.resize(static_cast<size_t>(w) * h * 4);
     if (SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA32, p.rgba.data(), w * 4) != 0 ||
         !savePng(p, path)) {
-      world.log.write("screenshot failed: cannot write " + path);
+      world.log.warn("screenshot failed: cannot write " + path);
       return false;
     }
     return true;
@@ -168,7 +204,12 @@ void SdlHost::pollEvents(World& world) {
         world.requestQuit();
         break;
       case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) d.updateScreen(world);
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+            e.window.event == SDL_WINDOWEVENT_RESIZED ||
+            e.window.event == SDL_WINDOWEVENT_MAXIMIZED ||
+            e.window.event == SDL_WINDOWEVENT_RESTORED ||
+            e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)
+          d.updateScreen(world);
         break;
       case SDL_RENDER_TARGETS_RESET:
       case SDL_RENDER_DEVICE_RESET:
@@ -222,6 +263,7 @@ void SdlHost::nextFrameTime(float& dt, float& realDt) {
 
 void SdlHost::draw(World& world) {
   Impl& d = *impl_;
+  d.followDrawable(world);
   d.renderer->draw(world);
   if (d.overlay) d.renderer->drawDebugOverlay(world);
   if (d.shotAsked) {

@@ -46,9 +46,11 @@ bool canvasHit(const Canvas& canvas, Vec2 screen, WorldBox& box, float& distance
   return true;
 }
 
-// Where the ray through `screen` meets the volume's box, in the units above.
+// Where the ray through `screen` meets the volume's box, in the units above. A box without
+// width or height (an object waiting at scale 0) has nothing to touch, not even its centre.
 bool rayDistance(const Canvases& canvases, Vec2 screen, Vec3 origin, const Object& object,
                  WorldBox& box, float& d) {
+  if (!(box.half.x > 0 && box.half.y > 0)) return false;
   if (const Canvas* canvas = canvases.canvasOf(object)) return canvasHit(*canvas, screen, box, d);
   return hitDistance(box, origin, d);
 }

@@ -15,7 +15,8 @@ struct RayHit {
 
 // The rays run parallel to +z from the camera's depth, through the world point under the
 // screen point. A volume is hit where the ray enters its box; a ray that starts inside a box
-// hits it at distance 0, and boxes wholly behind the camera are never hit.
+// hits it at distance 0, and boxes wholly behind the camera are never hit. A box with no
+// width or no height is never hit.
 
 // Casts a ray from `camera` through the screen point: the nearest hit among all enabled
 // volumes of active objects (trigger volumes included) within `maxDistance`. Ties go to the

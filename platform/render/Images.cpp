@@ -39,12 +39,12 @@ const Images::Source* Images::load(const std::string& path) {
 const Images::Source* Images::find(const std::string& path) {
   if (path.empty()) return nullptr;
   const Source* s = load(path);
-  if (!s && reported_.insert(path).second) World::current().log.write("image not found: " + path);
+  if (!s && reported_.insert(path).second) World::current().log.warn("image not found: " + path);
   return s;
 }
 
 void Images::unreadable(const std::string& path) {
-  if (reported_.insert(path).second) World::current().log.write("image not readable: " + path);
+  if (reported_.insert(path).second) World::current().log.warn("image not readable: " + path);
 }
 
 bool Images::exists(const std::string& path) {

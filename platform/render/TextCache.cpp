@@ -40,7 +40,7 @@ TTF_Font* TextCache::font(bool bold) {
     if (!std::filesystem::is_regular_file(file, ec)) continue;
     if ((fonts_[i] = TTF_OpenFont(file.c_str(), 32))) return fonts_[i];
   }
-  World::current().log.write(std::string("font not found: ") + name);
+  World::current().log.warn(std::string("font not found: ") + name);
   return nullptr;
 }
 

@@ -11,9 +11,9 @@ namespace plat {
 class System : public Service {
  public:
   // Opens a URL with the system's handler (SDL_OpenURL: the URL goes verbatim as one argument,
-  // never through a shell). A URL nothing can open is logged and ignored. With
-  // `launchBrowser` off (headless runs) it is only recorded and logged. Returns whether it was
-  // handed over (or recorded).
+  // never through a shell) and logs "system: open URL " + url. A URL nothing can open (no
+  // handler for its scheme) is logged and ignored. With `launchBrowser` off (headless runs)
+  // it is only recorded and logged. Returns whether it was handed over (or recorded).
   bool openURL(const std::string& url);
   bool launchBrowser = true;
   // Hands a URL to the system; SDL_OpenURL unless a test puts its own here. Returns "" or why

@@ -11,6 +11,7 @@
 #include "platform/system/System.h"
 #include "shell/GameManager.h"
 #include "shell/LoadingStation.h"
+#include "shell/PrefKeys.h"
 #include "shell/SpriteButton.h"
 #include "stations/common/Effects.h"
 #include "stations/common/Motion.h"
@@ -181,7 +182,7 @@ void Engine::nextBtn() {
 void Engine::showRateUs() {
   GameManager& gm = GameManager::Instance();
   ++gm.currentaddnumber;
-  plat::prefs().setInt("rateUsCheck", gm.currentaddnumber);
+  plat::prefs().setInt(PrefKeys::rateUsCheck, gm.currentaddnumber);
   if (!plat::systemServices().networkReachable()) {
     plat::log("Error. Check internet connection!");
     show(rateUsBox, false);
@@ -189,7 +190,7 @@ void Engine::showRateUs() {
     setButtonEnabled(nextButton, true);
     return;
   }
-  if (plat::prefs().getInt("rateUsCheck", 0) % 2 != 0) {
+  if (plat::prefs().getInt(PrefKeys::rateUsCheck, 0) % 2 != 0) {
     plat::log(std::to_string(gm.currentaddnumber));
     setButtonEnabled(nextButton, false);
     show(rateUsBox, true);

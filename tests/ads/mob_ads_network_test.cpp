@@ -110,40 +110,78 @@ TEST(MobAdsRequests, ConsentDecidesPersonalisedRequestsAndThePartnersConsent) {
   }
 }
 
-TEST(MobAdsFailures, FailedLoadsTryAgainAfterTheLoadDelayWithoutSpinning) {
+// The pauses a failed load waits before its next try, in the order they were logged.
+std::vector<std::string> retryPauses(const plat::Log& log, const std::string& what) {
+  const std::string prefix = "MobAdsNetwork: " + what + " not loaded; next try in ";
+  std::vector<std::string> out;
+  for (auto& l : log.lines())
+    if (l.rfind(prefix, 0) == 0) out.push_back(l.substr(prefix.size()));
+  return out;
+}
+
+// With no network or no fill, a failed interstitial or rewarded ad is tried again after a
+// pause that doubles from 2 s to 2 minutes, and starts again from 2 s after a success. Loads
+// end at once here, so a retry without a pause would fail every frame.
+TEST(MobAdsFailures, FailedLoadsWaitLongerEachTimeUntilOneLoads) {
   struct Case {
     const char* what;
     bool offline;
-    float fill;
     const char* message;
   };
-  const Case cases[] = {{"offline", true, 1, "Network error: the network is unreachable."},
-                        {"no fill", false, 0, "No fill: no ad to show."}};
+  const Case cases[] = {{"offline", true, "Network error: the network is unreachable."},
+                        {"no fill", false, "No fill: no ad to show."}};
+  const std::vector<std::string> growing = {"2 s", "4 s", "8 s", "16 s", "32 s", "64 s", "120 s"};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ads_test::Scene t;
-    if (c.offline) t.goOffline();
-    t.net.fill = c.fill;
+    t.net.minLoadDelay = t.net.maxLoadDelay = 0;
+    auto fail = [&](bool on) { c.offline ? void(t.online = !on) : void(t.net.fill = on ? 0 : 1); };
+    fail(true);
     auto* m = addService(t.world, {"u0", "u1", "u2"});
     m->InitializeAds();
-    t.run(12);
-    // Each try ends 1 to 3 s after it began: 4 to 11 tries in the 11.5 s since ready.
-    int interstitials = t.count(
-        std::string("HandleInterstitialFailedToLoad event received with message: ") + c.message);
-    int rewarded =
-        t.count(std::string("RewardedAdFailedToLoad event received with message: ") + c.message);
-    EXPECT_GE(interstitials, 3);
-    EXPECT_LE(interstitials, 12);
-    EXPECT_GE(rewarded, 3);
-    EXPECT_LE(rewarded, 12);
+    t.run(200);  // tries end at about 0.5, 2.5, 6.5, 14.5, 30.5, 62.5 and 126.5 s
+    EXPECT_EQ(retryPauses(t.world.log, "interstitial"), growing);
+    EXPECT_EQ(retryPauses(t.world.log, "rewarded ad"), growing);
+    EXPECT_EQ(t.count(std::string("HandleInterstitialFailedToLoad event received with message: ") +
+                      c.message),
+              7);
+    EXPECT_EQ(
+        t.count(std::string("RewardedAdFailedToLoad event received with message: ") + c.message),
+        7);
     // The banner is not tried again.
     EXPECT_EQ(
         t.count(std::string("HandleFailedToReceiveAd event received with message: ") + c.message),
         1);
-    EXPECT_TRUE(MobAdsNetwork::interstitial && MobAdsNetwork::interstitial->isLoading());
-    // The rotation moved on once per failure.
-    EXPECT_EQ(m->interstitialCounter, interstitials % 3);
+    // The rotation moved on once per try after the first (the 7th failure's try is planned).
+    EXPECT_EQ(m->interstitialCounter, 6 % 3);
+    // The next try (at about 246.5 s) loads; a later failure waits 2 s again.
+    fail(false);
+    t.run(50);
+    EXPECT_TRUE(MobAdsNetwork::interstitial && MobAdsNetwork::interstitial->isLoaded());
+    EXPECT_TRUE(MobAdsNetwork::rewardedAd && MobAdsNetwork::rewardedAd->isLoaded());
+    fail(true);
+    m->LoadInterstitial();
+    t.run(1);
+    EXPECT_EQ(retryPauses(t.world.log, "interstitial").back(), "2 s");
   }
+}
+
+// A station's own load while a try is planned replaces the planned try.
+TEST(MobAdsFailures, AStationsLoadReplacesThePlannedTry) {
+  ads_test::Scene t;
+  t.net.minLoadDelay = t.net.maxLoadDelay = 0;
+  t.online = false;
+  auto* m = addService(t.world, {"u0", "u1"});
+  m->InitializeAds();
+  t.run(1);  // failed once; the next try is planned for 2 s later
+  t.online = true;
+  m->LoadInterstitial();
+  t.run(0.5);
+  ASSERT_TRUE(MobAdsNetwork::interstitial && MobAdsNetwork::interstitial->isLoaded());
+  std::string unit = MobAdsNetwork::interstitial->unitId();
+  t.run(3);
+  EXPECT_EQ(MobAdsNetwork::interstitial->unitId(), unit);
+  EXPECT_TRUE(MobAdsNetwork::interstitial->isLoaded());
 }
 
 TEST_F(MobAds, ShowInterstitialShowsOnlyALoadedOne) {

@@ -6,6 +6,7 @@
 #include "ads/LocalClock.h"
 #include "platform/input/Input.h"
 #include "platform/input/Screen.h"
+#include "platform/render/Canvas.h"
 #include "platform/system/System.h"
 #include "tests/support/GameFixture.h"
 
@@ -27,6 +28,7 @@ class RatingPromptTest : public testing_support::GameFixture {
  protected:
   RatingPromptTest() {
     engine = w.create("Engine")->add<EngineStub>();
+    w.service<plat::System>().launchBrowser = false;  // the store is recorded, not opened
     auto& p = w.prefs;
     p.openInMemory();
     // Due by the shipped first-show rules once this run is counted.
@@ -147,6 +149,29 @@ TEST_F(RatingPromptTest, YesNoPopupContinuesTheStationWhenClosed) {
   EXPECT_EQ(w.find("RatingCanvas"), nullptr);
   EXPECT_EQ(w.prefs.getInt("FirstShow"), 2);
 }
+
+// The popup's canvas is drawn one above the highest canvas of the scene, whatever its sign.
+struct CanvasOrders {
+  std::vector<int> existing;
+  int popup;
+};
+
+class RatingCanvasOrder : public RatingPromptTest,
+                          public ::testing::WithParamInterface<CanvasOrders> {};
+
+TEST_P(RatingCanvasOrder, OneAboveTheHighest) {
+  int n = 0;
+  for (int order : GetParam().existing)
+    w.create("canvas" + std::to_string(++n))->add<plat::Canvas>()->order = order;
+  show();
+  plat::Object* canvas = w.find("RatingCanvas");
+  ASSERT_NE(canvas, nullptr);
+  EXPECT_EQ(canvas->get<plat::Canvas>()->order, GetParam().popup);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RatingCanvasOrder,
+                         ::testing::Values(CanvasOrders{{}, 2}, CanvasOrders{{0}, 1},
+                                           CanvasOrders{{-3, -1}, 0}, CanvasOrders{{0, 5, -2}, 6}));
 
 TEST_F(RatingPromptTest, CustomEventsAddUp) {
   RatingPrompt::Instance().CountCustomEvent();

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "tests/support/RunGame.h"
 
@@ -11,7 +13,15 @@ using testing_support::freshDataDir;
 using testing_support::runGame;
 
 void confirmPrivacy(const std::string& dir) {
-  std::ofstream(dir + "/prefs.json") << R"({"Privacy": {"int": 1}})";
+  std::ofstream(dir + "/prefs.json") << R"({"Privacy": {"int": 1}, "ConsentSet": {"int": 1}})";
+}
+
+// The dump a script wrote to standard output (`dump -`), or null.
+nlohmann::json dumped(const testing_support::GameRun& run) {
+  std::istringstream lines(run.output);
+  for (std::string line; std::getline(lines, line);)
+    if (line.rfind("{\"", 0) == 0) return nlohmann::json::parse(line, nullptr, false);
+  return nullptr;
 }
 
 TEST(TitleMenu, FirstLaunchShowsTheNoticeUntilConfirmed) {
@@ -42,20 +52,42 @@ std::string prefsText(const std::string& dir) {
   return std::string((std::istreambuf_iterator<char>(in)), {});
 }
 
-TEST(TitleMenu, DeclinedConsentIsStoredUntilTheNextVisit) {
+// The answer on the notice waits for its confirmation, then the ads start with it.
+TEST(TitleMenu, AnswerIsKeptAndNoAdStartsBeforeTheNoticeIsConfirmed) {
   auto dir = freshDataDir("decline");
   auto run = runGame("title_consent.script", dir);
-  EXPECT_EQ(run.exitCode, 0) << run.output;
-  EXPECT_NE(prefsText(dir).find("\"ConsentSet\": {\n    \"int\": 0"), std::string::npos);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  nlohmann::json dump = dumped(run);
+  EXPECT_EQ(dump["prefs"]["ConsentSet"], 0);
+  EXPECT_EQ(dump["state"]["MobAdsNetwork.lastRequest"]["extras"], nlohmann::json({{"npa", "1"}}));
 }
 
-TEST(TitleMenu, StartsWithConsentSetEveryVisit) {
-  auto dir = freshDataDir("consent");
-  std::ofstream(dir + "/prefs.json") << R"({"Privacy": {"int": 1}, "ConsentSet": {"int": 0}})";
-  auto run = runGame("", dir, "--frames 3");
-  EXPECT_EQ(run.exitCode, 0) << run.output;
-  std::string text = prefsText(dir);
-  EXPECT_NE(text.find("\"ConsentSet\": {\n    \"int\": 1"), std::string::npos) << text;
+// An untouched question is no consent: nothing is stored and the requests are non-personalised.
+TEST(TitleMenu, UnansweredNoticeGivesNonPersonalisedAds) {
+  auto dir = freshDataDir("unanswered");
+  auto run = runGame("title_unanswered.script", dir);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  nlohmann::json dump = dumped(run);
+  EXPECT_FALSE(dump["prefs"].contains("ConsentSet")) << dump["prefs"];
+  EXPECT_EQ(dump["state"]["MobAdsNetwork.lastRequest"]["extras"], nlohmann::json({{"npa", "1"}}));
+}
+
+// A visit to the title menu leaves the stored answer (or its absence) as it was.
+TEST(TitleMenu, VisitsNeverOverwriteTheConsentAnswer) {
+  for (const char* stored :
+       {R"({"Privacy": {"int": 1}, "ConsentSet": {"int": 0}})",
+        R"({"Privacy": {"int": 1}, "ConsentSet": {"int": 1}})", R"({"Privacy": {"int": 1}})"}) {
+    SCOPED_TRACE(stored);
+    auto dir = freshDataDir("consent");
+    std::ofstream(dir + "/prefs.json") << stored;
+    auto run = runGame("", dir, "--frames 3");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    auto before = nlohmann::json::parse(stored);
+    auto after = nlohmann::json::parse(prefsText(dir), nullptr, false);
+    EXPECT_EQ(after.value("ConsentSet", nlohmann::json()),
+              before.value("ConsentSet", nlohmann::json()))
+        << after;
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "platform/ads/BannerView.h"
 #include "platform/ads/InterstitialAd.h"
 #include "platform/ads/RewardedAd.h"
+#include "platform/input/Camera.h"
 #include "platform/physics/BoxVolume.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/TextLabel.h"
@@ -67,6 +68,36 @@ TEST_F(AdScreenTest, InterstitialTakesEveryTouchUntilItsCloseButton) {
   EXPECT_EQ(j.back(), "closed");
   s.tap({0, 0, 0});
   EXPECT_EQ(game->downs, 1);
+}
+
+// The close button is at least as big as real networks draw theirs (about 48 dp; 64 px on
+// the 640 px high reference screen), on the screen, and its touch area covers all of it.
+TEST_F(AdScreenTest, CloseButtonIsBigAndItsTouchAreaCoversIt) {
+  for (auto [w, h] : {std::pair{960, 640}, {1200, 640}, {1920, 1080}}) {
+    SCOPED_TRACE(testing::Message() << w << "x" << h);
+    ads_test::Scene t;
+    t.world.service<plat::Screen>().width = w;
+    t.world.service<plat::Screen>().height = h;
+    plat::InterstitialAd ad("unit");
+    ad.load(request());
+    t.run(3.1);
+    ad.show();
+    t.frame();
+    plat::Object* close = t.world.find("adClose");
+    ASSERT_NE(close, nullptr);
+    float perUnit = plat::Camera::main()->pixelsPerUnit();
+    plat::Vec2 size = close->get<plat::Sprite>()->size;
+    plat::Vec2 drawn{size.x * perUnit, size.y * perUnit};
+    auto* area = close->get<plat::BoxVolume>();
+    EXPECT_GE(drawn.x, 64.0f * h / 640);
+    EXPECT_GE(drawn.y, 64.0f * h / 640);
+    EXPECT_GE(area->size.x * perUnit, drawn.x);
+    EXPECT_GE(area->size.y * perUnit, drawn.y);
+    plat::Vec2 at = plat::Camera::main()->worldToScreen(close->position());
+    EXPECT_GE(at.x - drawn.x / 2, 0);
+    EXPECT_LE(at.x + drawn.x / 2, w);
+    EXPECT_GE(at.y - drawn.y / 2, 0);
+  }
 }
 
 TEST_F(AdScreenTest, RewardedAdCountsDownThenRewardsThenOffersItsClose) {

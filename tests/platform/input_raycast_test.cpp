@@ -68,6 +68,30 @@ TEST(Raycast, BoxesBehindTheCameraAreMissedAndOneAroundItIsHitAtOnce) {
   EXPECT_EQ(hit->distance, 0);
 }
 
+// An area with no width or no height (a button waiting at scale 0) takes no hit, not even
+// exactly at its centre, whether asked alone or among all volumes.
+TEST(Raycast, AreaWithoutExtentTakesNoHit) {
+  struct Case {
+    Vec3 scale, size;
+    bool hit;
+  };
+  const Case cases[] = {{{0, 0, 1}, {1, 1, 0.2f}, false}, {{0, 1, 1}, {1, 1, 0.2f}, false},
+                        {{1, 0, 1}, {1, 1, 0.2f}, false}, {{1, 1, 1}, {0, 1, 0.2f}, false},
+                        {{1, 1, 1}, {1, 0, 0.2f}, false}, {{1, 1, 0}, {1, 1, 0.2f}, true},
+                        {{1, 1, 1}, {1, 1, 0}, true},     {{0.01f, 0.01f, 1}, {1, 1, 0.2f}, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "scale " << c.scale.x << "," << c.scale.y << "," << c.scale.z
+                                    << " size " << c.size.x << "," << c.size.y << "," << c.size.z);
+    input_test::Scene s;
+    plat::Object* o = s.area("next", {2, 1, 0}, c.size);
+    o->localScale = c.scale;
+    auto* v = o->get<plat::BoxVolume>();
+    EXPECT_EQ(plat::raycastVolume(*s.camera, s.screenOf({2, 1, 0}), *v).has_value(), c.hit);
+    auto hit = plat::raycast(*s.camera, s.screenOf({2, 1, 0}));
+    EXPECT_EQ(hit.has_value(), c.hit);
+  }
+}
+
 TEST(Raycast, EqualDistancesGoToTheFirstAdded) {
   input_test::Scene s;
   plat::Object* first = s.area("first", {0, 0, 0});

@@ -70,35 +70,65 @@ TEST_F(OpenURL, HeadlessRecordsWithoutLaunching) {
   EXPECT_TRUE(world.log.contains("system: open URL market://details?id=com.example"));
 }
 
-// The real path: SDL runs the desktop's opener with the URL as its one argument. A stand-in
-// opener on PATH writes down what it received; a shell would have run the substitutions.
-TEST_F(OpenURL, SystemOpenerReceivesOneUntouchedArgument) {
+// A stand-in desktop on PATH: an opener that writes down what it received, and a handler
+// table (xdg-mime) that knows a handler for `handled` schemes only.
+struct StandInDesktop {
   fs::path dir = fs::temp_directory_path() / ("trukko-url-" + std::to_string(getpid()));
-  fs::create_directories(dir);
   fs::path out = dir / "received";
-  {
-    std::ofstream opener(dir / "xdg-open");
-    opener << "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > \"" << (dir / "partial").string()
-           << "\"\nmv \"" << (dir / "partial").string() << "\" \"" << out.string() << "\"\n";
-  }
-  fs::permissions(dir / "xdg-open", fs::perms::owner_all);
   std::string oldPath = getenv("PATH") ? getenv("PATH") : "";
-  setenv("PATH", (dir.string() + ":" + oldPath).c_str(), 1);
   fs::path oldCwd = fs::current_path();
-  fs::current_path(dir);  // a shell would have made PWNED here
 
+  explicit StandInDesktop(const std::string& handled) {
+    fs::create_directories(dir);
+    {
+      std::ofstream opener(dir / "xdg-open");
+      opener << "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > \"" << (dir / "partial").string()
+             << "\"\nmv \"" << (dir / "partial").string() << "\" \"" << out.string() << "\"\n";
+      std::ofstream table(dir / "xdg-mime");
+      table << "#!/bin/sh\ncase \"$3\" in x-scheme-handler/" << handled
+            << ") echo handler.desktop;; esac\n";
+    }
+    fs::permissions(dir / "xdg-open", fs::perms::owner_all);
+    fs::permissions(dir / "xdg-mime", fs::perms::owner_all);
+    setenv("PATH", (dir.string() + ":" + oldPath).c_str(), 1);
+    fs::current_path(dir);  // a shell would have made PWNED here
+  }
+  ~StandInDesktop() {
+    fs::current_path(oldCwd);
+    setenv("PATH", oldPath.c_str(), 1);
+    fs::remove_all(dir);
+  }
+  // What the opener received, waiting up to 10 s for it ("" when nothing came).
+  std::string received(int waitMs = 10000) {
+    for (int i = 0; i < waitMs / 20 && !fs::exists(out); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    std::ifstream in(out);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  }
+};
+
+// The real path: SDL runs the desktop's opener with the URL as its one argument; a shell
+// would have run the substitutions.
+TEST_F(OpenURL, SystemOpenerReceivesOneUntouchedArgument) {
+  StandInDesktop desktop("market");
   EXPECT_TRUE(system.openURL(kNastyURL));
-  for (int i = 0; i < 500 && !fs::exists(out); ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_EQ(desktop.received(), "1|" + kNastyURL);
+  EXPECT_FALSE(fs::exists(desktop.dir / "PWNED"));
+  EXPECT_FALSE(fs::exists(desktop.dir / "x"));
+}
 
-  fs::current_path(oldCwd);
-  setenv("PATH", oldPath.c_str(), 1);
-  std::ifstream in(out);
-  std::string received((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  EXPECT_EQ(received, "1|" + kNastyURL);
-  EXPECT_FALSE(fs::exists(dir / "PWNED"));
-  EXPECT_FALSE(fs::exists(dir / "x"));
-  fs::remove_all(dir);
+// A scheme the desktop has no handler for is not handed to the opener (which would drop it
+// without a word); a web address always is.
+TEST_F(OpenURL, SchemeWithoutAHandlerIsNotOpened) {
+  StandInDesktop desktop("nothing");
+  EXPECT_FALSE(system.openURL("market://details?id=com.trukko.game"));
+  EXPECT_TRUE(world.log.contains(
+      "system: cannot open URL market://details?id=com.trukko.game (no handler for market:)"));
+  EXPECT_EQ(desktop.received(300), "");
+  EXPECT_TRUE(system.openURL("https://play.google.com/store/apps/details?id=com.trukko.game"));
+  EXPECT_EQ(desktop.received(), "1|https://play.google.com/store/apps/details?id=com.trukko.game");
+  EXPECT_TRUE(world.log.contains(
+      "system: open URL https://play.google.com/store/apps/details?id=com.trukko.game"));
 }
 
 }  // namespace

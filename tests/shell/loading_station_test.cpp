@@ -50,6 +50,20 @@ TEST_F(LoadingStationTest, BarFillsAtItsSpeedThenTheEndActionsRunOnce) {
   EXPECT_EQ(station->ended, 1);
 }
 
+// The bar that grows is the one reset at the start, even when the station's member does not
+// name it: a bar left wide by the scene (its art preview) would otherwise end the loading
+// screen, and show the interstitial, about 1.5 s in instead of at its end.
+TEST_F(LoadingStationTest, BarLeftWideByTheSceneStillStartsFromZero) {
+  barSprite->size = {5.39f, 0.31f};
+  station->bar = nullptr;
+  frame();
+  EXPECT_NEAR(barSprite->size.x, 1.5f / 60, 1e-5);
+  seconds(5.0);
+  EXPECT_EQ(station->ended, 0);
+  seconds(0.2);
+  EXPECT_EQ(station->ended, 1);
+}
+
 TEST_F(LoadingStationTest, AVeryLongFrameEndsItOnTheNextFrameOnce) {
   frame();
   frame(10.0f);

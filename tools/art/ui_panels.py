@@ -73,6 +73,18 @@ def buttons(out_dir):
         s = Svg(220, 120)
         s.add(pc.pill_button(s, 220, 120, col, icon, name))
         save(s, out_dir, name)
+    # the grown-ups' notice: one big labelled start button and the two answers of its question
+    for pressed, suffix in ((False, ""), (True, "_down")):
+        s = Svg(440, 150)
+        s.add(pc.pill_button(s, 440, 150, GREEN, pc.icon_play, "btn_start", pressed, icon_at=0.2))
+        save(s, out_dir, "btn_start" + suffix)
+        for name, col, icon in (("choice_yes", GREEN, pc.icon_check), ("choice_no", RED, pc.icon_cross)):
+            s = Svg(300, 110)
+            s.add(pc.choice_chip(s, 300, 110, col, icon, name, pressed))
+            save(s, out_dir, name + suffix)
+    s = Svg(340, 150)
+    s.add(pc.choice_ring(s, 340, 150, YELLOW_DEEP, "choice_ring"))
+    save(s, out_dir, "choice_ring")
 
 
 # ----------------------------------------------------------------------------- icons

@@ -208,8 +208,9 @@ def round_button(svg, size, color, icon, pressed, gid):
     return out
 
 
-def pill_button(svg, w, h, color, icon, gid, pressed=False):
-    """A rounded-rectangle button for the rating popup row, icon in the middle."""
+def pill_button(svg, w, h, color, icon, gid, pressed=False, icon_at=0.5):
+    """A rounded-rectangle button for the rating popup row, icon in the middle (or at
+    `icon_at` of the width, leaving room beside it for a text label)."""
     sw = max(4.0, h * 0.05)
     drop = h * 0.05
     x0, y0 = sw / 2 + 1, sw / 2 + 1
@@ -229,8 +230,43 @@ def pill_button(svg, w, h, color, icon, gid, pressed=False):
         rect(x0 + inset, yy + inset - lift, bw - 2 * inset, bh - 2 * inset, rr - inset, fill=face),
         rect(x0 + bw * 0.12, yy + bh * 0.14 - lift, bw * 0.5, bh * 0.14, bh * 0.07, fill=WHITE, opacity=0.4),
     ]
-    out += icon(w / 2.0, yy + bh / 2.0 - lift, bh * 0.62, shade(base, 0.62))
+    out += icon(w * icon_at, yy + bh / 2.0 - lift, bh * 0.62, shade(base, 0.62))
     return out
+
+
+def choice_chip(svg, w, h, badge, icon, gid, pressed=False):
+    """One answer of a question: a light rounded chip with a coloured round badge at its
+    left; the answer's text label sits to the right of the badge."""
+    sw = max(4.0, h * 0.05)
+    drop = h * 0.05
+    x0, y0 = sw / 2 + 1, sw / 2 + 1
+    bw, bh = w - sw - 2, h - sw - 2 - drop
+    rr = bh * 0.5
+    yy = y0 + (drop * 0.6 if pressed else 0)
+    face = svg.linear(gid + "_face", [(0, WHITE), (1, "#eef3fa" if not pressed else "#dde6f2")])
+    out = []
+    if not pressed:
+        out.append(rect(x0 - sw / 2, y0 + drop - sw / 2, bw + sw, bh + sw, rr + sw / 2, fill=NAVY, opacity=0.25))
+    out += [
+        rect(x0, yy, bw, bh, rr, fill=face, stroke=NAVY, sw=sw),
+        rect(x0 + bw * 0.3, yy + bh * 0.12, bw * 0.55, bh * 0.12, bh * 0.06, fill=WHITE, opacity=0.8),
+    ]
+    size = bh * 0.84
+    bx, by = x0 + bh * 0.08, yy + (bh - size) / 2
+    out.append(group(round_button(svg, size, badge, icon, pressed, gid + "_badge"),
+                     transform="translate(%s %s)" % (num(bx), num(by))))
+    return out
+
+
+def choice_ring(svg, w, h, color, gid):
+    """The mark of the chosen answer: a bright glowing halo drawn behind its chip (a little
+    larger than the chip, so it shows all around it)."""
+    glow = svg.linear(gid + "_glow", [(0, shade(color, 1.35)), (1, color)])
+    sw = max(3.0, h * 0.035)
+    return [
+        rect(sw, sw, w - 2 * sw, h - 2 * sw, (h - 2 * sw) / 2, fill=glow, stroke=shade(color, 0.7), sw=sw),
+        rect(h * 0.3, h * 0.1, w - h * 0.6, h * 0.08, h * 0.04, fill=WHITE, opacity=0.55),
+    ]
 
 
 def star_button(svg, size, pressed, gid):

@@ -1,0 +1,82 @@
+#include "platform/core/Log.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// What `write` put on stderr.
+template <class F>
+std::string stderrOf(F write) {
+  std::ostringstream captured;
+  std::streambuf* old = std::cerr.rdbuf(captured.rdbuf());
+  write();
+  std::cerr.rdbuf(old);
+  return captured.str();
+}
+
+std::string fileText(const fs::path& p) {
+  std::ifstream in(p);
+  return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+TEST(Log, EchoSendsAllLinesOnlyWarningsOrNothingToStderr) {
+  struct Case {
+    plat::LogEcho echo;
+    const char* shown;
+  };
+  for (const Case& c : {Case{plat::LogEcho::All, "step\nbroken\n"},
+                        Case{plat::LogEcho::Warnings, "broken\n"}, Case{plat::LogEcho::None, ""}}) {
+    plat::Log log;
+    log.setEcho(c.echo);
+    std::string shown = stderrOf([&] {
+      log.write("step");
+      log.warn("broken");
+    });
+    EXPECT_EQ(shown, c.shown);
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{"step", "broken"}));  // kept whatever
+  }
+}
+
+struct LogFile : ::testing::Test {
+  fs::path dir = fs::temp_directory_path() / ("trukko_log_" + std::to_string(::getpid()));
+  fs::path file = dir / "trukko.log";
+  LogFile() {
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  ~LogFile() override { fs::remove_all(dir); }
+};
+
+// Each run starts its file afresh and keeps only the run before it.
+TEST_F(LogFile, RunFileStartsEmptyAndKeepsThePreviousRun) {
+  for (const char* run : {"first", "second", "third"}) {
+    plat::Log log;
+    log.setEcho(false);
+    ASSERT_TRUE(log.startRunFile(file.string()));
+    log.write(run);
+  }
+  EXPECT_EQ(fileText(file), "third\n");
+  EXPECT_EQ(fileText(dir / "trukko.log.1"), "second\n");
+  EXPECT_FALSE(fs::exists(dir / "trukko.log.2"));
+}
+
+TEST_F(LogFile, RunFileStopsAtItsLimit) {
+  plat::Log log;
+  log.setEcho(false);
+  ASSERT_TRUE(log.startRunFile(file.string()));
+  std::string line(1023, 'x');
+  for (size_t i = 0; i < plat::Log::kRunFileLimit / 1024 + 10; ++i) log.write(line);
+  log.write("after");
+  EXPECT_LE(fs::file_size(file), plat::Log::kRunFileLimit + 100);
+  EXPECT_EQ(log.lines().back(), "after");  // the log itself keeps everything
+}
+
+}  // namespace
