@@ -1,0 +1,54 @@
+#include "stations/common/DragPlayer.h"
+
+#include "platform/core/World.h"
+#include "stations/common/Names.h"
+
+namespace station {
+
+plat::Vec3 DragPlayer::goalOf(const plat::Object& o) const {
+  plat::Object* outline = plat::find(outlineOf(o.name));
+  return outline ? outline->position() : o.position();
+}
+
+void DragPlayer::play(AutoplayFinger& f) {
+  if (f.isDown()) {
+    plat::Object* o = held_.empty() ? nullptr : plat::find(held_);
+    if (!o || !carriesDrag(*o)) {  // placed: lift the finger
+      f.up();
+      held_.clear();
+      rest(0.3f);
+      return;
+    }
+    f.glide(goalOf(*o) + (f.at() - o->position()), kDragSpeed);
+    return;
+  }
+  answerGrownUps(f) || pickUp(f) || pressNext(f);
+}
+
+bool DragPlayer::answerGrownUps(AutoplayFinger& f) {
+  for (const char* name : {"notNow", "later", "btnNo"})
+    if (plat::Object* b = autoplay::readyButton(name)) {
+      f.tap(autoplay::touchPoint(*b));
+      rest(1);
+      return true;
+    }
+  return false;
+}
+
+bool DragPlayer::pickUp(AutoplayFinger& f) {
+  plat::Object* o = offered();
+  if (!o) return false;
+  f.down(autoplay::touchPoint(*o));
+  held_ = o->name;
+  return true;
+}
+
+bool DragPlayer::pressNext(AutoplayFinger& f) {
+  plat::Object* next = autoplay::readyButton("next");
+  if (!next || next->localScale.x < 0.99f || !done()) return false;
+  f.tap(autoplay::touchPoint(*next));
+  rest(1);
+  return true;
+}
+
+}  // namespace station

@@ -1,0 +1,25 @@
+#include "stations/interior/GuideLines.h"
+
+#include "platform/anim/Tweens.h"
+
+PLAT_DEFINE_TYPE(line1indicating, (void)t)
+PLAT_DEFINE_TYPE(line2indicating, (void)t)
+PLAT_DEFINE_TYPE(line3indicating, (void)t)
+
+namespace {
+void runTo(plat::Object& o, plat::Vec3 target) {
+  plat::tweens().move(&o, target, 1).ease(plat::Ease::Linear).repeat(-1, plat::LoopKind::Restart);
+}
+}  // namespace
+
+void line1indicating::start() {
+  runTo(object(), {1.89f, -0.6f, 0});
+}
+
+void line2indicating::start() {
+  runTo(object(), {1.07f, -0.7f, 0});
+}
+
+void line3indicating::start() {
+  runTo(object(), {1.16f, object().position().y, 0});
+}

@@ -1,0 +1,53 @@
+#include "stations/interior/TruckInterior.h"
+
+#include "ads/MobAdsNetwork.h"
+#include "platform/core/World.h"
+#include "platform/input/Camera.h"
+#include "stations/common/Motion.h"
+#include "stations/common/Names.h"
+#include "stations/interior/interiror_drag.h"
+
+PLAT_DEFINE_TYPE(TruckInterior, t.field("counter", &TruckInterior::counter)
+                                    .field("loadingscene", &TruckInterior::loadingscene)
+                                    .field("bar", &TruckInterior::bar)
+                                    .op("showPart", &TruckInterior::showPart)
+                                    .op("dragPart", &TruckInterior::dragPart)
+                                    .op("next", &TruckInterior::next))
+
+void TruckInterior::start() {
+  showPart();
+}
+
+void TruckInterior::update() {
+  advanceLoading([] {
+    if (auto* ads = MobAdsNetwork::instance) {
+      ads->ShowInterstitial();
+      ads->LoadInterstitial();
+    }
+  });
+}
+
+void TruckInterior::showPart() {
+  if (plat::Camera* main = plat::Camera::main()) main->aspect = 1.5f;
+  if (counter < kParts) {
+    const int n = ++counter;
+    station::slide(station::numbered("part", n), {0, 0.9f, 1}, 0.7f, 0.3f, plat::Ease::OutElastic,
+                   [this] { dragPart(); });
+    if (n == 1) startLoading();
+  } else {
+    plat::log("end");
+    revealNextButton({1, 1, 1});
+  }
+  if (auto* ads = MobAdsNetwork::instance) ads->HideBanner();
+}
+
+void TruckInterior::dragPart() {
+  if (plat::Object* part = plat::find(station::numbered("part", counter))) {
+    part->add<interiror_drag>();
+    station::wiggle(part);
+  }
+}
+
+void TruckInterior::next() {
+  plat::loadScene("Paint");
+}

@@ -1,0 +1,26 @@
+#pragma once
+#include "shell/LoadingStation.h"
+
+// The interior station's controller, on the scene object "TruckInterior". Its step routine
+// `showPart` offers part1 to part20 one at a time: each moves to its presentation spot and
+// then carries `interiror_drag`, which runs `showPart` again once the part is placed. After
+// the twentieth the "next" button springs up. The shared loading screen covers the start.
+class TruckInterior : public LoadingStation {
+  PLAT_COMPONENT(TruckInterior)
+ public:
+  static constexpr int kParts = 20;
+
+  void start() override;
+  void update() override;
+
+  // The step routine: offers the next part, or shows the way out after the last.
+  void showPart();
+  // Whether the twentieth part has been offered.
+  bool allOffered() const { return counter >= kParts; }
+
+ private:
+  void dragPart();
+  void next();
+
+  int counter = 0;  // the part most recently offered; never above kParts
+};
