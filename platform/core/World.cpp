@@ -4,12 +4,22 @@
 #include <cassert>
 
 #include "platform/core/Type.h"
-#include "platform/data/SceneLoader.h"
 
 namespace plat {
 
 namespace {
 World* g_current = nullptr;
+World::FileBuilder g_buildFromFile = nullptr;
+
+std::string buildFile(World& world, const std::string& path,
+                      std::vector<std::unique_ptr<Object>>& out) {
+  if (!g_buildFromFile) return path + ": no scene loader";
+  return g_buildFromFile(world, path, out);
+}
+}  // namespace
+
+void World::setFileBuilder(FileBuilder build) {
+  g_buildFromFile = build;
 }
 
 World::World() {
@@ -95,7 +105,7 @@ void World::loadScene(const std::string& name) {
 
 bool World::loadSceneNow(const std::string& name) {
   std::vector<std::unique_ptr<Object>> made;
-  std::string err = buildFromFile(*this, assetDir + "/scenes/" + name + ".json", made);
+  std::string err = buildFile(*this, assetDir + "/scenes/" + name + ".json", made);
   if (!err.empty()) {
     log.write("scene \"" + name + "\" not loaded: " + err);
     return false;
@@ -106,7 +116,7 @@ bool World::loadSceneNow(const std::string& name) {
 
 Object* World::instantiate(const std::string& templateName, Object* parent) {
   std::vector<std::unique_ptr<Object>> made;
-  std::string err = buildFromFile(*this, assetDir + "/templates/" + templateName + ".json", made);
+  std::string err = buildFile(*this, assetDir + "/templates/" + templateName + ".json", made);
   if (!err.empty() || made.empty()) {
     log.write("template \"" + templateName + "\" not made: " + err);
     return nullptr;
@@ -154,10 +164,10 @@ void World::attached(Component& c) {
   if (holdLifecycle_ > 0 || c.awake_) return;
   if (c.type().requiresTouchArea) {
     bool has = false;
+    const TypeInfo* area = registry().touchAreaType();
     for (auto& other : c.object().components())
-      if (!other->removed() && other->type().name == "BoxVolume") has = true;
-    if (!has)
-      if (const TypeInfo* area = registry().find("BoxVolume")) c.object().attach(area->create());
+      if (!other->removed() && &other->type() == area) has = true;
+    if (!has && area) c.object().attach(area->create());
   }
   wake(c);
 }

@@ -76,6 +76,12 @@ class World {
   bool loadSceneNow(const std::string& name);
   // Makes a new object tree from assets/templates/NAME.json; nullptr (and a log line) on error.
   Object* instantiate(const std::string& templateName, Object* parent = nullptr);
+  // Reads a scene or template file into objects (roots and children in file order, not yet
+  // woken): "" or what was wrong. The scene loader (platform/data) installs itself here at
+  // start-up, so the World does not depend on the file format.
+  using FileBuilder = std::string (*)(World& world, const std::string& path,
+                                      std::vector<std::unique_ptr<Object>>& out);
+  static void setFileBuilder(FileBuilder build);
 
   // --- messages ---
   // Logs "<object>: no operation <op>" the first time an unknown operation is sent.

@@ -168,6 +168,14 @@ std::string buildFromJson(World& world, const nlohmann::json& doc, const std::st
   return err;
 }
 
+namespace {
+// Worlds load their scenes and templates through this loader.
+const bool installed = [] {
+  World::setFileBuilder(&buildFromFile);
+  return true;
+}();
+}  // namespace
+
 std::string buildFromFile(World& world, const std::string& path,
                           std::vector<std::unique_ptr<Object>>& out) {
   std::ifstream in(path);
