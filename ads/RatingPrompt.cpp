@@ -6,10 +6,10 @@
 #include "platform/anim/Animator.h"
 #include "platform/anim/Tweens.h"
 #include "platform/core/World.h"
-#include "platform/input/Screen.h"
-#include "platform/render/Canvas.h"
 #include "platform/render/TextLabel.h"
 #include "platform/system/System.h"
+#include "platform/view/Canvas.h"
+#include "platform/view/Screen.h"
 #include "shell/SpriteButton.h"
 
 RatingPrompt* RatingPrompt::instance = nullptr;

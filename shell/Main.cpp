@@ -4,9 +4,9 @@
 #include "platform/anim/Tweens.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
-#include "platform/input/Camera.h"
 #include "platform/input/Input.h"
 #include "platform/system/System.h"
+#include "platform/view/Camera.h"
 #include "shell/SpriteButton.h"
 
 bool Main::exitcheck = false;

@@ -4,12 +4,12 @@
 
 #include "platform/ads/AdNetwork.h"
 #include "platform/ads/BannerView.h"
-#include "platform/input/Camera.h"
-#include "platform/input/Screen.h"
 #include "platform/physics/BoxVolume.h"
-#include "platform/render/Canvas.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/TextLabel.h"
+#include "platform/view/Camera.h"
+#include "platform/view/Canvas.h"
+#include "platform/view/Screen.h"
 
 namespace plat {
 

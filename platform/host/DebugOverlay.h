@@ -1,15 +1,13 @@
 #pragma once
 
-struct SDL_Renderer;
-
 namespace plat {
 
-class TextCache;
+class Renderer;
 class World;
-struct View;
 
 // Draws the outlines of the enabled touch areas of active objects (green; trigger volumes
-// orange) through the world view, and the name of the object under the pointer beside it.
-void drawTouchAreas(SDL_Renderer* target, TextCache& texts, World& world, const View& view);
+// orange) through the world view of the renderer's last frame, and the name of the object under
+// the pointer beside it. Nothing is drawn when that frame had no world view.
+void drawTouchAreas(Renderer& renderer, World& world);
 
 }  // namespace plat

@@ -1,9 +1,9 @@
 #include "platform/input/FingerEvents.h"
 
-#include "platform/input/Camera.h"
 #include "platform/input/Input.h"
 #include "platform/input/Raycast.h"
 #include "platform/physics/BoxVolume.h"
+#include "platform/view/Camera.h"
 
 namespace plat {
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "platform/core/World.h"
-#include "platform/input/Camera.h"
-#include "platform/input/Screen.h"
 #include "platform/physics/BoxVolume.h"
 #include "platform/physics/Volumes.h"
 #include "platform/physics/WorldBox.h"
-#include "platform/render/Canvas.h"
+#include "platform/view/Camera.h"
+#include "platform/view/Canvas.h"
+#include "platform/view/Screen.h"
 
 namespace plat {
 

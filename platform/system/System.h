@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/core/World.h"
-#include "platform/input/Screen.h"
+#include "platform/view/Screen.h"
 
 namespace plat {
 

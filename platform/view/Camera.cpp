@@ -1,6 +1,6 @@
-#include "platform/input/Camera.h"
+#include "platform/view/Camera.h"
 
-#include "platform/input/Screen.h"
+#include "platform/view/Screen.h"
 
 namespace plat {
 

@@ -2,10 +2,10 @@
 
 #include "audio/SoundManager.h"
 #include "platform/anim/Tweens.h"
-#include "platform/input/Camera.h"
 #include "platform/input/Input.h"
 #include "platform/render/Particles.h"
 #include "platform/render/Sprite.h"
+#include "platform/view/Camera.h"
 #include "stations/chassis/TruckSide.h"
 
 namespace chassis {

@@ -5,9 +5,9 @@
 #include "ads/MobAdsNetwork.h"
 #include "audio/SoundManager.h"
 #include "platform/anim/Tweens.h"
-#include "platform/input/Camera.h"
 #include "platform/physics/BoxVolume.h"
 #include "platform/render/Sprite.h"
+#include "platform/view/Camera.h"
 #include "shell/SpriteButton.h"
 #include "stations/chassis/ChassisScene.h"
 

@@ -5,8 +5,8 @@
 
 #include "ads/LocalClock.h"
 #include "platform/input/Input.h"
-#include "platform/input/Screen.h"
 #include "platform/system/System.h"
+#include "platform/view/Screen.h"
 #include "tests/support/GameFixture.h"
 
 namespace fs = std::filesystem;

@@ -11,10 +11,10 @@
 #include "audio/SoundManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/data/SceneLoader.h"
-#include "platform/input/Screen.h"
 #include "platform/physics/BoxVolume.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Sprite.h"
+#include "platform/view/Screen.h"
 #include "stations/chassis/TruckSide.h"
 #include "tests/support/GameFixture.h"
 
