@@ -19,7 +19,7 @@ void AdScreen::ensureRoot() {
   root_ = world.create("ads");
   root_->keepAcrossScenes();
   root_->add<AdPump>();
-  Object* layer = world.create("adBannerCanvas", root_);
+  Object* layer = world.create("adBannerCanvas", root_.get());
   layer->add<Canvas>()->order = bannerOrder;
   banner_ = world.create("adBanner", layer);
   banner_->add<Sprite>()->image = "UI/ad_banner";
@@ -52,14 +52,14 @@ bool AdScreen::open(FullScreenAd& ad, double now) {
   shownSerial_ = ad.serial_;
   shownFormat_ = ad.format();
   bool rewarded = shownFormat_ == AdFormat::Rewarded;
-  overlay_ = makePart(rewarded ? "adRewarded" : "adInterstitial", root_, "UI/ad_interstitial",
+  overlay_ = makePart(rewarded ? "adRewarded" : "adInterstitial", root_.get(), "UI/ad_interstitial",
                       overlayOrder, AdTouch::Body);
-  if (rewarded) label_ = addLabel(overlay_, "", overlayOrder + 1);
+  if (rewarded) label_ = addLabel(overlay_.get(), "", overlayOrder + 1);
   rewarded_ = false;
   secondsShown_ = -1;
   rewardAt_ = now + network_.rewardSeconds;
   if (!rewarded)
-    close_ = makePart("adClose", overlay_, "UI/btn_close", overlayOrder + 2, AdTouch::Close);
+    close_ = makePart("adClose", overlay_.get(), "UI/btn_close", overlayOrder + 2, AdTouch::Close);
   layoutOverlay();
   return true;
 }
@@ -106,7 +106,7 @@ void AdScreen::countDown(double now) {
   log("Rewarded test ad: reward earned");
   if (label_) label_->text = "Reward earned";
   network_.post(shownSerial_, AdEventKind::EarnedReward);
-  close_ = makePart("adClose", overlay_, "UI/btn_close", overlayOrder + 2, AdTouch::Close);
+  close_ = makePart("adClose", overlay_.get(), "UI/btn_close", overlayOrder + 2, AdTouch::Close);
 }
 
 namespace {
@@ -148,7 +148,7 @@ void AdScreen::layoutOverlay() {
   float w = bottomRight.x - topLeft.x, h = topLeft.y - bottomRight.y;
   float z = cam->object().position().z;
   Vec3 mid = (topLeft + bottomRight) * 0.5f;
-  place(overlay_, {mid.x, mid.y, z + 0.5f}, w, h);
+  place(overlay_.get(), {mid.x, mid.y, z + 0.5f}, w, h);
   // The caption sits on the picture's blank button, the close button on its cross.
   if (label_) {
     label_->object().setPosition({mid.x, mid.y - h * 0.37f, z + 0.4f});
@@ -159,16 +159,6 @@ void AdScreen::layoutOverlay() {
     close_->get<Sprite>()->size = {h * closeShare, h * closeShare};
     close_->get<BoxVolume>()->size = {h * closeTouchShare, h * closeTouchShare, 0.2f};
   }
-}
-
-void AdScreen::componentRemoved(Component& c) {
-  // Someone else destroyed one of the objects: forget it (and what hangs below it).
-  Object* o = &c.object();
-  if (o == root_) root_ = banner_ = overlay_ = close_ = nullptr, label_ = nullptr;
-  if (o == banner_) banner_ = nullptr;
-  if (o == overlay_) overlay_ = close_ = nullptr, label_ = nullptr;
-  if (&c == label_) label_ = nullptr;
-  if (o == close_) close_ = nullptr;
 }
 
 }  // namespace plat

@@ -138,12 +138,13 @@ class World {
   void holdLifecycle(bool hold) { holdLifecycle_ += hold ? 1 : -1; }
 
  private:
+  // A routine or a delayed call ends with its owner: an empty owner is swept.
   struct RoutineSlot {
-    Component* owner;
+    Handle<Component> owner;
     Routine::Handle handle;
   };
   struct DelayedCall {
-    Component* owner;
+    Handle<Component> owner;
     std::string op;
     double at;
   };
@@ -155,7 +156,7 @@ class World {
   void replaceScene(std::vector<std::unique_ptr<Object>> made, const std::string& name);
 
   std::vector<std::unique_ptr<Object>> objects_;
-  std::vector<Component*> pendingStart_;
+  std::vector<Handle<Component>> pendingStart_;  // added, not yet started
   std::vector<RoutineSlot> routines_;
   std::vector<DelayedCall> delayed_;
   std::set<std::string> unknownOps_;
