@@ -48,8 +48,8 @@ class RatingPrompt : public plat::Component {
 
   std::optional<RatingSettings> settings;
   std::function<void()> callback;
-  plat::Object* canvas = nullptr;
-  plat::Object* popup = nullptr;
+  plat::Handle<plat::Object> canvas;
+  plat::Handle<plat::Object> popup;
   bool enoughStars = false;
   bool closingNow = false;
 };

@@ -65,7 +65,7 @@ void Main::showBannerAd() {
 
 void Main::privacyBtn() {
   if (privacyBtnCheck) privacyBtnCheck->setActive(true);
-  setButtonEnabled(PPBtn, false);
+  setButtonEnabled(PPBtn.get(), false);
   setButtonEnabled("Play", false);
   exitcheck = false;
 }
@@ -85,7 +85,7 @@ void Main::BtnNo() {
   if (plat::Object* exit = plat::find("exit"))
     plat::tweens().move(exit, kExitHidden, 0.7f).ease(plat::Ease::Linear);
   exitcheck = true;
-  setButtonEnabled(PPBtn, true);
+  setButtonEnabled(PPBtn.get(), true);
   setButtonEnabled("Play", true);
   setButtonEnabled("rate", true);
   if (PPBtn) PPBtn->setActive(true);

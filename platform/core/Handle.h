@@ -57,6 +57,7 @@ class Handle {
 
   T* get() const { return exists() && !gone() ? ptr_ : nullptr; }
   T* operator->() const { return get(); }
+  T& operator*() const { return *get(); }
   explicit operator bool() const { return get() != nullptr; }
 
   // Whether this is a handle to `p`, and `p` has not been deleted (it may be destroyed or
