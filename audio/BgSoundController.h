@@ -6,6 +6,8 @@
 class BgSoundController : public plat::Component {
   PLAT_COMPONENT(BgSoundController)
  public:
+  // The music, a run-long singleton: the first copy to wake, null before that and again once
+  // it is destroyed (at the end of the World).
   static BgSoundController* Instance() { return instance; }
   void awake() override;
   void onDestroy() override;

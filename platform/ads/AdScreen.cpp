@@ -14,8 +14,8 @@
 namespace plat {
 
 void AdScreen::ensureRoot() {
-  if (root_ || !World::exists()) return;
-  World& world = World::current();
+  if (root_) return;
+  World& world = network_.world();
   root_ = world.create("ads");
   root_->keepAcrossScenes();
   root_->add<AdPump>();
@@ -27,7 +27,7 @@ void AdScreen::ensureRoot() {
 }
 
 TextLabel* AdScreen::addLabel(Object* on, const std::string& text, int order) {
-  auto* label = World::current().create(on->name + "Text", on)->add<TextLabel>();
+  auto* label = network_.world().create(on->name + "Text", on)->add<TextLabel>();
   label->text = text;
   label->color = {0.1f, 0.1f, 0.1f, 1};
   label->bold = true;
@@ -37,7 +37,7 @@ TextLabel* AdScreen::addLabel(Object* on, const std::string& text, int order) {
 
 Object* AdScreen::makePart(const std::string& name, Object* parent, const std::string& image,
                            int order, AdTouch::Part part) {
-  Object* o = World::current().create(name, parent);
+  Object* o = network_.world().create(name, parent);
   auto* sprite = o->add<Sprite>();
   sprite->image = image;
   sprite->order = order;
@@ -97,13 +97,13 @@ void AdScreen::countDown(double now) {
   int left = static_cast<int>(std::ceil(rewardAt_ - now - 1e-6));
   if (left > 0) {
     if (left == secondsShown_) return;
-    log("Rewarded test ad: " + std::to_string(left));
+    network_.world().log.write("Rewarded test ad: " + std::to_string(left));
     if (label_) label_->text = "Reward in " + std::to_string(left) + " s";
     secondsShown_ = left;
     return;
   }
   rewarded_ = true;
-  log("Rewarded test ad: reward earned");
+  network_.world().log.write("Rewarded test ad: reward earned");
   if (label_) label_->text = "Reward earned";
   network_.post(shownSerial_, AdEventKind::EarnedReward);
   close_ = makePart("adClose", overlay_.get(), "UI/btn_close", overlayOrder + 2, AdTouch::Close);

@@ -141,6 +141,7 @@ class Tweens : public Service {
   bool advancing_ = false;
 };
 
+// The current World's tweens: made on first use, they live as long as the World.
 inline Tweens& tweens() {
   return World::current().service<Tweens>();
 }

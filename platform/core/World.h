@@ -16,11 +16,17 @@
 
 namespace plat {
 
+class World;
+
 // A facility that lives as long as the World (input, tweens, physics, audio, ...). Each module
-// reaches its own through World::service<T>(); the World creates it on first use.
+// reaches its own through World::service<T>(); the World creates it on first use. Game code
+// reaches the current World's through a shortcut of the module (tweens(), input(), ...); a
+// service itself reaches its World through world().
 class Service {
  public:
   virtual ~Service() = default;
+  // The World that made this service.
+  World& world() const { return *world_; }
   // Called when the current scene is replaced, after its objects are gone.
   virtual void sceneUnloaded() {}
   // Called at the end of the frame for a component about to be deleted.
@@ -28,15 +34,20 @@ class Service {
   // Called at the end of the frame when destroyed objects are about to be deleted; they still
   // read as destroyed() here.
   virtual void objectsRemoving() {}
+
+ private:
+  friend class World;
+  World* world_ = nullptr;
 };
 
 // The running game: objects of the current scene and those kept across scenes, the clocks,
 // routines and delayed calls, the log, stored preferences, the random generator and the
 // services of the other platform modules.
 //
-// There is one World at a time; World::current() reaches it (tests make their own, one after
-// another). Frames are driven by the loop (platform/host/Loop.h), which calls the phase
-// functions below in the frame's order.
+// There is one World at a time, run-long: World::current() reaches it (tests make their own,
+// one after another). Inside platform/, code that has a component, an object or a service at
+// hand reaches the World through it instead. Frames are driven by the loop (platform/host/Loop.h),
+// which calls the phase functions below in the frame's order.
 class World {
  public:
   World();
@@ -112,6 +123,7 @@ class World {
     if (!slot) {
       auto s = std::make_unique<S>();
       S* raw = s.get();
+      raw->world_ = this;
       slot = std::move(s);
       serviceOrder_.push_back(raw);
       return *raw;

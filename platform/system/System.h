@@ -34,6 +34,7 @@ class System : public Service {
   void setOrientation(Orientation o);
 };
 
+// The current World's machine services: made on first use, they live as long as the World.
 inline System& systemServices() {
   return World::current().service<System>();
 }
