@@ -1,7 +1,6 @@
 #pragma once
 #include <cstdint>
 #include <type_traits>
-#include <vector>
 
 namespace plat {
 
@@ -9,12 +8,9 @@ class Component;
 
 namespace detail {
 // Slot generations shared by every handle: a slot's generation grows when what held it is
-// deleted, so a handle taken before no longer matches. Slot 0 is never used. Never deleted:
-// objects and handles may outlive the end of main.
-inline std::vector<std::uint32_t>& handleGenerations() {
-  static auto* generations = new std::vector<std::uint32_t>(1, 0);
-  return *generations;
-}
+// deleted, so a handle taken before no longer matches. Slot 0 is never used. Plain storage that
+// is never freed, so objects and handles may come and go before and after main.
+inline std::uint32_t* handleGenerations = nullptr;
 }  // namespace detail
 
 // Lets handles tell whether an object or component still exists. The slot is taken when the
@@ -70,7 +66,7 @@ class Handle {
   bool expired() const { return !empty() && !get(); }
 
  private:
-  bool exists() const { return index_ != 0 && detail::handleGenerations()[index_] == generation_; }
+  bool exists() const { return index_ != 0 && detail::handleGenerations[index_] == generation_; }
   bool gone() const {
     if constexpr (std::is_base_of_v<Component, std::remove_const_t<T>>)
       return ptr_->removed();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <new>
+#include <string>
+#include <vector>
 
 #include "platform/core/Handle.h"
 #include "platform/core/World.h"
@@ -70,6 +72,20 @@ TEST(Handle, ToAComponentEndsWhenItIsRemovedOrItsObjectDestroyed) {
   w.endFrame();
   EXPECT_EQ(removed.get(), nullptr);
   EXPECT_EQ(a->get<Recorder>(), nullptr);
+}
+
+// Enough handles to outgrow the slot table, half of them to objects that go.
+TEST(Handle, ManyHandlesEachFollowTheirOwnObject) {
+  plat::World w;
+  std::vector<Object*> objects;
+  std::vector<Handle<Object>> handles;
+  for (int i = 0; i < 5000; ++i) {
+    objects.push_back(w.create("o" + std::to_string(i)));
+    handles.emplace_back(objects.back());
+  }
+  for (int i = 0; i < 5000; i += 2) objects[i]->destroy();
+  w.endFrame();
+  for (int i = 0; i < 5000; ++i) ASSERT_EQ(handles[i].get(), i % 2 ? objects[i] : nullptr) << i;
 }
 
 TEST(Handle, OutlivesItsWorld) {
