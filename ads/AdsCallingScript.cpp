@@ -25,8 +25,8 @@ void show(plat::TextLabel* label, int value) {
 
 void AdsCallingScript::InitializeAds() {
   if (auto* ads = MobAdsNetwork::instance) ads->InitializeAds();
-  show(successCount, 0);
-  show(failCOunt, 0);
+  show(successCount.get(), 0);
+  show(failCOunt.get(), 0);
 }
 
 void AdsCallingScript::ShowInterstitial() {
@@ -64,10 +64,10 @@ void AdsCallingScript::ShowRewardedAd() {
 
 void AdsCallingScript::successCallback() {
   success += 1;
-  show(successCount, success);
+  show(successCount.get(), success);
 }
 
 void AdsCallingScript::failCallback() {
   fails += 1;
-  show(failCOunt, fails);
+  show(failCOunt.get(), fails);
 }

@@ -12,10 +12,10 @@ class TextLabel;
 class AdsCallingScript : public plat::Component {
   PLAT_COMPONENT(AdsCallingScript)
  public:
-  plat::TextLabel* successCount = nullptr;  // shows `success`
-  plat::TextLabel* failCOunt = nullptr;     // shows `fails`
-  int success = 0;                          // rewards earned
-  int fails = 0;                            // rewarded ads that could not be shown
+  plat::Handle<plat::TextLabel> successCount;  // shows `success`
+  plat::Handle<plat::TextLabel> failCOunt;     // shows `fails`
+  int success = 0;                             // rewards earned
+  int fails = 0;                               // rewarded ads that could not be shown
 
   // Bound to the panel's buttons; each forwards to MobAdsNetwork::instance.
   // InitializeAds also sets both labels to "0".

@@ -10,8 +10,8 @@
 class ConcentAndPolicy : public plat::Component {
   PLAT_COMPONENT(ConcentAndPolicy)
  public:
-  plat::Object* consentPanel = nullptr;
-  plat::Object* privacyPanel = nullptr;
+  plat::Handle<plat::Object> consentPanel;
+  plat::Handle<plat::Object> privacyPanel;
 
   void start() override;
 

@@ -22,7 +22,8 @@
 class MobAdsNetwork : public plat::Component {
   PLAT_COMPONENT(MobAdsNetwork)
  public:
-  // The one surviving service; null until the first copy is created.
+  // The one surviving service, a run-long singleton: set when the first copy wakes (its object
+  // survives scene loads), null before that and again once that copy is destroyed.
   static MobAdsNetwork* instance;
 
   std::string BannerID = plat::testBannerUnit;

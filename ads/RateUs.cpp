@@ -13,12 +13,12 @@ PLAT_DEFINE_TYPE(RateUs, t.field("rateUsBox", &RateUs::rateUsBox)
 void RateUs::BtnYes() {
   plat::prefs().setInt(PrefKeys::rated, 1);
   if (MobAdsNetwork::instance) MobAdsNetwork::instance->RateUs();
-  setButtonEnabled(nextBtn, true);
+  setButtonEnabled(nextBtn.get(), true);
   if (rateUsBox) rateUsBox->setActive(false);
 }
 
 void RateUs::BtnNo() {
   if (rateUsBox) rateUsBox->setActive(false);
   if (nextBtn) nextBtn->setActive(true);
-  setButtonEnabled(nextBtn, true);
+  setButtonEnabled(nextBtn.get(), true);
 }

@@ -6,8 +6,8 @@
 class RateUs : public plat::Component {
   PLAT_COMPONENT(RateUs)
  public:
-  plat::Object* rateUsBox = nullptr;
-  plat::Object* nextBtn = nullptr;
+  plat::Handle<plat::Object> rateUsBox;
+  plat::Handle<plat::Object> nextBtn;
 
   void BtnYes();
   void BtnNo();

@@ -7,11 +7,11 @@
 #include "platform/anim/Animator.h"
 #include "platform/anim/Tweens.h"
 #include "platform/core/World.h"
-#include "platform/input/Screen.h"
-#include "platform/render/Canvas.h"
 #include "platform/render/TextLabel.h"
 #include "platform/system/System.h"
 #include "shell/PrefKeys.h"
+#include "platform/view/Canvas.h"
+#include "platform/view/Screen.h"
 #include "shell/SpriteButton.h"
 
 RatingPrompt* RatingPrompt::instance = nullptr;
@@ -96,14 +96,14 @@ void RatingPrompt::display() {
   if (!canvas) return continueEngineStation();
   std::optional<int> highest;  // of the other canvases
   for (auto& o : world().objects())
-    if (auto* c = o->get<plat::Canvas>(); c && o.get() != canvas)
+    if (auto* c = o->get<plat::Canvas>(); c && o.get() != canvas.get())
       highest = std::max(highest.value_or(c->order), c->order);
   if (auto* c = canvas->get<plat::Canvas>()) {
     c->order = highest ? *highest + 1 : 2;  // a canvas alone gets order 2
     auto& screen = plat::screen();
     c->reference = screen.width > screen.height ? plat::Vec2{1920, 1080} : plat::Vec2{1080, 1920};
   }
-  popup = world().instantiate(settings->popupTemplate, canvas);
+  popup = world().instantiate(settings->popupTemplate, canvas.get());
   if (!popup) return continueEngineStation();
   setUpStarPopup();
 }
@@ -120,13 +120,13 @@ void label(plat::Object* popup, const char* name, const std::string& text) {
 
 void RatingPrompt::setUpStarPopup() {
   enoughStars = false;
-  label(popup, "mainText", settings->mainText);
-  label(popup, "send", settings->sendText);
-  label(popup, "notNow", settings->notNowText);
-  label(popup, "never", settings->neverText);
-  label(popup, "yes", settings->yesText);
-  label(popup, "no", settings->noText);
-  label(popup, "later", settings->laterText);
+  label(popup.get(), "mainText", settings->mainText);
+  label(popup.get(), "send", settings->sendText);
+  label(popup.get(), "notNow", settings->notNowText);
+  label(popup.get(), "never", settings->neverText);
+  label(popup.get(), "yes", settings->yesText);
+  label(popup.get(), "no", settings->noText);
+  label(popup.get(), "later", settings->laterText);
   setButtonEnabled(popup->findChild("send"), false);
   for (int i = 0; i < kStars; ++i)
     if (plat::Object* star = popup->findChild("Star_" + std::to_string(i)))
@@ -151,8 +151,8 @@ void RatingPrompt::starPressed(int k) {
 
 bool RatingPrompt::showing() {
   // The popup lives in the scene: a scene load may have taken it away.
-  if (canvas && !world().contains(canvas)) canvas = popup = nullptr, closingNow = false;
-  return popup != nullptr;
+  if (canvas.expired()) canvas = popup = nullptr, closingNow = false;
+  return popup.get() != nullptr;
 }
 
 void RatingPrompt::openStore() {

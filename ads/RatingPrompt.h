@@ -14,8 +14,10 @@
 class RatingPrompt : public plat::Component {
   PLAT_COMPONENT(RatingPrompt)
  public:
-  // The service, made (and counted as a run) on the first call of a run.
+  // The service, a run-long singleton: made (and counted as a run) on the first call of a run,
+  // on an object kept across scenes; made anew only when a new World runs.
   static RatingPrompt& Instance();
+  // The service if it has been made, else nullptr.
   static RatingPrompt* existing() { return instance; }
 
   // Shows the popup if the display rules allow; otherwise continues the engine station.
@@ -48,8 +50,8 @@ class RatingPrompt : public plat::Component {
 
   std::optional<RatingSettings> settings;
   std::function<void()> callback;
-  plat::Object* canvas = nullptr;
-  plat::Object* popup = nullptr;
+  plat::Handle<plat::Object> canvas;
+  plat::Handle<plat::Object> popup;
   bool enoughStars = false;
   bool closingNow = false;
 };

@@ -7,10 +7,10 @@
 #include "platform/ads/AdNetwork.h"
 #include "platform/core/World.h"
 #include "platform/host/App.h"
+#include "platform/host/Devices.h"
 #include "platform/host/HeadlessHost.h"
 #include "platform/host/Options.h"
 #include "platform/host/SdlHost.h"
-#include "platform/system/Devices.h"
 #include "shell/Autoplay.h"
 #include "shell/Game.h"
 

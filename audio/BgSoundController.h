@@ -9,6 +9,8 @@
 class BgSoundController : public plat::Component {
   PLAT_COMPONENT(BgSoundController)
  public:
+  // The music, a run-long singleton: the first copy to wake, null before that and again once
+  // it is destroyed (at the end of the World).
   static BgSoundController* Instance() { return instance; }
   // Makes `clip` the music: nothing changes when it already plays; otherwise the music source
   // switches to it and starts it from the beginning. No clip (or no source) changes nothing.

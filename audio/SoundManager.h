@@ -22,7 +22,7 @@ class SoundManager : public plat::Component {
   plat::AudioClip miss;  // the soft answer to a try that did not work
   std::vector<plat::AudioClip> arrayOfCheerUps;
   std::vector<plat::AudioClip> arrayRandomSounds;
-  std::vector<plat::Particles*> arrayPS;
+  std::vector<plat::Handle<plat::Particles>> arrayPS;
   plat::AudioClip LetsPlay, LetsGetCreative;
 
   // Plays `clip` once on the effect source without interrupting what sounds.

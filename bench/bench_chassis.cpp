@@ -5,7 +5,7 @@
 
 #include "platform/core/World.h"
 #include "platform/host/Loop.h"
-#include "platform/input/Screen.h"
+#include "platform/view/Screen.h"
 #include "shell/Autoplay.h"
 #include "stations/chassis/TruckSide.h"
 

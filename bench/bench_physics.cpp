@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "platform/core/World.h"
-#include "platform/input/Camera.h"
 #include "platform/input/Raycast.h"
-#include "platform/input/Screen.h"
 #include "platform/physics/BoxVolume.h"
 #include "platform/physics/Physics.h"
+#include "platform/view/Camera.h"
+#include "platform/view/Screen.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "platform/core/World.h"
-#include "platform/input/Camera.h"
 #include "platform/render/Offscreen.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Sprite.h"
+#include "platform/view/Camera.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <map>
 
 #include "platform/core/World.h"
-#include "platform/data/SceneLint.h"
+#include "platform/lint/SceneLint.h"
 
 namespace fs = std::filesystem;
 

@@ -1,7 +1,7 @@
 #include "effects/Eye.h"
 
-#include "platform/input/Camera.h"
 #include "platform/input/Input.h"
+#include "platform/view/Camera.h"
 
 PLAT_DEFINE_TYPE(Eye, t.field("lensOriginalPlace", &Eye::lensOriginalPlace))
 

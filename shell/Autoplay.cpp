@@ -6,9 +6,9 @@
 
 #include "platform/anim/Tweens.h"
 #include "platform/core/World.h"
-#include "platform/input/Camera.h"
 #include "platform/input/Input.h"
 #include "platform/physics/BoxVolume.h"
+#include "platform/view/Camera.h"
 #include "shell/SpriteButton.h"
 
 PLAT_DEFINE_TYPE(Autoplay, (void)t)

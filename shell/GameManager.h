@@ -2,7 +2,8 @@
 
 // The run-long game state: the truck choices made at the paint and decoration stations,
 // read by the final showcase, and how often the engine station's rate-us gate has run.
-// One instance per run, created on first access and never destroyed; nothing is saved.
+// One of the game's few run-long singletons: one instance per run, created on first access
+// (Instance()) and never destroyed, so it outlives every World; nothing is saved.
 class GameManager {
  public:
   static GameManager& Instance();

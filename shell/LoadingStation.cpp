@@ -10,7 +10,7 @@ void LoadingStation::startLoading() {
   if (loadingscene) loadingscene->setActive(true);
   // The progress grows the object named "bar" (found once the cover shows): that one starts
   // from zero too, whatever width the scene gave it and whether or not `bar` names it.
-  for (plat::Object* b : {bar, plat::find("bar")})
+  for (plat::Object* b : {bar.get(), plat::find("bar")})
     if (auto* s = b ? b->get<plat::Sprite>() : nullptr) s->size = {0, kBarHeight};
   ok = true;
 }

@@ -10,8 +10,8 @@
 // hides. The cover does not delay anything else the station starts.
 class LoadingStation : public plat::Component {
  public:
-  plat::Object* loadingscene = nullptr;
-  plat::Object* bar = nullptr;
+  plat::Handle<plat::Object> loadingscene;
+  plat::Handle<plat::Object> bar;
 
  protected:
   // Resets the bar to zero width, shows the cover and starts the progress.

@@ -4,10 +4,10 @@
 #include "platform/anim/Tweens.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
-#include "platform/input/Camera.h"
 #include "platform/input/Input.h"
 #include "platform/system/System.h"
 #include "shell/PrefKeys.h"
+#include "platform/view/Camera.h"
 #include "shell/SpriteButton.h"
 
 bool Main::exitcheck = false;
@@ -65,7 +65,7 @@ void Main::showBannerAd() {
 
 void Main::privacyBtn() {
   if (privacyBtnCheck) privacyBtnCheck->setActive(true);
-  setButtonEnabled(PPBtn, false);
+  setButtonEnabled(PPBtn.get(), false);
   setButtonEnabled("Play", false);
   setButtonEnabled("rate", false);  // the store is for grown-ups, not under their panel
   exitcheck = false;
@@ -91,7 +91,7 @@ void Main::BtnNo() {
   if (plat::Object* exit = plat::find("exit"))
     plat::tweens().move(exit, kExitHidden, 0.7f).ease(plat::Ease::Linear);
   exitcheck = true;
-  setButtonEnabled(PPBtn, true);
+  setButtonEnabled(PPBtn.get(), true);
   setButtonEnabled("Play", true);
   setButtonEnabled("rate", true);
   if (PPBtn) PPBtn->setActive(true);

@@ -10,8 +10,8 @@ class Main : public plat::Component {
   // True while the back key may open the exit dialog; shared with the consent panels.
   static bool exitcheck;
 
-  plat::Object* privacyBtnCheck = nullptr;
-  plat::Object* PPBtn = nullptr;
+  plat::Handle<plat::Object> privacyBtnCheck;
+  plat::Handle<plat::Object> PPBtn;
 
   void start() override;
   void update() override;

@@ -2,11 +2,11 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
-#include "platform/input/Camera.h"
 #include "platform/input/Input.h"
 #include "platform/input/Raycast.h"
 #include "platform/physics/BoxVolume.h"
 #include "platform/render/Sprite.h"
+#include "platform/view/Camera.h"
 
 PLAT_DEFINE_TYPE(SpriteButton, t.field("viewCamera", &SpriteButton::viewCamera)
                                    .field("ObjectNumber", &SpriteButton::ObjectNumber)

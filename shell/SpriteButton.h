@@ -21,11 +21,11 @@ using ButtonHandlerDelegate = plat::Notification<SpriteButton&>;
 class SpriteButton : public plat::Component {
   PLAT_COMPONENT(SpriteButton)
  public:
-  plat::Camera* viewCamera = nullptr;
+  plat::Handle<plat::Camera> viewCamera;
   int ObjectNumber = 0;
   std::string buttonDownSprite, buttonUpSprite, buttonPressedSprite;
   plat::AudioClip buttonDownSound, buttonUpSound, buttonPressedSound;
-  plat::Object* targetObject = nullptr;
+  plat::Handle<plat::Object> targetObject;
   std::string TouchDown, TouchUp;
   float targetScale = 1.1f;
   float scaleTime = 0.05f;
@@ -52,7 +52,7 @@ class SpriteButton : public plat::Component {
   void showImage(int id);
   void send(const std::string& op);
 
-  plat::Sprite* sprite = nullptr;
+  plat::Handle<plat::Sprite> sprite;
   int buttonDownSpriteId = -1, buttonUpSpriteId = -1, buttonPressedSpriteId = -1;
   bool buttonDown = false;
 };

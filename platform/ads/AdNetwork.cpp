@@ -29,7 +29,7 @@ AdNetwork::~AdNetwork() {
 }
 
 double AdNetwork::now() const {
-  return World::current().time.realTime;
+  return world().time.realTime;
 }
 
 void AdNetwork::initialize(std::function<void()> onReady) {
@@ -89,12 +89,12 @@ void AdNetwork::present(FullScreenAd& ad) {
   bool rewarded = ad.format() == AdFormat::Rewarded;
   if (!ad.isLoaded()) {
     if (rewarded) post(ad.serial_, AdEventKind::FailedToShow, "The ad has not loaded.");
-    log("Test ad network: the ad is not loaded");
+    world().log.write("Test ad network: the ad is not loaded");
     return;
   }
   if (!screen_.open(ad, now())) {
     if (rewarded) post(ad.serial_, AdEventKind::FailedToShow, "Another ad is showing.");
-    log("Test ad network: another ad is showing");
+    world().log.write("Test ad network: another ad is showing");
     return;
   }
   ad.loaded_ = false;

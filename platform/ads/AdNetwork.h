@@ -81,8 +81,6 @@ class AdNetwork : public Service {
   AdUnit* find(unsigned long serial) const;
   const BannerView* shownBanner() const;
 
-  void componentRemoved(Component& c) override { screen_.componentRemoved(c); }
-
  private:
   struct PendingInit {
     double at;

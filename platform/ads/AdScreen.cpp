@@ -4,22 +4,22 @@
 
 #include "platform/ads/AdNetwork.h"
 #include "platform/ads/BannerView.h"
-#include "platform/input/Camera.h"
-#include "platform/input/Screen.h"
 #include "platform/physics/BoxVolume.h"
-#include "platform/render/Canvas.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/TextLabel.h"
+#include "platform/view/Camera.h"
+#include "platform/view/Canvas.h"
+#include "platform/view/Screen.h"
 
 namespace plat {
 
 void AdScreen::ensureRoot() {
-  if (root_ || !World::exists()) return;
-  World& world = World::current();
+  if (root_) return;
+  World& world = network_.world();
   root_ = world.create("ads");
   root_->keepAcrossScenes();
   root_->add<AdPump>();
-  Object* layer = world.create("adBannerCanvas", root_);
+  Object* layer = world.create("adBannerCanvas", root_.get());
   layer->add<Canvas>()->order = bannerOrder;
   banner_ = world.create("adBanner", layer);
   banner_->add<Sprite>()->image = "UI/ad_banner";
@@ -27,7 +27,7 @@ void AdScreen::ensureRoot() {
 }
 
 TextLabel* AdScreen::addLabel(Object* on, const std::string& text, int order) {
-  auto* label = World::current().create(on->name + "Text", on)->add<TextLabel>();
+  auto* label = network_.world().create(on->name + "Text", on)->add<TextLabel>();
   label->text = text;
   label->color = {0.1f, 0.1f, 0.1f, 1};
   label->bold = true;
@@ -37,7 +37,7 @@ TextLabel* AdScreen::addLabel(Object* on, const std::string& text, int order) {
 
 Object* AdScreen::makePart(const std::string& name, Object* parent, const std::string& image,
                            int order, AdTouch::Part part) {
-  Object* o = World::current().create(name, parent);
+  Object* o = network_.world().create(name, parent);
   auto* sprite = o->add<Sprite>();
   sprite->image = image;
   sprite->order = order;
@@ -52,14 +52,14 @@ bool AdScreen::open(FullScreenAd& ad, double now) {
   shownSerial_ = ad.serial_;
   shownFormat_ = ad.format();
   bool rewarded = shownFormat_ == AdFormat::Rewarded;
-  overlay_ = makePart(rewarded ? "adRewarded" : "adInterstitial", root_, "UI/ad_interstitial",
+  overlay_ = makePart(rewarded ? "adRewarded" : "adInterstitial", root_.get(), "UI/ad_interstitial",
                       overlayOrder, AdTouch::Body);
-  if (rewarded) label_ = addLabel(overlay_, "", overlayOrder + 1);
+  if (rewarded) label_ = addLabel(overlay_.get(), "", overlayOrder + 1);
   rewarded_ = false;
   secondsShown_ = -1;
   rewardAt_ = now + network_.rewardSeconds;
   if (!rewarded)
-    close_ = makePart("adClose", overlay_, "UI/btn_close", overlayOrder + 2, AdTouch::Close);
+    close_ = makePart("adClose", overlay_.get(), "UI/btn_close", overlayOrder + 2, AdTouch::Close);
   layoutOverlay();
   return true;
 }
@@ -97,16 +97,16 @@ void AdScreen::countDown(double now) {
   int left = static_cast<int>(std::ceil(rewardAt_ - now - 1e-6));
   if (left > 0) {
     if (left == secondsShown_) return;
-    log("Rewarded test ad: " + std::to_string(left));
+    network_.world().log.write("Rewarded test ad: " + std::to_string(left));
     if (label_) label_->text = "Reward in " + std::to_string(left) + " s";
     secondsShown_ = left;
     return;
   }
   rewarded_ = true;
-  log("Rewarded test ad: reward earned");
+  network_.world().log.write("Rewarded test ad: reward earned");
   if (label_) label_->text = "Reward earned";
   network_.post(shownSerial_, AdEventKind::EarnedReward);
-  close_ = makePart("adClose", overlay_, "UI/btn_close", overlayOrder + 2, AdTouch::Close);
+  close_ = makePart("adClose", overlay_.get(), "UI/btn_close", overlayOrder + 2, AdTouch::Close);
 }
 
 namespace {
@@ -148,7 +148,7 @@ void AdScreen::layoutOverlay() {
   float w = bottomRight.x - topLeft.x, h = topLeft.y - bottomRight.y;
   float z = cam->object().position().z;
   Vec3 mid = (topLeft + bottomRight) * 0.5f;
-  place(overlay_, {mid.x, mid.y, z + 0.5f}, w, h);
+  place(overlay_.get(), {mid.x, mid.y, z + 0.5f}, w, h);
   // The caption sits on the picture's blank button, the close button on its cross.
   if (label_) {
     label_->object().setPosition({mid.x, mid.y - h * 0.37f, z + 0.4f});
@@ -159,16 +159,6 @@ void AdScreen::layoutOverlay() {
     close_->get<Sprite>()->size = {h * closeShare, h * closeShare};
     close_->get<BoxVolume>()->size = {h * closeTouchShare, h * closeTouchShare, 0.2f};
   }
-}
-
-void AdScreen::componentRemoved(Component& c) {
-  // Someone else destroyed one of the objects: forget it (and what hangs below it).
-  Object* o = &c.object();
-  if (o == root_) root_ = banner_ = overlay_ = close_ = nullptr, label_ = nullptr;
-  if (o == banner_) banner_ = nullptr;
-  if (o == overlay_) overlay_ = close_ = nullptr, label_ = nullptr;
-  if (&c == label_) label_ = nullptr;
-  if (o == close_) close_ = nullptr;
 }
 
 }  // namespace plat

@@ -40,18 +40,17 @@ class AdScreen {
   void ensureRoot();
   // Puts a full-screen ad up; false when one is already on screen.
   bool open(FullScreenAd& ad, double now);
-  bool overlayShowing() const { return overlay_ != nullptr; }
+  bool overlayShowing() const { return overlay_.get() != nullptr; }
   // Takes the full-screen ad down; its ad, if it still lives, is told it closed.
   void close();
   // A finger lifted on one of the drawn ads.
   void touched(AdTouch::Part part);
   // The full-screen ad's close button, when it has one.
-  Object* closeButton() const { return close_; }
+  Object* closeButton() const { return close_.get(); }
   // Runs the rewarded countdown and lays the objects out to the main camera.
   void update(double now);
-  void componentRemoved(Component& c);
 
-  Object* root() const { return root_; }
+  Object* root() const { return root_.get(); }
 
  private:
   Object* makePart(const std::string& name, Object* parent, const std::string& image, int order,
@@ -62,11 +61,12 @@ class AdScreen {
   void layoutOverlay();
 
   AdNetwork& network_;
-  Object* root_ = nullptr;
-  Object* banner_ = nullptr;  // under its canvas
-  Object* overlay_ = nullptr;
-  Object* close_ = nullptr;
-  TextLabel* label_ = nullptr;     // the full-screen ad's caption (the countdown)
+  // Someone else may destroy these objects: the handles then read empty.
+  Handle<Object> root_;
+  Handle<Object> banner_;  // under its canvas
+  Handle<Object> overlay_;
+  Handle<Object> close_;
+  Handle<TextLabel> label_;        // the full-screen ad's caption (the countdown)
   unsigned long shownSerial_ = 0;  // the ad on screen
   AdFormat shownFormat_ = AdFormat::Interstitial;
   double rewardAt_ = 0;  // when the rewarded countdown ends

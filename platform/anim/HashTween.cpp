@@ -7,7 +7,8 @@ namespace plat {
 namespace {
 
 void complain(Object* o, const std::string& what) {
-  World::current().log.write((o ? o->name : std::string("?")) + ": " + what);
+  World& world = o ? o->world() : World::current();
+  world.log.write((o ? o->name : std::string("?")) + ": " + what);
 }
 
 }  // namespace

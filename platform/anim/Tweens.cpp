@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_set>
 
 #include "platform/render/Sprite.h"
 
@@ -66,18 +65,19 @@ bool Tween::movesObject() const {
 }
 
 Vec3 Tween::readVec() const {
+  const Object* o = object_.get();
   switch (kind_) {
     case Kind::Move:
-      return object_->position();
+      return o->position();
     case Kind::MoveLocal:
-      return object_->localPosition;
+      return o->localPosition;
     case Kind::Rotate:
-      return object_->rotation();
+      return o->rotation();
     case Kind::RotateLocal:
     case Kind::RotateAdd:
-      return object_->localRotation;
+      return o->localRotation;
     case Kind::Scale:
-      return object_->localScale;
+      return o->localScale;
     default:
       return {};
   }
@@ -100,22 +100,23 @@ void Tween::place(Vec3 v) {
     if (!(axes_ & 2)) v.y = now.y;
     if (!(axes_ & 4)) v.z = now.z;
   }
+  Object* o = object_.get();
   switch (kind_) {
     case Kind::Move:
-      object_->setPosition(v);
+      o->setPosition(v);
       break;
     case Kind::MoveLocal:
-      object_->localPosition = v;
+      o->localPosition = v;
       break;
     case Kind::Rotate:
-      object_->setRotation(v);
+      o->setRotation(v);
       break;
     case Kind::RotateLocal:
     case Kind::RotateAdd:
-      object_->localRotation = v;
+      o->localRotation = v;
       break;
     case Kind::Scale:
-      object_->localScale = v;
+      o->localScale = v;
       break;
     default:
       break;
@@ -239,9 +240,9 @@ bool Tween::step(float dt) {
 
 void Tween::drop() {
   finished_ = true;
-  object_ = nullptr;
-  sprite_ = nullptr;
-  messageTarget_ = nullptr;
+  object_.reset();
+  sprite_.reset();
+  messageTarget_.reset();
 }
 
 // --- the service ---
@@ -288,13 +289,14 @@ Tween& Tweens::value(Object* o, float a, float b, float d, std::function<void(fl
 
 void Tweens::pause(Object* o) {
   for (auto& t : tweens_)
-    if (!t->finished_ && t->object_ == o && t->movesObject()) t->paused_ = true;
+    if (!t->finished_ && t->object_.refersTo(o) && t->movesObject()) t->paused_ = true;
 }
 
 void Tweens::restart(Object* o) {
   for (auto& p : tweens_) {
     Tween& t = *p;
-    if (t.finished_ || t.object_ != o || !t.movesObject()) continue;
+    // A destroyed object is left as it is; its tweens go at the end of the frame.
+    if (t.finished_ || !o || t.object_.get() != o || !t.movesObject()) continue;
     if (t.started_) {
       t.loopsDone_ = 0;
       t.elapsed_ = 0;
@@ -308,18 +310,18 @@ void Tweens::restart(Object* o) {
 
 void Tweens::cancelAll(Object* o) {
   for (auto& t : tweens_)
-    if (t->object_ == o) t->finished_ = true;
+    if (t->object_.refersTo(o)) t->finished_ = true;
 }
 
 void Tweens::cancelColor(const Sprite* s) {
   for (auto& t : tweens_)
-    if (t->kind_ == Tween::Kind::Color && t->sprite_ == s) t->finished_ = true;
+    if (t->kind_ == Tween::Kind::Color && t->sprite_.get() == s) t->finished_ = true;
 }
 
 int Tweens::countOn(const Object* o) const {
   int n = 0;
   for (auto& t : tweens_)
-    if (!t->finished_ && t->object_ == o) ++n;
+    if (!t->finished_ && t->object_.refersTo(o)) ++n;
   return n;
 }
 
@@ -343,7 +345,7 @@ void Tweens::advance(float dt) {
       continue;
     }
     if (t.paused_) continue;
-    if ((t.object_ && t.object_->destroyed()) || (t.sprite_ && t.sprite_->removed())) {
+    if (t.object_.expired() || t.sprite_.expired()) {
       t.drop();
       anyFinished = true;
       continue;
@@ -352,7 +354,7 @@ void Tweens::advance(float dt) {
     t.finished_ = anyFinished = true;
     auto fn = std::move(t.onComplete_);
     std::string message = std::move(t.message_);
-    if (Object* target = t.messageTarget_; target && !message.empty() && !target->destroyed())
+    if (Object* target = t.messageTarget_.get(); target && !message.empty())
       target->sendMessage(message);
     if (fn) fn();
   }
@@ -361,11 +363,8 @@ void Tweens::advance(float dt) {
 }
 
 void Tweens::sweepDestroyed() {
-  for (auto& t : tweens_) {
-    if (t->finished_) continue;
-    if (t->object_ && t->object_->destroyed()) t->drop();
-    if (t->messageTarget_ && t->messageTarget_->destroyed()) t->messageTarget_ = nullptr;
-  }
+  for (auto& t : tweens_)
+    if (!t->finished_ && (t->object_.expired() || t->sprite_.expired())) t->drop();
 }
 
 void Tweens::compact() {
@@ -375,11 +374,7 @@ void Tweens::compact() {
       tweens_.end());
 }
 
-void Tweens::componentRemoved(Component& c) {
-  // Called at the end of the frame, before the objects destroyed in it are deleted: every
-  // destroyed object is still readable here.
-  for (auto& t : tweens_)
-    if (!t->finished_ && t->sprite_ == &c) t->drop();
+void Tweens::componentRemoved(Component&) {
   sweepDestroyed();
   compact();
 }
@@ -391,13 +386,7 @@ void Tweens::objectsRemoving() {
 
 void Tweens::sceneUnloaded() {
   // The old scene's objects are gone; keep only tweens whose objects still live.
-  std::unordered_set<const Object*> living;
-  for (auto& o : World::current().objects()) living.insert(o.get());
-  for (auto& t : tweens_) {
-    if (t->finished_) continue;
-    if (t->object_ && !living.count(t->object_)) t->drop();
-    if (t->messageTarget_ && !living.count(t->messageTarget_)) t->messageTarget_ = nullptr;
-  }
+  sweepDestroyed();
   compact();
 }
 

@@ -40,7 +40,7 @@ class Tween {
 
   Kind kind() const { return kind_; }
   // The object it moves, turns or scales; for colour tweens the sprite's object.
-  Object* target() const { return object_; }
+  Object* target() const { return object_.get(); }
   bool finished() const { return finished_; }
   float duration() const { return duration_; }
 
@@ -70,8 +70,8 @@ class Tween {
   void drop();
 
   // What every frame reads comes first, so that advancing touches few cache lines.
-  Object* object_ = nullptr;
-  Sprite* sprite_ = nullptr;
+  Handle<Object> object_;
+  Handle<Sprite> sprite_;
   double elapsed_ = 0, delayLeft_ = 0;  // double: endless tweens run for hours
   Values from_, to_;                    // ends of the current repetition
   float duration_ = 0;
@@ -91,7 +91,7 @@ class Tween {
   float valueFrom_ = 0;   // Value tweens: the start as asked
   float delay_ = 0;
   std::function<void(float)> setter_;  // Value tweens
-  Object* messageTarget_ = nullptr;    // receives `message_` by name on completion
+  Handle<Object> messageTarget_;       // receives `message_` by name on completion
   std::string message_;
   std::function<void()> onComplete_;
 };
@@ -136,13 +136,14 @@ class Tweens : public Service {
  private:
   friend class HashTween;
   Tween& add(Tween::Kind k, Object* o, float duration);
-  // Drops tweens whose objects are destroyed; clears completion targets that are.
+  // Drops tweens whose objects are destroyed or whose sprites are removed.
   void sweepDestroyed();
   void compact();
   std::vector<std::unique_ptr<Tween>> tweens_;
   bool advancing_ = false;
 };
 
+// The current World's tweens: made on first use, they live as long as the World.
 inline Tweens& tweens() {
   return World::current().service<Tweens>();
 }

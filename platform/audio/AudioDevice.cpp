@@ -30,7 +30,7 @@ AudioDevice::~AudioDevice() {
 
 bool AudioDevice::openReal() {
   if (real_) return true;
-  Log& log = World::current().log;
+  Log& log = world().log;
   if (g_deviceTaken) {
     log.write("audio: the sound device is in use; playing silently");
     return false;
@@ -64,7 +64,7 @@ void AudioDevice::openSilent() {
 AudioClip AudioDevice::load(const std::string& path) {
   if (auto it = clips_.find(path); it != clips_.end()) return it->second;
   if (missing_.count(path)) return nullptr;
-  World& world = World::current();
+  World& world = this->world();
   std::error_code ec;
   std::string base = world.assetDir + "/" + path;
   std::string file;
@@ -93,7 +93,7 @@ AudioClip AudioDevice::load(const std::string& path) {
 void AudioDevice::loadChunk(ClipData& clip) {
   clip.chunk = Mix_LoadWAV(clip.file.c_str());
   if (!clip.chunk)
-    World::current().log.warn("audio: cannot decode " + clip.file + " (" + Mix_GetError() + ")");
+    world().log.warn("audio: cannot decode " + clip.file + " (" + Mix_GetError() + ")");
 }
 
 void AudioDevice::freeChunks() {
@@ -106,7 +106,7 @@ void AudioDevice::freeChunks() {
 Voice AudioDevice::start(const AudioClip& clip, float volume, bool loop) {
   Voice v;
   if (!clip) return v;
-  double now = World::current().time.realTime;
+  double now = world().time.realTime;
   v.clip = clip;
   v.endsAt = loop ? std::numeric_limits<double>::infinity() : now + clip->length;
   if (!real_ || !clip->chunk) return v;

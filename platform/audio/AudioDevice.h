@@ -50,6 +50,7 @@ class AudioDevice : public Service {
   bool real_ = false;
 };
 
+// The current World's sound backend: made on first use, it lives as long as the World.
 inline AudioDevice& audioDevice() {
   return World::current().service<AudioDevice>();
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "platform/core/Handle.h"
+
 namespace plat {
 
 class Object;
@@ -12,8 +14,9 @@ class Routine;
 // Behaviour attached to an object. Lifecycle: created (awake) -> enabled (onEnable) ->
 // started (start, before the first per-frame step, on the first frame after it was added)
 // -> per-frame steps (update) -> disabled (onDisable) -> destroyed (onDestroy). onQuit comes
-// to every living component when the application ends.
-class Component {
+// to every living component when the application ends. Keep a Handle<T> (Handle.h) to a
+// component across frames.
+class Component : public Tracked {
  public:
   virtual ~Component() = default;
   Component() = default;

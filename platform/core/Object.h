@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Handle.h"
 #include "platform/core/Math.h"
 
 namespace plat {
@@ -12,8 +13,8 @@ class World;
 
 // A scene object: a name, a tag, an active flag, a place in the hierarchy, a transform and
 // components. Objects are owned by their World; pointers stay valid until the end of the frame
-// in which the object is destroyed.
-class Object {
+// in which the object is destroyed. Keep a Handle<Object> (Handle.h) across frames.
+class Object : public Tracked {
  public:
   Object(World& world, std::string name, unsigned long serial);
   ~Object();

@@ -72,9 +72,15 @@ class Registry {
     return it == types_.end() ? nullptr : it->second;
   }
   const std::map<std::string, const TypeInfo*>& all() const { return types_; }
+  // The component that makes an object touchable, given on attach to a component whose type
+  // requires a touch area. Installed at start-up by the module that provides it (physics);
+  // nullptr until then.
+  void setTouchAreaType(const TypeInfo& info) { touchArea_ = &info; }
+  const TypeInfo* touchAreaType() const { return touchArea_; }
 
  private:
   std::map<std::string, const TypeInfo*> types_;
+  const TypeInfo* touchArea_ = nullptr;
 };
 Registry& registry();
 

@@ -85,40 +85,62 @@ struct FieldCodec<Color> {
   static nlohmann::json write(const Color& v) { return writeColor(v); }
 };
 
-// A reference to an object of the same file, by path or name; null for none.
+// Object and component references, by path or by a name unique in the file; null for none.
+// A component reference names its object; the component is the first of type T on it.
+template <class T>
+struct ReferenceCodec {
+  // Hands the referenced object or component to `set` once every object of the file exists.
+  template <class Set>
+  static std::string read(Set set, const nlohmann::json& j, LoadContext& ctx) {
+    if (j.is_null()) return set(nullptr), "";
+    if (!j.is_string()) return "expected an object name or path";
+    std::string ref = j.get<std::string>();
+    ctx.later([set, ref, &ctx]() -> std::string {
+      Object* o = ctx.resolve(ref);
+      if (!o) return "no object \"" + ref + "\"";
+      if constexpr (std::is_same_v<T, Object>) {
+        set(o);
+        return "";
+      } else {
+        T* c = o->get<T>();
+        set(c);
+        return c ? "" : "object \"" + ref + "\" has no " + T::typeInfo().name;
+      }
+    });
+    return "";
+  }
+  static nlohmann::json write(const T* v) {
+    if (!v) return nullptr;
+    if constexpr (std::is_same_v<T, Object>)
+      return v->path();
+    else
+      return v->object().path();
+  }
+};
+
 template <>
 struct FieldCodec<Object*> {
   static std::string read(Object*& v, const nlohmann::json& j, LoadContext& ctx) {
-    if (j.is_null()) return v = nullptr, "";
-    if (!j.is_string()) return "expected an object name or path";
-    std::string ref = j.get<std::string>();
-    ctx.later([&v, ref, &ctx]() -> std::string {
-      v = ctx.resolve(ref);
-      return v ? "" : "no object \"" + ref + "\"";
-    });
-    return "";
+    return ReferenceCodec<Object>::read([&v](Object* o) { v = o; }, j, ctx);
   }
-  static nlohmann::json write(Object* const& v) { return v ? nlohmann::json(v->path()) : nullptr; }
+  static nlohmann::json write(Object* const& v) { return ReferenceCodec<Object>::write(v); }
 };
 
-// A reference to a component: the object's path; the component is the first of type T on it.
 template <class T>
 struct FieldCodec<T*, std::enable_if_t<std::is_base_of_v<Component, T>>> {
   static std::string read(T*& v, const nlohmann::json& j, LoadContext& ctx) {
-    if (j.is_null()) return v = nullptr, "";
-    if (!j.is_string()) return "expected an object name or path";
-    std::string ref = j.get<std::string>();
-    ctx.later([&v, ref, &ctx]() -> std::string {
-      Object* o = ctx.resolve(ref);
-      if (!o) return "no object \"" + ref + "\"";
-      v = o->get<T>();
-      return v ? "" : "object \"" + ref + "\" has no " + T::typeInfo().name;
-    });
-    return "";
+    return ReferenceCodec<T>::read([&v](T* c) { v = c; }, j, ctx);
   }
-  static nlohmann::json write(T* const& v) {
-    return v ? nlohmann::json(v->object().path()) : nullptr;
+  static nlohmann::json write(T* const& v) { return ReferenceCodec<T>::write(v); }
+};
+
+// A handle field reads and shows like the pointer it replaces (null once the target is gone).
+template <class T>
+struct FieldCodec<Handle<T>> {
+  static std::string read(Handle<T>& v, const nlohmann::json& j, LoadContext& ctx) {
+    return ReferenceCodec<T>::read([&v](T* p) { v = p; }, j, ctx);
   }
+  static nlohmann::json write(const Handle<T>& v) { return ReferenceCodec<T>::write(v.get()); }
 };
 
 template <class T>

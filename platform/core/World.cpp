@@ -4,12 +4,22 @@
 #include <cassert>
 
 #include "platform/core/Type.h"
-#include "platform/data/SceneLoader.h"
 
 namespace plat {
 
 namespace {
 World* g_current = nullptr;
+World::FileBuilder g_buildFromFile = nullptr;
+
+std::string buildFile(World& world, const std::string& path,
+                      std::vector<std::unique_ptr<Object>>& out) {
+  if (!g_buildFromFile) return path + ": no scene loader";
+  return g_buildFromFile(world, path, out);
+}
+}  // namespace
+
+void World::setFileBuilder(FileBuilder build) {
+  g_buildFromFile = build;
 }
 
 World::World() {
@@ -95,7 +105,7 @@ void World::loadScene(const std::string& name) {
 
 bool World::loadSceneNow(const std::string& name) {
   std::vector<std::unique_ptr<Object>> made;
-  std::string err = buildFromFile(*this, assetDir + "/scenes/" + name + ".json", made);
+  std::string err = buildFile(*this, assetDir + "/scenes/" + name + ".json", made);
   if (!err.empty()) {
     log.warn("scene \"" + name + "\" not loaded: " + err);
     return false;
@@ -106,7 +116,7 @@ bool World::loadSceneNow(const std::string& name) {
 
 Object* World::instantiate(const std::string& templateName, Object* parent) {
   std::vector<std::unique_ptr<Object>> made;
-  std::string err = buildFromFile(*this, assetDir + "/templates/" + templateName + ".json", made);
+  std::string err = buildFile(*this, assetDir + "/templates/" + templateName + ".json", made);
   if (!err.empty() || made.empty()) {
     log.warn("template \"" + templateName + "\" not made: " + err);
     return nullptr;
@@ -155,10 +165,10 @@ void World::attached(Component& c) {
   if (holdLifecycle_ > 0 || c.awake_) return;
   if (c.type().requiresTouchArea) {
     bool has = false;
+    const TypeInfo* area = registry().touchAreaType();
     for (auto& other : c.object().components())
-      if (!other->removed() && other->type().name == "BoxVolume") has = true;
-    if (!has)
-      if (const TypeInfo* area = registry().find("BoxVolume")) c.object().attach(area->create());
+      if (!other->removed() && &other->type() == area) has = true;
+    if (!has && area) c.object().attach(area->create());
   }
   wake(c);
 }
@@ -208,12 +218,13 @@ void World::beginFrame(float dt, float realDt) {
 
 void World::startAndUpdate() {
   // Components added during this phase start on the next frame.
-  std::vector<Component*> starting;
+  std::vector<Handle<Component>> starting;
   starting.swap(pendingStart_);
-  for (Component* c : starting) {
-    if (c->removed_) continue;
+  for (const Handle<Component>& h : starting) {
+    Component* c = h.get();
+    if (!c) continue;  // removed
     if (!c->isActiveAndEnabled()) {
-      pendingStart_.push_back(c);  // starts when first enabled
+      pendingStart_.push_back(h);  // starts when first enabled
       continue;
     }
     c->started_ = true;
@@ -255,16 +266,16 @@ void World::resume(RoutineSlot& slot) {
 
 void World::stopRoutines(Component& owner) {
   for (auto& s : routines_)
-    if (s.owner == &owner) s.owner = nullptr;  // swept after the routines' phase
+    if (s.owner.refersTo(&owner)) s.owner.reset();  // swept after the routines' phase
 }
 
 void World::runRoutines() {
   size_t n = routines_.size();
   for (size_t i = 0; i < n; ++i) {
     RoutineSlot& s = routines_[i];
-    if (!s.handle || !s.owner) continue;
-    if (s.owner->removed_ || !s.owner->object().activeInHierarchy()) {
-      s.owner = nullptr;
+    if (!s.handle || !s.owner) continue;  // stopped, or its owner removed: swept below
+    if (!s.owner->object().activeInHierarchy()) {
+      s.owner.reset();
       continue;
     }
     const RoutineWait& w = s.handle.promise().wait;
@@ -291,15 +302,16 @@ void World::runRoutines() {
     }
   }
   for (auto& d : due) {
-    if (!d.owner || d.owner->removed_) continue;
-    auto& ops = d.owner->type().operations;
+    Component* owner = d.owner.get();
+    if (!owner) continue;
+    auto& ops = owner->type().operations;
     auto it = ops.find(d.op);
     if (it == ops.end())
-      unknownOperation(d.owner->object(), d.op);
+      unknownOperation(owner->object(), d.op);
     else if (it->second.call)
-      it->second.call(*d.owner);
+      it->second.call(*owner);
     else
-      it->second.callInt(*d.owner, 0);
+      it->second.callInt(*owner, 0);
   }
 }
 
@@ -317,17 +329,16 @@ void World::runFixedSteps(const std::function<void()>& step) {
 
 void World::dropRoutinesOf(const Component* c) {
   for (auto& s : routines_)
-    if (s.owner == c) {
-      s.owner = nullptr;
+    if (s.owner.refersTo(c)) {
+      s.owner.reset();
       if (s.handle) s.handle.destroy(), s.handle = {};
     }
   for (auto& d : delayed_)
-    if (d.owner == c) d.owner = nullptr;
+    if (d.owner.refersTo(c)) d.owner.reset();
   delayed_.erase(std::remove_if(delayed_.begin(), delayed_.end(),
                                 [](const DelayedCall& d) { return !d.owner; }),
                  delayed_.end());
-  pendingStart_.erase(std::remove(pendingStart_.begin(), pendingStart_.end(), c),
-                      pendingStart_.end());
+  std::erase_if(pendingStart_, [c](const Handle<Component>& h) { return h.refersTo(c); });
 }
 
 void World::endFrame() {

@@ -17,11 +17,17 @@
 
 namespace plat {
 
+class World;
+
 // A facility that lives as long as the World (input, tweens, physics, audio, ...). Each module
-// reaches its own through World::service<T>(); the World creates it on first use.
+// reaches its own through World::service<T>(); the World creates it on first use. Game code
+// reaches the current World's through a shortcut of the module (tweens(), input(), ...); a
+// service itself reaches its World through world().
 class Service {
  public:
   virtual ~Service() = default;
+  // The World that made this service.
+  World& world() const { return *world_; }
   // Called when the current scene is replaced, after its objects are gone.
   virtual void sceneUnloaded() {}
   // Called at the end of the frame for a component about to be deleted.
@@ -29,15 +35,20 @@ class Service {
   // Called at the end of the frame when destroyed objects are about to be deleted; they still
   // read as destroyed() here.
   virtual void objectsRemoving() {}
+
+ private:
+  friend class World;
+  World* world_ = nullptr;
 };
 
 // The running game: objects of the current scene and those kept across scenes, the clocks,
 // routines and delayed calls, the log, stored preferences, the random generator and the
 // services of the other platform modules.
 //
-// There is one World at a time; World::current() reaches it (tests make their own, one after
-// another). Frames are driven by the loop (platform/host/Loop.h), which calls the phase
-// functions below in the frame's order.
+// There is one World at a time, run-long: World::current() reaches it (tests make their own,
+// one after another). Inside platform/, code that has a component, an object or a service at
+// hand reaches the World through it instead. Frames are driven by the loop (platform/host/Loop.h),
+// which calls the phase functions below in the frame's order.
 class World {
  public:
   World();
@@ -77,6 +88,12 @@ class World {
   bool loadSceneNow(const std::string& name);
   // Makes a new object tree from assets/templates/NAME.json; nullptr (and a log line) on error.
   Object* instantiate(const std::string& templateName, Object* parent = nullptr);
+  // Reads a scene or template file into objects (roots and children in file order, not yet
+  // woken): "" or what was wrong. The scene loader (platform/data) installs itself here at
+  // start-up, so the World does not depend on the file format.
+  using FileBuilder = std::string (*)(World& world, const std::string& path,
+                                      std::vector<std::unique_ptr<Object>>& out);
+  static void setFileBuilder(FileBuilder build);
 
   // --- messages ---
   // Logs "<object>: no operation <op>" the first time an unknown operation is sent to that
@@ -108,6 +125,7 @@ class World {
     if (!slot) {
       auto s = std::make_unique<S>();
       S* raw = s.get();
+      raw->world_ = this;
       slot = std::move(s);
       serviceOrder_.push_back(raw);
       return *raw;
@@ -134,12 +152,13 @@ class World {
   void holdLifecycle(bool hold) { holdLifecycle_ += hold ? 1 : -1; }
 
  private:
+  // A routine or a delayed call ends with its owner: an empty owner is swept.
   struct RoutineSlot {
-    Component* owner;
+    Handle<Component> owner;
     Routine::Handle handle;
   };
   struct DelayedCall {
-    Component* owner;
+    Handle<Component> owner;
     std::string op;
     double at;
   };
@@ -151,7 +170,7 @@ class World {
   void replaceScene(std::vector<std::unique_ptr<Object>> made, const std::string& name);
 
   std::vector<std::unique_ptr<Object>> objects_;
-  std::vector<Component*> pendingStart_;
+  std::vector<Handle<Component>> pendingStart_;  // added, not yet started
   std::vector<RoutineSlot> routines_;
   std::vector<DelayedCall> delayed_;
   std::set<std::pair<unsigned long, std::string>> unknownOps_;  // (object serial, operation)

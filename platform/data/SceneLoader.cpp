@@ -219,6 +219,17 @@ std::string buildFromJson(World& world, const nlohmann::json& doc, const std::st
   return err;
 }
 
+namespace {
+// Worlds load their scenes and templates through this loader.
+const bool installed = [] {
+  World::setFileBuilder([](World& world, const std::string& path,
+                           std::vector<std::unique_ptr<Object>>& out) {
+    return buildFromFile(world, path, out);
+  });
+  return true;
+}();
+}  // namespace
+
 std::string buildFromFile(World& world, const std::string& path,
                           std::vector<std::unique_ptr<Object>>& out, const FieldVisitor& visit) {
   std::ifstream in(path);

@@ -9,8 +9,8 @@
 #include "platform/host/Loop.h"
 #include "platform/host/Options.h"
 #include "platform/host/Script.h"
-#include "platform/input/Screen.h"
 #include "platform/system/Paths.h"
+#include "platform/view/Screen.h"
 
 namespace fs = std::filesystem;
 

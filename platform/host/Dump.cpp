@@ -3,11 +3,11 @@
 #include "platform/core/Type.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/core/World.h"
-#include "platform/input/Camera.h"
 #include "platform/physics/BoxVolume.h"
 #include "platform/render/Particles.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/TextLabel.h"
+#include "platform/view/Camera.h"
 
 namespace plat {
 

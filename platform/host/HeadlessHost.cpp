@@ -1,8 +1,8 @@
 #include "platform/host/HeadlessHost.h"
 
 #include "platform/core/World.h"
-#include "platform/input/Screen.h"
 #include "platform/render/Offscreen.h"
+#include "platform/view/Screen.h"
 
 namespace plat {
 

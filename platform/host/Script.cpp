@@ -9,9 +9,9 @@
 #include "platform/core/Type.h"
 #include "platform/core/World.h"
 #include "platform/host/Dump.h"
-#include "platform/input/Camera.h"
 #include "platform/input/Input.h"
-#include "platform/input/ScreenPoint.h"
+#include "platform/view/Camera.h"
+#include "platform/view/ScreenPoint.h"
 
 namespace plat {
 

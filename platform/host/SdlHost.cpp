@@ -9,11 +9,12 @@
 #include <string>
 
 #include "platform/core/World.h"
+#include "platform/host/DebugOverlay.h"
 #include "platform/host/Options.h"
 #include "platform/input/Input.h"
-#include "platform/input/Screen.h"
 #include "platform/render/Offscreen.h"
 #include "platform/render/Renderer.h"
+#include "platform/view/Screen.h"
 
 namespace plat {
 
@@ -265,7 +266,7 @@ void SdlHost::draw(World& world) {
   Impl& d = *impl_;
   d.followDrawable(world);
   d.renderer->draw(world);
-  if (d.overlay) d.renderer->drawDebugOverlay(world);
+  if (d.overlay) drawTouchAreas(*d.renderer, world);
   if (d.shotAsked) {
     d.shotAsked = false;
     // Beside the stored preferences: the user's data folder (or --data-dir).

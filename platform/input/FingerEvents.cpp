@@ -1,20 +1,24 @@
 #include "platform/input/FingerEvents.h"
 
-#include "platform/input/Camera.h"
 #include "platform/input/Input.h"
 #include "platform/input/Raycast.h"
 #include "platform/physics/BoxVolume.h"
+#include "platform/view/Camera.h"
 
 namespace plat {
+
+BoxVolume* FingerEvents::pressed() const {
+  return pressed_.get();
+}
 
 bool FingerEvents::pressLives() const {
   return pressed_ && pressed_->isActiveAndEnabled();
 }
 
 void FingerEvents::tell(Kind kind) {
-  BoxVolume* area = pressed_;
+  BoxVolume* area = pressed_.get();
   // Index loop and fresh lookups: a receiver may add components, or end the press.
-  for (size_t i = 0; pressed_ == area && pressLives(); ++i) {
+  for (size_t i = 0; pressed_.get() == area && pressLives(); ++i) {
     Object& o = area->object();
     if (i >= o.components().size()) return;
     Component* c = o.components()[i].get();
@@ -57,10 +61,6 @@ void FingerEvents::dispatch() {
       pressed_ = nullptr;
     }
   }
-}
-
-void FingerEvents::componentRemoved(Component& c) {
-  if (&c == pressed_) pressed_ = nullptr;
 }
 
 void FingerEvents::sceneUnloaded() {

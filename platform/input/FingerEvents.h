@@ -26,9 +26,8 @@ class FingerEvents : public Service {
  public:
   void dispatch();
   // The pressed touch area, or nullptr.
-  BoxVolume* pressed() const { return pressed_; }
+  BoxVolume* pressed() const;
 
-  void componentRemoved(Component& c) override;
   void sceneUnloaded() override;
 
  private:
@@ -37,7 +36,7 @@ class FingerEvents : public Service {
   void tell(Kind kind);
   bool pressLives() const;
 
-  BoxVolume* pressed_ = nullptr;
+  Handle<BoxVolume> pressed_;
 };
 
 }  // namespace plat

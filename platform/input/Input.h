@@ -58,6 +58,7 @@ class Input : public Service {
   bool held_ = false, wentDown_ = false, wentUp_ = false, back_ = false;
 };
 
+// The current World's input model: made on first use, it lives as long as the World.
 inline Input& input() {
   return World::current().service<Input>();
 }

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "platform/core/World.h"
-#include "platform/input/Camera.h"
-#include "platform/input/Screen.h"
 #include "platform/physics/BoxVolume.h"
 #include "platform/physics/Volumes.h"
 #include "platform/physics/WorldBox.h"
-#include "platform/render/Canvas.h"
+#include "platform/view/Camera.h"
+#include "platform/view/Canvas.h"
+#include "platform/view/Screen.h"
 
 namespace plat {
 
@@ -33,7 +33,7 @@ bool hitDistance(WorldBox& box, Vec3 origin, float& distance) {
 constexpr float kCanvasBand = 1000.0f;
 
 bool canvasHit(const Canvas& canvas, Vec2 screen, WorldBox& box, float& distance) {
-  const Screen& s = World::current().service<Screen>();
+  const Screen& s = canvas.world().service<Screen>();
   float scale = canvas.scaleFor(s.width, s.height);
   if (scale <= 0) return false;
   Vec3 local{(screen.x - s.width * 0.5f) / scale, (s.height * 0.5f - screen.y) / scale, 0};
@@ -60,8 +60,9 @@ bool rayDistance(const Canvases& canvases, Vec2 screen, Vec3 origin, const Objec
 std::optional<RayHit> raycast(const Camera& camera, Vec2 screen, float maxDistance) {
   Vec3 origin = camera.screenToWorld(screen, 0);
   RayHit best{nullptr, maxDistance};
-  const Canvases& canvases = World::current().service<Canvases>();
-  for (const Volumes::Entry& e : World::current().service<Volumes>().all()) {
+  World& world = camera.world();
+  const Canvases& canvases = world.service<Canvases>();
+  for (const Volumes::Entry& e : world.service<Volumes>().all()) {
     WorldBox box;
     float d;
     if (!placeWorldBox(*e.volume, *e.object, box) ||
@@ -77,7 +78,7 @@ std::optional<RayHit> raycast(const Camera& camera, Vec2 screen, float maxDistan
 std::optional<float> raycastVolume(const Camera& camera, Vec2 screen, const BoxVolume& volume) {
   WorldBox box;
   float d;
-  const Canvases& canvases = World::current().service<Canvases>();
+  const Canvases& canvases = volume.world().service<Canvases>();
   if (!placeWorldBox(volume, box) ||
       !rayDistance(canvases, screen, camera.screenToWorld(screen, 0), volume.object(), box, d))
     return std::nullopt;

@@ -12,6 +12,14 @@ PLAT_DEFINE_TYPE(BoxVolume, t.field("center", &BoxVolume::center)
                                 .field("isTrigger", &BoxVolume::isTrigger))
 PLAT_DEFINE_TYPE(Body, t.field("kinematic", &Body::kinematic))
 
+namespace {
+// A box volume is the touch area of components that require one.
+const bool touchAreaInstalled = [] {
+  registry().setTouchAreaType(BoxVolume::typeInfo());
+  return true;
+}();
+}  // namespace
+
 void BoxVolume::awake() {
   if (size == Vec3{}) {
     if (auto* s = object().get<Sprite>()) size = {s->size.x, s->size.y, 0.2f};

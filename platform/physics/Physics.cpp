@@ -39,7 +39,7 @@ void tellBoth(BoxVolume& a, BoxVolume& b, Contact kind) {
 }  // namespace
 
 void Physics::gather() {
-  World& world = World::current();
+  World& world = this->world();
   items_.clear();
   minX_.clear(), maxX_.clear(), minY_.clear(), maxY_.clear();
   for (const Volumes::Entry& e : world.service<Volumes>().all()) {

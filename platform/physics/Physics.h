@@ -58,6 +58,7 @@ class Physics : public Service {
   std::vector<Pair> current_, previous_;            // sorted
 };
 
+// The current World's trigger contacts: made on first use, they live as long as the World.
 inline Physics& physics() {
   return World::current().service<Physics>();
 }

@@ -4,11 +4,11 @@
 #include <map>
 
 #include "platform/core/World.h"
-#include "platform/render/Canvas.h"
 #include "platform/render/Particles.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteMask.h"
 #include "platform/render/TextLabel.h"
+#include "platform/view/Canvas.h"
 
 namespace plat {
 

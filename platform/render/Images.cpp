@@ -19,7 +19,7 @@ const Images::Source* Images::load(const std::string& path) {
   if (it != sources_.end()) return it->second.get();
   std::unique_ptr<Source> found;
   if (!path.empty()) {
-    std::string base = World::current().assetDir + "/images/" + path;
+    std::string base = world().assetDir + "/images/" + path;
     bool explicitType = endsWith(path, ".svg") || endsWith(path, ".png");
     for (const std::string& file : explicitType ? std::vector<std::string>{base}
                                                 : std::vector{base + ".svg", base + ".png"}) {
@@ -39,12 +39,12 @@ const Images::Source* Images::load(const std::string& path) {
 const Images::Source* Images::find(const std::string& path) {
   if (path.empty()) return nullptr;
   const Source* s = load(path);
-  if (!s && reported_.insert(path).second) World::current().log.warn("image not found: " + path);
+  if (!s && reported_.insert(path).second) world().log.warn("image not found: " + path);
   return s;
 }
 
 void Images::unreadable(const std::string& path) {
-  if (reported_.insert(path).second) World::current().log.warn("image not readable: " + path);
+  if (reported_.insert(path).second) world().log.warn("image not readable: " + path);
 }
 
 bool Images::exists(const std::string& path) {

@@ -64,7 +64,7 @@ float Particles::sizeOf(const Particle& p) const {
 }
 
 void Particles::emit(int count) {
-  Random& random = World::current().random;
+  Random& random = world().random;
   const Object& o = object();
   Vec3 origin = o.position(), scale = o.lossyScale();
   float turn = o.rotation().z;
@@ -91,7 +91,7 @@ void Particles::emit(int count) {
 }
 
 void Particles::update() {
-  float dt = World::current().time.deltaTime;
+  float dt = world().time.deltaTime;
   for (auto& p : particles_) {
     p.age += dt;
     p.velocity.y -= gravity * dt;

@@ -6,9 +6,6 @@
 #include <cmath>
 
 #include "platform/core/World.h"
-#include "platform/input/Camera.h"
-#include "platform/render/Canvas.h"
-#include "platform/render/DebugOverlay.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Images.h"
 #include "platform/render/Particles.h"
@@ -18,6 +15,8 @@
 #include "platform/render/TextLabel.h"
 #include "platform/render/TextureCache.h"
 #include "platform/render/View.h"
+#include "platform/view/Camera.h"
+#include "platform/view/Canvas.h"
 
 namespace plat {
 
@@ -226,8 +225,12 @@ void Renderer::draw(World& world) {
   d.texts.endFrame();
 }
 
-void Renderer::drawDebugOverlay(World& world) {
-  if (impl_->hasWorldView) drawTouchAreas(impl_->target, impl_->texts, world, impl_->worldView);
+const View* Renderer::worldView() const {
+  return impl_->hasWorldView ? &impl_->worldView : nullptr;
+}
+
+TextCache& Renderer::texts() {
+  return impl_->texts;
 }
 
 }  // namespace plat

@@ -5,7 +5,9 @@ struct SDL_Renderer;
 
 namespace plat {
 
+class TextCache;
 class World;
+struct View;
 
 // Draws a World into an SDL renderer (a window's, or a software one on a surface). A frame is
 // black, with the main camera's viewport filled in the camera's background colour (bars
@@ -23,10 +25,12 @@ class Renderer {
 
   // Draws the world's current frame over the whole output of the target.
   void draw(World& world);
-  // On top of a drawn frame: outlines of the enabled touch areas (green, triggers orange) and
-  // the name of the object under the pointer.
-  void drawDebugOverlay(World& world);
   SDL_Renderer* target() const;
+  // The world layer's view of the last drawn frame, or nullptr when it had none (no active
+  // main camera). Drawing over a frame (the window host's debug overlay) goes through it.
+  const View* worldView() const;
+  // The texts of this target, for drawing over a frame.
+  TextCache& texts();
 
  private:
   struct Impl;

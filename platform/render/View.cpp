@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "platform/core/Object.h"
-#include "platform/input/Camera.h"
-#include "platform/render/Canvas.h"
+#include "platform/view/Camera.h"
+#include "platform/view/Canvas.h"
 
 namespace plat {
 

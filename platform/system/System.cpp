@@ -86,7 +86,7 @@ const bool registered = [] {
 }  // namespace
 
 bool System::openURL(const std::string& url) {
-  Log& log = World::current().log;
+  Log& log = world().log;
   if (!hasScheme(url)) {
     log.warn("system: cannot open URL \"" + url + "\"");
     return false;
@@ -111,15 +111,15 @@ bool System::networkReachable() {
 }
 
 void System::quit() {
-  World::current().requestQuit();
+  world().requestQuit();
 }
 
 void System::setCursorVisible(bool visible) {
-  World::current().service<Input>().cursorVisible = visible;
+  world().service<Input>().cursorVisible = visible;
 }
 
 void System::setOrientation(Orientation o) {
-  World::current().service<Screen>().orientation = o;
+  world().service<Screen>().orientation = o;
 }
 
 }  // namespace plat

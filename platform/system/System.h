@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/core/World.h"
-#include "platform/input/Screen.h"
+#include "platform/view/Screen.h"
 
 namespace plat {
 
@@ -36,6 +36,7 @@ class System : public Service {
   void setOrientation(Orientation o);
 };
 
+// The current World's machine services: made on first use, they live as long as the World.
 inline System& systemServices() {
   return World::current().service<System>();
 }

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "platform/anim/Tweens.h"
-#include "platform/input/Camera.h"
 #include "platform/physics/BoxVolume.h"
 #include "platform/render/Sprite.h"
+#include "platform/view/Camera.h"
 #include "shell/LoadingStation.h"
 #include "stations/chassis/Drag.h"
 #include "stations/chassis/TruckSide.h"

@@ -1,7 +1,7 @@
 #include "stations/common/Finger.h"
 
 #include "platform/core/Object.h"
-#include "platform/input/Camera.h"
+#include "platform/view/Camera.h"
 #include "platform/input/Input.h"
 
 namespace station {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/core/Object.h"
-#include "platform/input/Camera.h"
+#include "platform/view/Camera.h"
 #include "platform/physics/BoxVolume.h"
 #include "platform/render/Sprite.h"
 

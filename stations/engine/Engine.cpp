@@ -7,7 +7,7 @@
 #include "audio/SoundManager.h"
 #include "platform/anim/Tweens.h"
 #include "platform/core/World.h"
-#include "platform/input/Camera.h"
+#include "platform/view/Camera.h"
 #include "platform/system/System.h"
 #include "shell/GameManager.h"
 #include "shell/LoadingStation.h"

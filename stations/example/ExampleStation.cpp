@@ -1,7 +1,7 @@
 #include "stations/example/ExampleStation.h"
 
 #include "platform/core/World.h"
-#include "platform/input/Camera.h"
+#include "platform/view/Camera.h"
 #include "shell/LoadingStation.h"
 #include "stations/common/Motion.h"
 #include "stations/example/example_drag.h"

@@ -2,7 +2,7 @@
 
 #include "ads/MobAdsNetwork.h"
 #include "platform/core/World.h"
-#include "platform/input/Camera.h"
+#include "platform/view/Camera.h"
 #include "stations/common/Motion.h"
 #include "stations/common/Names.h"
 #include "stations/interior/interiror_drag.h"

@@ -31,12 +31,12 @@ TEST_F(AdsTestScene, EveryButtonCallsAnOperationOfThePanel) {
     if (auto* b = o->get<SpriteButton>()) {
       SCOPED_TRACE(o->name);
       ++buttons;
-      EXPECT_EQ(b->targetObject, &panel->object());
+      EXPECT_EQ(b->targetObject.get(), &panel->object());
       EXPECT_TRUE(AdsCallingScript::typeInfo().operations.count(b->TouchUp));
     }
   EXPECT_EQ(buttons, 7);
-  EXPECT_EQ(panel->successCount, s.world.find("successCount")->get<plat::TextLabel>());
-  EXPECT_EQ(panel->failCOunt, s.world.find("failCOunt")->get<plat::TextLabel>());
+  EXPECT_EQ(panel->successCount.get(), s.world.find("successCount")->get<plat::TextLabel>());
+  EXPECT_EQ(panel->failCOunt.get(), s.world.find("failCOunt")->get<plat::TextLabel>());
   ASSERT_NE(MobAdsNetwork::instance, nullptr);
   EXPECT_EQ(MobAdsNetwork::instance->InterstitialIds.size(), 3u);
 }

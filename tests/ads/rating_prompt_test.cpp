@@ -5,9 +5,9 @@
 
 #include "ads/LocalClock.h"
 #include "platform/input/Input.h"
-#include "platform/input/Screen.h"
-#include "platform/render/Canvas.h"
 #include "platform/system/System.h"
+#include "platform/view/Canvas.h"
+#include "platform/view/Screen.h"
 #include "tests/support/GameFixture.h"
 
 namespace fs = std::filesystem;

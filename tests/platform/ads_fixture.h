@@ -8,10 +8,10 @@
 #include "platform/ads/AdNetwork.h"
 #include "platform/core/World.h"
 #include "platform/host/Loop.h"
-#include "platform/input/Camera.h"
 #include "platform/input/Input.h"
-#include "platform/input/Screen.h"
 #include "platform/system/System.h"
+#include "platform/view/Camera.h"
+#include "platform/view/Screen.h"
 
 namespace ads_test {
 

@@ -7,11 +7,11 @@
 #include "platform/host/Loop.h"
 #include "platform/host/Options.h"
 #include "platform/host/Script.h"
-#include "platform/input/Camera.h"
 #include "platform/input/Input.h"
-#include "platform/input/Screen.h"
-#include "platform/render/Canvas.h"
 #include "platform/render/TextLabel.h"
+#include "platform/view/Camera.h"
+#include "platform/view/Canvas.h"
+#include "platform/view/Screen.h"
 
 namespace {
 

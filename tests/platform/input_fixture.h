@@ -3,11 +3,11 @@
 // input model's source functions, one runFrame at a time.
 #include "platform/core/World.h"
 #include "platform/host/Loop.h"
-#include "platform/input/Camera.h"
 #include "platform/input/FingerEvents.h"
 #include "platform/input/Input.h"
-#include "platform/input/Screen.h"
 #include "platform/physics/BoxVolume.h"
+#include "platform/view/Camera.h"
+#include "platform/view/Screen.h"
 
 namespace input_test {
 

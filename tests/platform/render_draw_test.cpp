@@ -1,8 +1,8 @@
 // What the renderer puts on the screen: draw order, colour and opacity, draw size and
 // placement, the camera's viewport, and canvases.
-#include "platform/render/Canvas.h"
 #include "platform/render/Particles.h"
 #include "platform/render/TextLabel.h"
+#include "platform/view/Canvas.h"
 #include "tests/platform/render_fixture.h"
 
 namespace render_test {

@@ -12,9 +12,9 @@
 #include <string>
 
 #include "platform/core/World.h"
-#include "platform/input/Camera.h"
 #include "platform/render/Offscreen.h"
 #include "platform/render/Sprite.h"
+#include "platform/view/Camera.h"
 
 namespace render_test {
 

@@ -1,8 +1,8 @@
 #include "shell/SpriteButton.h"
 
 #include "platform/physics/BoxVolume.h"
-#include "platform/render/Canvas.h"
 #include "platform/render/Sprite.h"
+#include "platform/view/Canvas.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/TestComponents.h"
 

@@ -60,7 +60,7 @@ class Interior : public testing_support::StationFixture {
     return o && o->get<interiror_drag>();
   }
   int counter() { return field(*find("TruckInterior")->get<TruckInterior>(), "counter"); }
-  plat::Object* cover() { return find("TruckInterior")->get<TruckInterior>()->loadingscene; }
+  plat::Object* cover() { return find("TruckInterior")->get<TruckInterior>()->loadingscene.get(); }
   // Drags the offered part n in one frame so its centre lands on `to`.
   void dragTo(int n, plat::Vec3 to) {
     down(find("part" + std::to_string(n))->position());

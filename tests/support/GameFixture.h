@@ -5,8 +5,8 @@
 
 #include "platform/core/World.h"
 #include "platform/host/Loop.h"
-#include "platform/input/Camera.h"
 #include "platform/input/Input.h"
+#include "platform/view/Camera.h"
 
 namespace testing_support {
 

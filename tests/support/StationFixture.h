@@ -11,7 +11,7 @@
 #include "audio/SoundManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/data/SceneLoader.h"
-#include "platform/input/Screen.h"
+#include "platform/view/Screen.h"
 #include "platform/physics/BoxVolume.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Sprite.h"

@@ -1,4 +1,4 @@
-#include "platform/data/SceneLint.h"
+#include "platform/lint/SceneLint.h"
 
 #include <filesystem>
 #include <fstream>

@@ -13,6 +13,7 @@ struct Screen : Service {
   Orientation orientation = Orientation::LandscapeLeft;
 };
 
+// The current World's screen: made on first use, it lives as long as the World.
 inline Screen& screen() {
   return World::current().service<Screen>();
 }

@@ -1,6 +1,6 @@
-#include "platform/input/Camera.h"
+#include "platform/view/Camera.h"
 
-#include "platform/input/Screen.h"
+#include "platform/view/Screen.h"
 
 namespace plat {
 
@@ -35,7 +35,7 @@ Camera::Rect Camera::viewport(int sw, int sh) const {
 }
 
 Camera::Rect Camera::viewport() const {
-  auto& s = World::current().service<Screen>();
+  auto& s = world().service<Screen>();
   return viewport(s.width, s.height);
 }
 

@@ -1,4 +1,4 @@
-#include "platform/system/Devices.h"
+#include "platform/host/Devices.h"
 
 #include "platform/audio/AudioDevice.h"
 #include "platform/host/Options.h"

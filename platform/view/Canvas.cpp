@@ -1,4 +1,4 @@
-#include "platform/render/Canvas.h"
+#include "platform/view/Canvas.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
-#include "platform/input/ScreenPoint.h"
+#include "platform/view/ScreenPoint.h"
 
 #include "platform/core/Object.h"
-#include "platform/input/Camera.h"
-#include "platform/input/Screen.h"
-#include "platform/render/Canvas.h"
+#include "platform/view/Camera.h"
+#include "platform/view/Canvas.h"
+#include "platform/view/Screen.h"
 
 namespace plat {
 

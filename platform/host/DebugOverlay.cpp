@@ -1,19 +1,24 @@
-#include "platform/render/DebugOverlay.h"
+#include "platform/host/DebugOverlay.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 
-#include "platform/input/Camera.h"
 #include "platform/input/Input.h"
 #include "platform/input/Raycast.h"
 #include "platform/physics/BoxVolume.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/TextCache.h"
 #include "platform/render/View.h"
+#include "platform/view/Camera.h"
 
 namespace plat {
 
-void drawTouchAreas(SDL_Renderer* target, TextCache& texts, World& world, const View& view) {
+void drawTouchAreas(Renderer& renderer, World& world) {
+  if (!renderer.worldView()) return;
+  const View& view = *renderer.worldView();
+  SDL_Renderer* target = renderer.target();
+  TextCache& texts = renderer.texts();
   SDL_Rect clip{view.bounds.x, view.bounds.y, view.bounds.w, view.bounds.h};
   SDL_RenderSetClipRect(target, &clip);
   SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_BLEND);
