@@ -1,5 +1,6 @@
-"""Writes every chassis station image to assets/images/TruckSide/ and the layout to
-tools/art/truckside_layout.json.  Usage: python3 tools/art/truckside_build.py"""
+"""Writes every chassis station image to assets/images/TruckSide/, the layout to
+tools/art/truckside_layout.json and the scene to assets/scenes/TruckSide.json, all from
+truckside_geometry.  Usage: python3 tools/art/truckside_build.py"""
 
 import os
 import sys
@@ -13,6 +14,7 @@ import truckside_geometry as geo  # noqa: E402
 import truckside_layout  # noqa: E402
 import truckside_panel  # noqa: E402
 import truckside_rigs  # noqa: E402
+import truckside_scene  # noqa: E402
 import truckside_truck  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(HERE))
@@ -54,6 +56,7 @@ def main():
         print("warning:", p)
     print("%d images written to %s" % (len(images()), OUT_DIR))
     truckside_layout.write(os.path.join(HERE, "truckside_layout.json"))
+    truckside_scene.write()
 
 
 if __name__ == "__main__":

@@ -156,6 +156,7 @@ STAR_BURST = {"image": "UI/star_particle", "shape": "circle", "shapeSize": (0.6,
 obj("hit2", pos=(-2.3, 0.2, 0), particles=STAR_BURST, notes="star burst over the side truck")
 obj("hit3", pos=(-1.5, -0.7, 0), particles=STAR_BURST, notes="star burst near the seams")
 obj("stars", pos=(8.85, 0.3, 0), particles=dict(STAR_BURST, burst=60, shapeSize=(1.4, 0)),
+    audio="sounds/effects/stars",
     notes="final star burst over the front; has its own audio source")
 
 obj("controller", pos=(4.1, 7, 1), image="panel", size=(3.2, 3.9), order=80,
@@ -168,12 +169,16 @@ BUTTONS = [
     ("btnDown", (0, -0.4, 0), "btn_down", (0.8, 0.8), "btnDown", "Down"),
     ("btnDrop", (0, -1.35, 0), "btn_drop", (0.95, 0.95), None, "drop"),
 ]
-def button(img, up, down=None, enabled=True):
-    """SpriteButton settings: messages to TruckSide, held image from the sprite's collection."""
+def button(img, up, down=None, enabled=True, sounds=False):
+    """SpriteButton settings: messages to TruckSide, held image from the sprite's collection;
+    `sounds` gives the press and release clicks (the crane's direction buttons run the motor)."""
     b = {"targetObject": "TruckSide", "TouchUp": up, "buttonUpSprite": img,
          "buttonDownSprite": img + "_down", "buttonPressedSprite": img}
     if down:
         b["TouchDown"] = down
+    if sounds:
+        b["buttonDownSound"] = "sounds/ui/button_down"
+        b["buttonPressedSound"] = "sounds/ui/button_pressed"
     if not enabled:
         b["enabled"] = False
     return b
@@ -181,16 +186,19 @@ def button(img, up, down=None, enabled=True):
 
 for name, pos, img, size, down, up in BUTTONS:
     obj(name, "controller", pos, img, size, 81, images=[T + img, T + img + "_down"],
-        button=button(T + img, up, down, enabled=False),
+        button=button(T + img, up, down, enabled=False, sounds=down is None),
         notes="crane panel button; its SpriteButton and touch area (the sprite's box) start disabled "
         "and are switched on when the panel arrives")
 
-obj("pop", pos=(0, 0.32, 1), image="UI/intro_panel", size=(9, 6), order=90, scale=(0, 0, 0),
-    notes="intro popup, a root at scale 0; grows to 1 after loading; leaves to (20, 0.32, 1)")
+obj("popRig", pos=(3.0, 0, 0),
+    notes="plain root that holds the popup: pop's leaving place, local (20, 0.32, 1), is world x 23, "
+    "out of the camera's whole travel")
+obj("pop", "popRig", (-3.0, 0.32, 1), image="UI/intro_panel", size=(9, 6), order=90, scale=(0, 0, 0),
+    notes="intro popup at world (0, 0.32, 1), scale 0; grows to 1 after loading; leaves to local (20, 0.32, 1)")
 obj("ok", "pop", (0, -2.1, 0), "UI/btn_ok", (1.8, 1.8), 91, images=["UI/btn_ok", "UI/btn_ok_down"],
-    button=button("UI/btn_ok", "okBtn"), notes="confirm button of the popup")
+    button=button("UI/btn_ok", "okBtn", sounds=True), notes="confirm button of the popup")
 obj("next", pos=(13.1, -2.1, 1), image="UI/next", size=(2, 2), order=90, scale=(0, 0, 0),
-    images=["UI/next", "UI/next_down"], button=button("UI/next", "next"),
+    images=["UI/next", "UI/next_down"], button=button("UI/next", "next", sounds=True),
     notes="waits at scale 0; inside the final view (size 3.2 at x 9.6: x 4.8 .. 14.4, y -3.2 .. 3.2)")
 
 # --- the front bay ----------------------------------------------------------------------------
@@ -233,10 +241,12 @@ for name, img, size, wait, target, aorder, what in FRONT_PARTS:
                 colour=HIDDEN, notes="fog lamp of the outline, paired with the part's child")
 
 obj("loadingscene", pos=(0, 0, 1), image="UI/loading_bg", size=(15, 10), order=200,
+    touch=(15, 10, 0.5),
     notes="loading cover over the first view (interface art); shown at the start, hidden when the bar is full")
 obj("bar_frame", "loadingscene", (0, -4.15, 0), "UI/bar_frame", (8, 0.6), 201)
-obj("bar", "loadingscene", (0, -4.15, 0), "UI/bar", (0, 0.31), 202,
-    notes="the controller sets its draw size from (0, 0.31) up to 7.64 wide; centred, it fills the frame's track")
+obj("bar", "loadingscene", (-3.82, -4.15, 0), "UI/bar", (0, 0.31), 202, pivot=(0, 0.5),
+    notes="the controller sets its draw size from (0, 0.31) up to 7.64 wide; it grows from its left end "
+    "(pivot (0, 0.5)) at x -3.82 along the frame's track")
 obj("TruckSide", pos=(0, 0, 0), notes="the controller's object: TruckSide with railing = "
     "trolley, middle = middle, cam = Main Camera's camera, controllerButtons = the five "
     "panel buttons, loadingscene/bar as in the interface art (UI/loading_bg, UI/bar)")
