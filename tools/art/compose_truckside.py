@@ -151,7 +151,8 @@ def scenes(table, order):
     yield "04_crane_carry_cab.png", st, (0, 0, 5)
     st = new().set("controller", pos=(4.1, 0.32, 1))
     placed(st, ["part1", "part2", "part3"])
-    carry_crane(st, 4, -3.925 + 0.7, 0.35 - 0.43 - 2.47)  # box exactly over its place
+    rail_x = st.world("rail")[0]
+    carry_crane(st, 4, -3.925 - rail_x, 0.35 - 0.43 - 2.47)  # box exactly over its place
     yield "05_crane_box_on_target.png", st, (0, 0, 5)
     st = new()
     crane_gone(st)
@@ -289,11 +290,15 @@ def check(table, order):
         ox, oy, oz = outline["position"]
         w, h = part["size"]
         exact = left_end <= ox <= right_end and hook_lo <= oy <= hook_hi
-        hidden = left_end + w / 2 < cam_x - view_half_w
         expect(exact and oz == rail[2] + st.t["trolley"]["position"][2] + st.t["middle"]["position"][2],
                "part%d can be carried exactly onto its outline (%.3f, %.3f), z %.0f; drop box %.2f x %.2f; "
-               "at pick-up %s" % (n, ox, oy, oz, w, h, "fully off screen" if hidden else
-                                  "%.2f units show at the left edge" % (left_end + w / 2 + view_half_w)))
+               "at pick-up %.2f units show at the left edge" % (n, ox, oy, oz, w, h,
+                                                                 left_end + w / 2 + view_half_w))
+        px, py, _ = part["position"]
+        expect(px - w / 2 >= cam_x - view_half_w - 0.2 and py - h / 2 >= -view_half_h - 0.5,
+               "part%d waits on screen (%.2f, %.2f)" % (n, px, py))
+    expect(left_end > cam_x - view_half_w, "the pick-up point (trolley's left limit, world %.2f) is on "
+           "screen" % left_end)
     arm_root = st.world("armRig")
     arrive = (arm_root[0] - 3.1, arm_root[1] - 3.76)
     park = (arm_root[0] - 5.71, arm_root[1] + 0.36)

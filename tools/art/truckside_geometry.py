@@ -14,7 +14,26 @@ OFF = -18.0  # x of the waiting places of the crane and arm parts, far off the l
 CAMERA = {"position": (0, 0, -10), "size": 5, "aspect": 1.5}
 CRANE_X = -2.5  # the crane rig's root: puts the rail's leaving place off screen
 ARM_X = -3.0  # the arm rig's root: puts the arm's return place off screen
-RAIL = (1.8, 2.47, 1)  # rail, local to the crane rig (world x -0.7)
+RAIL = (3.1, 2.47, 1)  # rail, local to the crane rig: world x 0.6, so the trolley's travel
+# (rail-local x -8.05 .. 1.83) is world -7.45 .. 2.43, from the left edge to the panel
+SHELF_DECK = -4.35  # world y of the parts shelf's deck, where the crane's parts wait
+
+# The arm's boom leaves the gripper up and to the left (x per unit of y), BOOM_LEN units long:
+# at the arrival it runs off the left edge and stands over no outline.
+BOOM = (-0.5, 1.0)
+BOOM_LEN = 10.0
+
+
+def mast_box():
+    """Draw size of the boom's picture and its centre as seen from the gripper."""
+    import math
+
+    k = math.hypot(*BOOM)
+    ex, ey = BOOM[0] / k * BOOM_LEN, BOOM[1] / k * BOOM_LEN
+    m = 0.35
+    x0, x1, y0, y1 = min(0, ex) - m, max(0, ex) + m, min(0, ey) - m, max(0, ey) + m
+    return (round(x1 - x0, 3), round(y1 - y0, 3)), (round((x0 + x1) / 2, 3), round((y0 + y1) / 2, 3))
+
 
 # Ground line of both trucks (the tyres' lowest point).
 GROUND = -2.3
@@ -43,9 +62,6 @@ obj("bgFrontBay", pos=(11.175, 0, 0), image="bg_frontbay", size=(12.85, 10.4), o
     notes="the front bay, world x 4.75 .. 17.6; pegboard and shelves hold the front parts")
 obj("standFront", pos=(0.75, -1.775, 0), image="stand", size=(0.5, 1.1), order=-40,
     notes="axle stand under the frame; hidden behind the front wheel once it is fitted")
-obj("storeJamb", pos=(-6.85, 1.2, 0), image="store_jamb", size=(0.3, 6.7), order=45,
-    notes="right post of the parts store's doorway, drawn in front of the crane and the arm so "
-    "that they seem to drive into the store")
 obj("standRear", pos=(-3.6, -1.775, 0), image="stand", size=(0.5, 1.1), order=-40,
     notes="axle stand under the frame; hidden behind the first rear wheel")
 
@@ -57,10 +73,13 @@ obj("rail", "crane", RAIL,
     notes="no sprite of its own; railOut moves it to local (-8, 2.47, 1)")
 obj("railBeam", "rail", (-3.125, 1.25, 0), "rail_beam", (11.5, 3.0), 37,
     notes="the beam (rail-local y -0.2 .. 0.2) and its ceiling hangers; beam spans world "
-    "x -9.5 .. 1.9, past both ends of the trolley's travel")
+    "x -8.2 .. 3.2, past both ends of the trolley's travel (its right end runs behind the panel)")
+obj("partsShelf", "rail", (-3.7, SHELF_DECK - 0.15 - RAIL[1], -1), "parts_shelf", (9.1, 1.0), 29,
+    notes="the parts cart at the lower left (world x -7.65 .. 1.45, deck top y -4.35) where "
+    "part1..part4 wait; a child of rail, so it rolls out with the rail")
 obj("trolley", "rail", (-3.5, 0, 0), "trolley", (1.4, 3.8), 38,
     notes="the object in TruckSide.railing; travels rail-local x -8.05 .. 1.83 = world "
-    "-8.75 .. 1.13; cabin on top of the beam, winch block under it")
+    "-7.45 .. 2.43; cabin on top of the beam, winch block under it")
 obj("middle", "trolley", (0, -1.8, 0), "magnet", (0.7, 1.6), 36,
     notes="the object in TruckSide.middle (the hook); local y -4.05 .. -1.75; the magnet "
     "is drawn 0.28 .. 0.78 above its origin, over the carried part's centre (0, 0.43)")
@@ -69,16 +88,19 @@ obj("hookCable", "middle", (0, 2.14, 0), "hook_cable", (0.14, 2.76), 28,
     "beam and cabin over the whole hook travel")
 
 CRANE_PARTS = [
-    # name, image, size, target (outline, a root at z 1), outline order
-    ("part1", "part1_frame", (8.0, 1.3), (-2.4, -1.05), 12, "chassis frame (rail drawn 0.4 "
-     "high in the middle, padded to 1.3 so the drop box is easy to hit)"),
-    ("part2", "part2_cab", (2.0, 3.0), (-0.4, 0.3), 18, "cab"),
-    ("part3", "part3_hood", (1.5, 1.55), (1.075, -0.45), 20, "engine hood with the front fender"),
-    ("part4", "part4_box", (4.8, 2.45), (-3.925, 0.35), 16, "cargo box"),
+    # name, image, size, waiting place on the parts shelf, target (outline, a root at z 1),
+    # outline order; each stands on the deck by its drawn bottom, the frame lies in front
+    ("part1", "part1_frame", (8.0, 1.3), (-3.15, SHELF_DECK + 0.2), (-2.4, -1.05), 12,
+     "chassis frame (rail drawn 0.4 high in the middle, padded to 1.3 so the drop box is easy to hit)"),
+    ("part2", "part2_cab", (2.0, 3.0), (-6.45, SHELF_DECK + 1.42), (-0.4, 0.3), 18, "cab"),
+    ("part3", "part3_hood", (1.5, 1.55), (-4.55, SHELF_DECK + 0.76), (1.075, -0.45), 20,
+     "engine hood with the front fender"),
+    ("part4", "part4_box", (4.8, 2.45), (-1.2, SHELF_DECK + 1.2), (-3.925, 0.35), 16, "cargo box"),
 ]
-for i, (name, img, size, target, aorder, what) in enumerate(CRANE_PARTS):
-    obj(name, pos=(OFF, 3.0 * i - 4.0, 1), image=img, size=size, order=30 + i,
-        notes=what + "; waits off screen; the pick-up hangs it on middle at (0, 0.43, 0)")
+for i, (name, img, size, wait, target, aorder, what) in enumerate(CRANE_PARTS):
+    obj(name, pos=(wait[0], wait[1], 1), image=img, size=size, order=33 - i,
+        notes=what + "; waits on the parts shelf (the frame in front of the others); the pick-up "
+        "hangs it on middle at (0, 0.43, 0)")
     obj(name + "a", pos=(target[0], target[1], 1), image=img, size=size, order=aorder,
         colour=HIDDEN, notes="outline of " + name + ": the finished part, hidden until pick-up "
         "(0.5) and drop (1); z 1 equals the carried part's world z")
@@ -87,11 +109,12 @@ for i, (name, img, size, target, aorder, what) in enumerate(CRANE_PARTS):
 obj("armRig", pos=(ARM_X, 0, 0),
     notes="plain root without sprite that holds the arm; its x puts the return place "
     "(-5.71, 0.36, 1) off screen (world -8.71) and the arrival (-3.1, -3.76, 1) at world -6.1")
-obj("dragArm", "armRig", (-5.71, 0.36, 1), "arm_gripper", (0.9, 0.9), 44,
-    notes="the gripper pad: a carried part is centred on it; its touch area is the controller's "
-    "0.5 x 0.5 box around the origin")
-obj("armMast", "dragArm", (0, 4.85, 0), "arm_mast", (0.8, 9.0), 41,
-    notes="telescopic mast from the gripper up past the top edge; behind the carried part")
+obj("dragArm", "armRig", (-5.71, 0.36, 1), "arm_gripper", (0.9, 0.9), 41,
+    notes="the gripper pad, behind the carried part (which is centred on it); its touch area is "
+    "the controller's 0.5 x 0.5 box around the origin")
+obj("armMast", "dragArm", mast_box()[1] + (0,), "arm_mast", mast_box()[0], 40,
+    notes="telescopic boom from the gripper up and to the left, past the screen's top left; "
+    "behind the gripper and the carried part")
 
 ARM_PARTS = [
     # name, image, size, target, outline order, description
@@ -122,7 +145,7 @@ SEAMS = [
     # name, image, size, position, trigger size, arrow, arrow position
     ("weldline1", "weldline1", (3.9, 0.34), (-3.925, -0.85), (3.8, 0.3, 1), "arrow_down", (-3.925, -0.15)),
     ("weldline2", "weldline2", (1.3, 0.34), (-0.7, -1.12), (1.2, 0.3, 1), "arrow_down", (-0.7, -0.4)),
-    ("weldline3", "weldline3", (0.34, 1.25), (0.38, -0.29), (0.3, 1.15, 1), "arrow_left", (1.0, -0.29)),
+    ("weldline3", "weldline3", (0.34, 1.25), (0.38, -0.29), (0.3, 1.15, 1), "arrow_right", (-0.22, -0.29)),
 ]
 for i, (name, img, size, pos, trig, arrow, apos) in enumerate(SEAMS):
     obj(name, pos=(pos[0], pos[1], 0), image=img, size=size, order=46, colour=(1, 1, 0, 0),
@@ -132,7 +155,8 @@ for i, (name, img, size, pos, trig, arrow, apos) in enumerate(SEAMS):
     asize = (0.6, 0.75) if arrow == "arrow_down" else (0.75, 0.6)
     obj("Arrow%d" % (i + 1), pos=(apos[0], apos[1], 0), image=arrow, size=asize, order=47,
         colour=HIDDEN, effect="DownArrowEffect" if arrow == "arrow_down" else "LeftArrowEffect",
-        notes="hint arrow for " + name + ", hidden until the torch is held")
+        notes="hint arrow for " + name + ", hidden until the torch is held; it points at the seam "
+        "and its effect nudges it towards it (down, or right: LeftArrowEffect bobs +0.2 in x)")
 
 obj("torch", pos=(2.5, -7, 0), image="torch", size=(2.5, 3.5), order=50,
     notes="waits below the screen; arrives at (2.5, -2, 0); handle = the controller's touch area "
@@ -211,18 +235,18 @@ obj("frontBody", pos=(8.85, -0.17, 0), image="front_body", size=(2.6, 4.3), orde
 FRONT_PARTS = [
     # name, image, size, waiting place, target, outline order, description
     ("frontpart1", "front1_grille", (1.05, 1.15), (11.05, -1.2), (8.85, -0.5), 12, "grille"),
-    ("frontpart2", "front2_headlight_l", (0.5, 0.4), (6.38, 0.0), (7.95, -0.95), 12, "left headlight"),
-    ("frontpart3", "front3_headlight_r", (0.5, 0.4), (6.98, 0.0), (9.75, -0.95), 12, "right headlight"),
-    ("frontpart4", "front4_bumper", (2.7, 0.42), (11.8, -2.09), (8.85, -1.55), 14, "bumper"),
-    ("frontpart5", "front5_plate", (0.72, 0.24), (12.55, 0.24), (8.85, -1.56), 16, "number plate"),
-    ("frontpart6", "front6_badge", (0.44, 0.3), (6.68, -0.8), (8.85, 0.2), 13, "badge"),
+    ("frontpart2", "front2_headlight_l", (0.5, 0.5), (6.38, 0.0), (7.95, -0.95), 12, "left headlight"),
+    ("frontpart3", "front3_headlight_r", (0.5, 0.5), (6.98, 0.0), (9.75, -0.95), 12, "right headlight"),
+    ("frontpart4", "front4_bumper", (2.7, 0.5), (11.8, -2.09), (8.85, -1.55), 14, "bumper"),
+    ("frontpart5", "front5_plate", (0.9, 0.5), (12.6, 0.31), (8.85, -1.56), 16, "number plate"),
+    ("frontpart6", "front6_badge", (0.55, 0.5), (6.68, -0.8), (8.85, 0.2), 13, "badge"),
     ("frontpart7", "front7_windscreen", (1.95, 0.9), (11.5, 1.25), (8.85, 1.27), 11, "windscreen"),
-    ("frontpart8", "front8_wipers", (1.5, 0.4), (11.25, 0.32), (8.85, 0.98), 13, "wipers"),
+    ("frontpart8", "front8_wipers", (1.5, 0.5), (11.25, 0.32), (8.85, 0.98), 13, "wipers"),
     ("frontpart9", "front9_mirror_l", (0.34, 0.75), (6.35, 1.0), (7.5, 1.1), 12, "left mirror"),
     ("frontpart10", "front10_mirror_r", (0.34, 0.75), (6.95, 1.0), (10.2, 1.1), 12, "right mirror"),
-    ("frontpart11", "front11_sunvisor", (2.1, 0.22), (11.55, 2.0), (8.85, 1.8), 14, "sun visor"),
-    ("frontpart12", "front12_lightbar", (1.1, 0.2), (11.05, -0.42), (8.62, 2.07), 13, "roof light bar"),
-    ("frontpart13", "front13_horn", (0.5, 0.26), (6.68, -1.5), (9.5, 2.12), 13, "air horns"),
+    ("frontpart11", "front11_sunvisor", (2.2, 0.5), (11.65, 2.04), (8.85, 1.8), 14, "sun visor"),
+    ("frontpart12", "front12_lightbar", (1.2, 0.5), (11.1, -0.35), (8.62, 2.1), 13, "roof light bar"),
+    ("frontpart13", "front13_horn", (0.65, 0.5), (6.68, -1.5), (9.55, 2.1), 13, "air horns"),
 ]
 FOG = [("fogL", (-0.85, 0, 0)), ("fogR", (0.85, 0, 0))]
 for name, img, size, wait, target, aorder, what in FRONT_PARTS:
