@@ -118,14 +118,23 @@ def placed(st, names):
             st.set(n + "_rim", alpha=0)
 
 
+def in_turn(st, outline):
+    """The outline at half opacity over its guide (the guide shows while the outline is in turn)."""
+    st.set(outline, alpha=0.5)
+    if outline + "_guide" in st.t:
+        st.set(outline + "_guide", alpha=1)
+
+
 def carry_crane(st, n, trolley_x, hook_y):
     st.set("trolley", pos=(trolley_x, 0, 0)).set("middle", pos=(0, hook_y, 0))
-    st.set("part%d" % n, parent="middle", pos=(0, 0.43, 0)).set("part%da" % n, alpha=0.5)
+    st.set("part%d" % n, parent="middle", pos=(0, 0.43, 0))
+    in_turn(st, "part%da" % n)
 
 
 def arm_at(st, n, pos):
     st.set("dragArm", pos=pos)
-    st.set("part%d" % n, parent="dragArm", pos=(0, 0, 0)).set("part%da" % n, alpha=0.5)
+    st.set("part%d" % n, parent="dragArm", pos=(0, 0, 0))
+    in_turn(st, "part%da" % n)
 
 
 def crane_gone(st):
@@ -173,6 +182,10 @@ def scenes(table, order):
         st.set("weldline%d" % i, alpha=1)
     st.set("Arrow1", alpha=1)
     yield "08_welding_home.png", st, (0, 0, 5)
+    st.set("Arrow1", alpha=0).set("Arrow3", alpha=1)
+    st.set("torch", pos=(0.38 + 0.4 + 0.6, -0.29 - 0.78 - 0.2, 0))
+    yield "08b_welding_seam3.png", st, (0, 0, 5)
+    st.set("Arrow3", alpha=0).set("Arrow1", alpha=1)
     st.set("torch", pos=(-3.3 + 0.4, -0.85 - 0.78, 0))
     yield "09_welding_seam1.png", st, (0, 0, 5)
     st = new()
@@ -184,10 +197,12 @@ def scenes(table, order):
     placed(st, SIDE)
     st.set("frontSideRail", pos=(11.38, 2.47, 1))
     yield "11_front_before_zoom.png", st, (9.6, 0, 5)
-    st.set("frontpart1a", alpha=0.5)
+    in_turn(st, "frontpart1a")
     yield "12_front_zoomed.png", st, (9.6, 0, 2.4)
+    st.set("frontpart1a_guide", alpha=0)
     placed(st, FRONT[:6])
-    st.set("frontpart7a", alpha=0.5).set("frontpart7", pos=(9.6, 1.0, 0))
+    in_turn(st, "frontpart7a")
+    st.set("frontpart7", pos=(9.6, 1.0, 0))
     yield "13_front_halfway.png", st, (9.6, 0, 2.4)
     st = new()
     crane_gone(st)
@@ -202,7 +217,7 @@ def debug_side(table, order):
     st = State(table, order).set("loadingscene", scale=0)
     st.set("controller", pos=(4.1, 0.32, 1))
     for n in SIDE:
-        st.set(n + "a", alpha=0.55)
+        in_turn(st, n + "a")
     rail_x = st.world("rail")[0]
     top_y = st.world("rail")[1]
     # where the carried part's centre can go: trolley x -8.05 .. 1.83, hook y -4.05 .. -1.75
@@ -233,7 +248,7 @@ def debug_front(table, order):
     placed(st, SIDE)
     st.set("frontSideRail", pos=(11.38, 2.47, 1))
     for n in FRONT:
-        st.set(n + "a", alpha=0.45)
+        in_turn(st, n + "a")
         x, y, _ = table[n + "a"]["position"]
         st.box(x, y, 1.0, 1.0, (255, 220, 0))  # open square of side 1 around the outline
     st.box(9.6, 0, 7.2, 4.8, (255, 255, 255))

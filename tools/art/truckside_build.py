@@ -11,6 +11,7 @@ sys.path.insert(0, HERE)
 import truckside_bg  # noqa: E402
 import truckside_front  # noqa: E402
 import truckside_geometry as geo  # noqa: E402
+import truckside_guides  # noqa: E402
 import truckside_layout  # noqa: E402
 import truckside_panel  # noqa: E402
 import truckside_rigs  # noqa: E402
@@ -20,7 +21,7 @@ import truckside_truck  # noqa: E402
 ROOT = os.path.dirname(os.path.dirname(HERE))
 OUT_DIR = os.path.join(ROOT, "assets", "images", "TruckSide")
 
-MODULES = [truckside_truck, truckside_rigs, truckside_panel, truckside_front, truckside_bg]
+MODULES = [truckside_truck, truckside_rigs, truckside_panel, truckside_front, truckside_bg, truckside_guides]
 
 
 def images():

@@ -52,6 +52,14 @@ def obj(name, parent=None, pos=(0, 0, 0), image=None, size=None, order=None, **e
     return e
 
 
+def guide(outline, pos, image, size, order):
+    """The guide under an outline: its part's silhouette, bright with a dark dashed edge, at
+    the outline's place and order and made just before it, so it lies right under it. It starts
+    hidden; it shows while the outline is in turn and goes once the part is in."""
+    obj(outline + "_guide", pos=pos, image=image + "_guide", size=size, order=order, colour=HIDDEN,
+        notes="guide of " + outline + ": where its part goes")
+
+
 # --- camera and scenery -------------------------------------------------------------------
 obj("Main Camera", pos=CAMERA["position"], camera={"size": 5, "aspect": 1.5},
     notes="orthographic size 5 at the start: 15 x 10 units around (0, 0); moveCam takes it to "
@@ -101,6 +109,7 @@ for i, (name, img, size, wait, target, aorder, what) in enumerate(CRANE_PARTS):
     obj(name, pos=(wait[0], wait[1], 1), image=img, size=size, order=33 - i,
         notes=what + "; waits on the parts shelf (the frame in front of the others); the pick-up "
         "hangs it on middle at (0, 0.43, 0)")
+    guide(name + "a", (target[0], target[1], 1), img, size, aorder)
     obj(name + "a", pos=(target[0], target[1], 1), image=img, size=size, order=aorder,
         colour=HIDDEN, notes="outline of " + name + ": the finished part, hidden until pick-up "
         "(0.5) and drop (1); z 1 equals the carried part's world z")
@@ -134,6 +143,7 @@ for i, (name, img, size, target, aorder, what) in enumerate(ARM_PARTS):
     if wheel:
         obj(name + "_rim", name, (0, 0, 0), "rim", (0.9, 0.9), 43,
             notes="child 0 of " + name + ": the rim, fades out with its tyre")
+    guide(name + "a", (target[0], target[1], 0), "wheel" if wheel else img, size, aorder)
     obj(name + "a", pos=(target[0], target[1], 0), image="wheel" if wheel else img,
         size=size, order=aorder, colour=HIDDEN, tag="TruckParts",
         trigger={"center": (0, 0, 0), "size": (0.5, 0.5, 1), "enabled": False},
@@ -257,6 +267,7 @@ for name, img, size, wait, target, aorder, what in FRONT_PARTS:
         for fog, p in FOG:
             obj(name + "_" + fog, name, p, "front4_foglamp", (0.32, 0.22), 41,
                 notes="fog lamp, a child of the bumper (index %d)" % FOG.index((fog, p)))
+    guide(name + "a", (target[0], target[1], 0), img, size, aorder)
     obj(name + "a", pos=(target[0], target[1], 0), image=img, size=size, order=aorder,
         colour=HIDDEN, notes="outline of " + name + ": hidden; 0.5 while the part is held")
     if name == "frontpart4":
