@@ -38,14 +38,23 @@ def placed(st, names):
             st.set(n + "_rim", alpha=0)
 
 
+def in_turn(st, outline):
+    """The outline at half opacity over its guide (the guide shows while the outline is in turn)."""
+    st.set(outline, alpha=0.5)
+    if outline + "_guide" in st.t:
+        st.set(outline + "_guide", alpha=1)
+
+
 def carry_crane(st, n, trolley_x, hook_y):
     st.set("trolley", pos=(trolley_x, 0, 0)).set("middle", pos=(0, hook_y, 0))
-    st.set("part%d" % n, parent="middle", pos=(0, 0.43, 0)).set("part%da" % n, alpha=0.5)
+    st.set("part%d" % n, parent="middle", pos=(0, 0.43, 0))
+    in_turn(st, "part%da" % n)
 
 
 def arm_at(st, n, pos):
     st.set("dragArm", pos=pos)
-    st.set("part%d" % n, parent="dragArm", pos=(0, 0, 0)).set("part%da" % n, alpha=0.5)
+    st.set("part%d" % n, parent="dragArm", pos=(0, 0, 0))
+    in_turn(st, "part%da" % n)
 
 
 def crane_gone(st):
@@ -71,7 +80,8 @@ def scenes(table, order):
     yield "04_crane_carry_cab.png", st, (0, 0, 5)
     st = new().set("controller", pos=(4.1, 0.32, 1))
     placed(st, ["part1", "part2", "part3"])
-    carry_crane(st, 4, -3.925 + 0.7, 0.35 - 0.43 - 2.47)  # box exactly over its place
+    rail_x = st.world("rail")[0]
+    carry_crane(st, 4, -3.925 - rail_x, 0.35 - 0.43 - 2.47)  # box exactly over its place
     yield "05_crane_box_on_target.png", st, (0, 0, 5)
     st = new()
     crane_gone(st)
@@ -92,6 +102,10 @@ def scenes(table, order):
         st.set("weldline%d" % i, alpha=1)
     st.set("Arrow1", alpha=1)
     yield "08_welding_home.png", st, (0, 0, 5)
+    st.set("Arrow1", alpha=0).set("Arrow3", alpha=1)
+    st.set("torch", pos=(0.38 + 0.4 + 0.6, -0.29 - 0.78 - 0.2, 0))
+    yield "08b_welding_seam3.png", st, (0, 0, 5)
+    st.set("Arrow3", alpha=0).set("Arrow1", alpha=1)
     st.set("torch", pos=(-3.3 + 0.4, -0.85 - 0.78, 0))
     yield "09_welding_seam1.png", st, (0, 0, 5)
     st = new()
@@ -103,10 +117,12 @@ def scenes(table, order):
     placed(st, SIDE)
     st.set("frontSideRail", pos=(11.38, 2.47, 1))
     yield "11_front_before_zoom.png", st, (9.6, 0, 5)
-    st.set("frontpart1a", alpha=0.5)
+    in_turn(st, "frontpart1a")
     yield "12_front_zoomed.png", st, (9.6, 0, 2.4)
+    st.set("frontpart1a_guide", alpha=0)
     placed(st, FRONT[:6])
-    st.set("frontpart7a", alpha=0.5).set("frontpart7", pos=(9.6, 1.0, 0))
+    in_turn(st, "frontpart7a")
+    st.set("frontpart7", pos=(9.6, 1.0, 0))
     yield "13_front_halfway.png", st, (9.6, 0, 2.4)
     st = new()
     crane_gone(st)
@@ -121,7 +137,7 @@ def debug_side(table, order):
     st = State(table, order).set("loadingscene", scale=0)
     st.set("controller", pos=(4.1, 0.32, 1))
     for n in SIDE:
-        st.set(n + "a", alpha=0.55)
+        in_turn(st, n + "a")
     rail_x = st.world("rail")[0]
     top_y = st.world("rail")[1]
     # where the carried part's centre can go: trolley x -8.05 .. 1.83, hook y -4.05 .. -1.75
@@ -152,7 +168,7 @@ def debug_front(table, order):
     placed(st, SIDE)
     st.set("frontSideRail", pos=(11.38, 2.47, 1))
     for n in FRONT:
-        st.set(n + "a", alpha=0.45)
+        in_turn(st, n + "a")
         x, y, _ = table[n + "a"]["position"]
         st.box(x, y, 1.0, 1.0, (255, 220, 0))  # open square of side 1 around the outline
     st.box(9.6, 0, 7.2, 4.8, (255, 255, 255))
@@ -186,11 +202,15 @@ def check(table, order):
         ox, oy, oz = outline["position"]
         w, h = part["size"]
         exact = left_end <= ox <= right_end and hook_lo <= oy <= hook_hi
-        hidden = left_end + w / 2 < cam_x - view_half_w
         expect(exact and oz == rail[2] + st.t["trolley"]["position"][2] + st.t["middle"]["position"][2],
                "part%d can be carried exactly onto its outline (%.3f, %.3f), z %.0f; drop box %.2f x %.2f; "
-               "at pick-up %s" % (n, ox, oy, oz, w, h, "fully off screen" if hidden else
-                                  "%.2f units show at the left edge" % (left_end + w / 2 + view_half_w)))
+               "at pick-up %.2f units show at the left edge" % (n, ox, oy, oz, w, h,
+                                                                 left_end + w / 2 + view_half_w))
+        px, py, _ = part["position"]
+        expect(px - w / 2 >= cam_x - view_half_w - 0.2 and py - h / 2 >= -view_half_h - 0.5,
+               "part%d waits on screen (%.2f, %.2f)" % (n, px, py))
+    expect(left_end > cam_x - view_half_w, "the pick-up point (trolley's left limit, world %.2f) is on "
+           "screen" % left_end)
     arm_root = st.world("armRig")
     arrive = (arm_root[0] - 3.1, arm_root[1] - 3.76)
     park = (arm_root[0] - 5.71, arm_root[1] + 0.36)

@@ -131,17 +131,17 @@ def hazard(r, x0, y0, x1, y1, vertical=False, step=0.2):
 
 
 def storage_door(r):
-    """The parts store at the far left, where the crane fetches the body parts."""
-    r.rect(-8.0, WALL_FOOT, -6.85, 4.45, fill=r.linear("store", [(0, "#22305a"), (1, "#34477d")]))
-    for x0, y0, w, h in ((-7.9, -2.0, 0.8, 0.7), (-7.75, -1.3, 0.6, 0.55), (-7.95, 0.5, 0.9, 0.1)):
+    """The parts store's doorway at the far left, where the robotic arm fetches its parts."""
+    r.rect(-8.0, WALL_FOOT, -7.3, 4.45, fill=r.linear("store", [(0, "#22305a"), (1, "#34477d")]))
+    for x0, y0, w, h in ((-7.95, -2.0, 0.55, 0.7), (-7.9, -1.3, 0.45, 0.55), (-7.95, 0.5, 0.6, 0.1)):
         r.rect(x0, y0, x0 + w, y0 + h, 0.04, fill="#45598f")
     x = -7.98
-    while x < -6.9:
-        r.rect(x, -1.9, min(x + 0.17, -6.86), 4.35, 0.02, fill="#cfe8f7", opacity=0.28)
+    while x < -7.35:
+        r.rect(x, -1.9, min(x + 0.17, -7.31), 4.35, 0.02, fill="#cfe8f7", opacity=0.28)
         x += 0.21
-    hazard(r, -6.95, WALL_FOOT, -6.75, 4.45, vertical=True)
-    r.rect(-8.0, 4.35, -6.75, 4.55, fill="#2b2f45")
-    hazard(r, -8.0, 4.38, -6.75, 4.52)
+    hazard(r, -7.4, WALL_FOOT, -7.2, 4.45, vertical=True)
+    r.rect(-8.0, 4.35, -7.2, 4.55, fill="#2b2f45")
+    hazard(r, -8.0, 4.38, -7.2, 4.52)
 
 
 def tools(r):
@@ -248,16 +248,4 @@ def frontbay():
     return r.p
 
 
-def store_jamb():
-    """Right post of the store's doorway, in front of the crane and the arm."""
-    p = Pic(0.3, 6.7)
-    p.rect(-0.1, -3.3, 0.1, 3.25, 0, fill=SAFETY)
-    y = -3.3
-    while y < 3.25:
-        p.poly([(-0.1, y), (0.1, y + 0.2), (0.1, min(3.25, y + 0.3)), (-0.1, min(3.25, y + 0.1))], fill="#2b2f45")
-        y += 0.2
-    p.rect(-0.1, -3.3, 0.1, 3.25, 0.03, fill="none", stroke=NAVY, sw=THIN)
-    return p
-
-
-IMAGES = {"bg_workshop": workshop, "bg_frontbay": frontbay, "store_jamb": store_jamb}
+IMAGES = {"bg_workshop": workshop, "bg_frontbay": frontbay}

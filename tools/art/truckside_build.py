@@ -1,5 +1,6 @@
-"""Writes every chassis station image to assets/images/TruckSide/ and the layout to
-tools/art/truckside_layout.json.  Usage: python3 tools/art/truckside_build.py"""
+"""Writes every chassis station image to assets/images/TruckSide/, the layout to
+tools/art/truckside_layout.json and the scene to assets/scenes/TruckSide.json, all from
+truckside_geometry.  Usage: python3 tools/art/truckside_build.py"""
 
 import os
 import sys
@@ -10,15 +11,17 @@ sys.path.insert(0, HERE)
 import truckside_bg  # noqa: E402
 import truckside_front  # noqa: E402
 import truckside_geometry as geo  # noqa: E402
+import truckside_guides  # noqa: E402
 import truckside_layout  # noqa: E402
 import truckside_panel  # noqa: E402
 import truckside_rigs  # noqa: E402
+import truckside_scene  # noqa: E402
 import truckside_truck  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(HERE))
 OUT_DIR = os.path.join(ROOT, "assets", "images", "TruckSide")
 
-MODULES = [truckside_truck, truckside_rigs, truckside_panel, truckside_front, truckside_bg]
+MODULES = [truckside_truck, truckside_rigs, truckside_panel, truckside_front, truckside_bg, truckside_guides]
 
 
 def images():
@@ -54,6 +57,7 @@ def main():
         print("warning:", p)
     print("%d images written to %s" % (len(images()), OUT_DIR))
     truckside_layout.write(os.path.join(HERE, "truckside_layout.json"))
+    truckside_scene.write()
 
 
 if __name__ == "__main__":

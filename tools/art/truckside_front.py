@@ -48,8 +48,8 @@ def front_body():
     p.rect(wo0[0], wo0[1], wo1[0], wo1[1], 0.14, **ink("#24325f", THIN))
     # inside the cab: seat tops and the steering wheel
     for sx in (8.25, 9.45):
-        p.rect(*w(sx - 0.25, 0.82), *w(sx + 0.25, 1.3), 0.12, fill="#3a4a7a")
-    p.circle(*w(8.35, 1.0), 0.2, fill="none", stroke="#6b7ab0", sw=0.05)
+        p.rect(*w(sx - 0.25, 0.92), *w(sx + 0.25, 1.35), 0.12, fill="#3a4a7a")
+    p.circle(*w(8.35, 1.12), 0.17, fill="none", stroke="#6b7ab0", sw=0.05)
     for mx in (7.7, 10.0):
         p.rect(*w(mx - 0.06, 0.95), *w(mx + 0.06, 1.25), 0.03, **ink("#4c5573", THIN))
     for lx in (7.84, 9.86):
@@ -80,7 +80,7 @@ def grille():
 
 
 def headlight(side):
-    p = Pic(0.5, 0.4)
+    p = Pic(0.5, 0.5)
     k = -1 if side == "l" else 1
     p.rect(-0.23, -0.17, 0.23, 0.17, 0.13, **ink(chrome(p, "h")))
     p.circle(-k * 0.06, 0, 0.125, **ink(p.radial("lamp", [(0, "#ffffff"), (0.55, "#fff3a6"), (1, "#ffc93d")]), 0.03))
@@ -90,7 +90,7 @@ def headlight(side):
 
 
 def bumper():
-    p = Pic(2.7, 0.42)
+    p = Pic(2.7, 0.5)
     p.rect(-1.32, -0.18, 1.32, 0.18, 0.13, **ink(p.linear("b", [(0, "#ffffff"), (0.4, "#dfe6ef"), (1, "#8e9cb1")])))
     p.rect(-1.2, 0.07, 1.2, 0.11, 0.02, fill="#ffffff")
     for x in (-0.85, 0.85):
@@ -110,20 +110,22 @@ def fog_lamp():
 
 
 def plate():
-    p = Pic(0.72, 0.24)
-    p.rect(-0.34, -0.1, 0.34, 0.1, 0.04, **ink("#fff8e1", 0.03))
-    for i, wdt in enumerate((0.06, 0.08, 0.06, 0.08, 0.06)):
-        x = -0.22 + i * 0.11
-        p.rect(x - wdt / 2, -0.05, x + wdt / 2, 0.05, 0.02, fill=NAVY)
+    """Number plate, 0.86 x 0.4 in a 0.5-high picture (the touch area is the picture)."""
+    p = Pic(0.9, 0.5)
+    p.rect(-0.42, -0.19, 0.42, 0.19, 0.06, **ink("#ffd23f", 0.04))
+    p.rect(-0.36, -0.13, 0.36, 0.13, 0.04, fill="#fff8e1", stroke=NAVY, sw=0.02)
+    for i, wdt in enumerate((0.08, 0.1, 0.08, 0.1, 0.08)):
+        x = -0.26 + i * 0.13
+        p.rect(x - wdt / 2, -0.08, x + wdt / 2, 0.08, 0.025, fill=NAVY)
     return p
 
 
 def badge():
-    p = Pic(0.44, 0.3)
-    p.ellipse(0, 0, 0.2, 0.13, **ink(chrome(p, "c"), 0.03))
-    p.ellipse(0, 0, 0.15, 0.09, fill=RED)
-    p.rect(-0.08, 0.025, 0.08, 0.06, 0.01, fill="#ffffff")
-    p.rect(-0.02, -0.065, 0.02, 0.06, 0.01, fill="#ffffff")
+    p = Pic(0.55, 0.5)
+    p.ellipse(0, 0, 0.24, 0.16, **ink(chrome(p, "c"), 0.03))
+    p.ellipse(0, 0, 0.18, 0.11, fill=RED)
+    p.rect(-0.1, 0.03, 0.1, 0.075, 0.012, fill="#ffffff")
+    p.rect(-0.025, -0.08, 0.025, 0.075, 0.012, fill="#ffffff")
     return p
 
 
@@ -139,7 +141,7 @@ def windscreen():
 
 
 def wipers():
-    p = Pic(1.5, 0.4)
+    p = Pic(1.5, 0.5)
     for px in (-0.55, 0.25):
         tube(p, p.d().M(px, -0.12).L(px + 0.5, 0.07), 0.035, "#3a3f55", 0.02)
         blade = p.d().M(px + 0.12, -0.04).L(px + 0.62, 0.15)
@@ -161,30 +163,31 @@ def mirror(side):
 
 
 def lamp_bar(w, h, n, pitch, colours):
-    """A dark rounded bar with a row of n lamps (sun visor markers, roof light bar)."""
-    p = Pic(w, h)
+    """A dark rounded bar h high with a row of n lamps (sun visor markers, roof light bar), in a
+    picture at least 0.5 high: the picture is the part's touch area."""
+    p = Pic(w, max(h, 0.5))
     p.rect(-w / 2 + 0.03, -h / 2 + 0.02, w / 2 - 0.03, h / 2 - 0.02, h / 2 - 0.02, **ink("#2f3448", THIN))
     for i in range(n):
         x = (i - (n - 1) / 2) * pitch
-        p.rect(x - 0.075, -h / 4, x + 0.075, h / 4, 0.035, fill=colours[i % len(colours)])
+        p.rect(x - 0.09, -h / 4, x + 0.09, h / 4, 0.04, fill=colours[i % len(colours)])
     return p
 
 
 def sun_visor():
-    return lamp_bar(2.1, 0.22, 5, 0.35, [AMBER])
+    return lamp_bar(2.2, 0.3, 5, 0.4, [AMBER])
 
 
 def light_bar():
-    return lamp_bar(1.1, 0.2, 4, 0.24, [AMBER, "#ffe27a", "#ffe27a"])
+    return lamp_bar(1.2, 0.34, 4, 0.27, [AMBER, "#ffe27a", "#ffe27a"])
 
 
 def horn():
     """Two air horns seen from the front: round bells on a bracket on the roof."""
-    p = Pic(0.5, 0.26)
-    p.rect(-0.2, -0.12, 0.2, -0.06, 0.02, **ink("#4c5573", 0.025))
+    p = Pic(0.65, 0.5)
+    p.rect(-0.27, -0.2, 0.27, -0.12, 0.03, **ink("#4c5573", 0.03))
     bell = p.radial("bell", [(0, "#3a4a7a"), (0.45, "#6b7789"), (0.8, "#dfe6ef"), (1, "#ffffff")])
-    for x, r in ((-0.1, 0.1), (0.12, 0.085)):
-        p.circle(x, 0.01, r, **ink(bell, 0.025))
+    for x, r in ((-0.13, 0.15), (0.16, 0.13)):
+        p.circle(x, 0.02, r, **ink(bell, 0.03))
     return p
 
 

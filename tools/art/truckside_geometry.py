@@ -2,13 +2,10 @@
 
 World units, y up. Each entry: name, parent (None for a root), local position (x, y, z),
 and for sprites the image (resource path), draw size and sorting order. `colour` is the
-sprite's starting colour when it is not opaque white; `pivot` the sprite's pivot when it is not
-the centre. Trigger and touch boxes are given
+sprite's starting colour when it is not opaque white. Trigger and touch boxes are given
 where the scene must set them. truckside_art.py draws every image at exactly these sizes
 and truckside_layout.py writes this table out as tools/art/truckside_layout.json.
 """
-
-import art_layout
 
 T = "TruckSide/"
 HIDDEN = (1, 1, 1, 0)
@@ -17,7 +14,26 @@ OFF = -18.0  # x of the waiting places of the crane and arm parts, far off the l
 CAMERA = {"position": (0, 0, -10), "size": 5, "aspect": 1.5}
 CRANE_X = -2.5  # the crane rig's root: puts the rail's leaving place off screen
 ARM_X = -3.0  # the arm rig's root: puts the arm's return place off screen
-RAIL = (1.8, 2.47, 1)  # rail, local to the crane rig (world x -0.7)
+RAIL = (3.1, 2.47, 1)  # rail, local to the crane rig: world x 0.6, so the trolley's travel
+# (rail-local x -8.05 .. 1.83) is world -7.45 .. 2.43, from the left edge to the panel
+SHELF_DECK = -4.35  # world y of the parts shelf's deck, where the crane's parts wait
+
+# The arm's boom leaves the gripper up and to the left (x per unit of y), BOOM_LEN units long:
+# at the arrival it runs off the left edge and stands over no outline.
+BOOM = (-0.5, 1.0)
+BOOM_LEN = 10.0
+
+
+def mast_box():
+    """Draw size of the boom's picture and its centre as seen from the gripper."""
+    import math
+
+    k = math.hypot(*BOOM)
+    ex, ey = BOOM[0] / k * BOOM_LEN, BOOM[1] / k * BOOM_LEN
+    m = 0.35
+    x0, x1, y0, y1 = min(0, ex) - m, max(0, ex) + m, min(0, ey) - m, max(0, ey) + m
+    return (round(x1 - x0, 3), round(y1 - y0, 3)), (round((x0 + x1) / 2, 3), round((y0 + y1) / 2, 3))
+
 
 # Ground line of both trucks (the tyres' lowest point).
 GROUND = -2.3
@@ -36,6 +52,14 @@ def obj(name, parent=None, pos=(0, 0, 0), image=None, size=None, order=None, **e
     return e
 
 
+def guide(outline, pos, image, size, order):
+    """The guide under an outline: its part's silhouette, bright with a dark dashed edge, at
+    the outline's place and order and made just before it, so it lies right under it. It starts
+    hidden; it shows while the outline is in turn and goes once the part is in."""
+    obj(outline + "_guide", pos=pos, image=image + "_guide", size=size, order=order, colour=HIDDEN,
+        notes="guide of " + outline + ": where its part goes")
+
+
 # --- camera and scenery -------------------------------------------------------------------
 obj("Main Camera", pos=CAMERA["position"], camera={"size": 5, "aspect": 1.5},
     notes="orthographic size 5 at the start: 15 x 10 units around (0, 0); moveCam takes it to "
@@ -46,9 +70,6 @@ obj("bgFrontBay", pos=(11.175, 0, 0), image="bg_frontbay", size=(12.85, 10.4), o
     notes="the front bay, world x 4.75 .. 17.6; pegboard and shelves hold the front parts")
 obj("standFront", pos=(0.75, -1.775, 0), image="stand", size=(0.5, 1.1), order=-40,
     notes="axle stand under the frame; hidden behind the front wheel once it is fitted")
-obj("storeJamb", pos=(-6.85, 1.2, 0), image="store_jamb", size=(0.3, 6.7), order=45,
-    notes="right post of the parts store's doorway, drawn in front of the crane and the arm so "
-    "that they seem to drive into the store")
 obj("standRear", pos=(-3.6, -1.775, 0), image="stand", size=(0.5, 1.1), order=-40,
     notes="axle stand under the frame; hidden behind the first rear wheel")
 
@@ -60,10 +81,13 @@ obj("rail", "crane", RAIL,
     notes="no sprite of its own; railOut moves it to local (-8, 2.47, 1)")
 obj("railBeam", "rail", (-3.125, 1.25, 0), "rail_beam", (11.5, 3.0), 37,
     notes="the beam (rail-local y -0.2 .. 0.2) and its ceiling hangers; beam spans world "
-    "x -9.5 .. 1.9, past both ends of the trolley's travel")
+    "x -8.2 .. 3.2, past both ends of the trolley's travel (its right end runs behind the panel)")
+obj("partsShelf", "rail", (-3.7, SHELF_DECK - 0.15 - RAIL[1], -1), "parts_shelf", (9.1, 1.0), 29,
+    notes="the parts cart at the lower left (world x -7.65 .. 1.45, deck top y -4.35) where "
+    "part1..part4 wait; a child of rail, so it rolls out with the rail")
 obj("trolley", "rail", (-3.5, 0, 0), "trolley", (1.4, 3.8), 38,
     notes="the object in TruckSide.railing; travels rail-local x -8.05 .. 1.83 = world "
-    "-8.75 .. 1.13; cabin on top of the beam, winch block under it")
+    "-7.45 .. 2.43; cabin on top of the beam, winch block under it")
 obj("middle", "trolley", (0, -1.8, 0), "magnet", (0.7, 1.6), 36,
     notes="the object in TruckSide.middle (the hook); local y -4.05 .. -1.75; the magnet "
     "is drawn 0.28 .. 0.78 above its origin, over the carried part's centre (0, 0.43)")
@@ -72,16 +96,20 @@ obj("hookCable", "middle", (0, 2.14, 0), "hook_cable", (0.14, 2.76), 28,
     "beam and cabin over the whole hook travel")
 
 CRANE_PARTS = [
-    # name, image, size, target (outline, a root at z 1), outline order
-    ("part1", "part1_frame", (8.0, 1.3), (-2.4, -1.05), 12, "chassis frame (rail drawn 0.4 "
-     "high in the middle, padded to 1.3 so the drop box is easy to hit)"),
-    ("part2", "part2_cab", (2.0, 3.0), (-0.4, 0.3), 18, "cab"),
-    ("part3", "part3_hood", (1.5, 1.55), (1.075, -0.45), 20, "engine hood with the front fender"),
-    ("part4", "part4_box", (4.8, 2.45), (-3.925, 0.35), 16, "cargo box"),
+    # name, image, size, waiting place on the parts shelf, target (outline, a root at z 1),
+    # outline order; each stands on the deck by its drawn bottom, the frame lies in front
+    ("part1", "part1_frame", (8.0, 1.3), (-3.15, SHELF_DECK + 0.2), (-2.4, -1.05), 12,
+     "chassis frame (rail drawn 0.4 high in the middle, padded to 1.3 so the drop box is easy to hit)"),
+    ("part2", "part2_cab", (2.0, 3.0), (-6.45, SHELF_DECK + 1.42), (-0.4, 0.3), 18, "cab"),
+    ("part3", "part3_hood", (1.5, 1.55), (-4.55, SHELF_DECK + 0.76), (1.075, -0.45), 20,
+     "engine hood with the front fender"),
+    ("part4", "part4_box", (4.8, 2.45), (-1.2, SHELF_DECK + 1.2), (-3.925, 0.35), 16, "cargo box"),
 ]
-for i, (name, img, size, target, aorder, what) in enumerate(CRANE_PARTS):
-    obj(name, pos=(OFF, 3.0 * i - 4.0, 1), image=img, size=size, order=30 + i,
-        notes=what + "; waits off screen; the pick-up hangs it on middle at (0, 0.43, 0)")
+for i, (name, img, size, wait, target, aorder, what) in enumerate(CRANE_PARTS):
+    obj(name, pos=(wait[0], wait[1], 1), image=img, size=size, order=33 - i,
+        notes=what + "; waits on the parts shelf (the frame in front of the others); the pick-up "
+        "hangs it on middle at (0, 0.43, 0)")
+    guide(name + "a", (target[0], target[1], 1), img, size, aorder)
     obj(name + "a", pos=(target[0], target[1], 1), image=img, size=size, order=aorder,
         colour=HIDDEN, notes="outline of " + name + ": the finished part, hidden until pick-up "
         "(0.5) and drop (1); z 1 equals the carried part's world z")
@@ -90,11 +118,12 @@ for i, (name, img, size, target, aorder, what) in enumerate(CRANE_PARTS):
 obj("armRig", pos=(ARM_X, 0, 0),
     notes="plain root without sprite that holds the arm; its x puts the return place "
     "(-5.71, 0.36, 1) off screen (world -8.71) and the arrival (-3.1, -3.76, 1) at world -6.1")
-obj("dragArm", "armRig", (-5.71, 0.36, 1), "arm_gripper", (0.9, 0.9), 44,
-    notes="the gripper pad: a carried part is centred on it; its touch area is the controller's "
-    "0.5 x 0.5 box around the origin")
-obj("armMast", "dragArm", (0, 4.85, 0), "arm_mast", (0.8, 9.0), 41,
-    notes="telescopic mast from the gripper up past the top edge; behind the carried part")
+obj("dragArm", "armRig", (-5.71, 0.36, 1), "arm_gripper", (0.9, 0.9), 41,
+    notes="the gripper pad, behind the carried part (which is centred on it); its touch area is "
+    "the controller's 0.5 x 0.5 box around the origin")
+obj("armMast", "dragArm", mast_box()[1] + (0,), "arm_mast", mast_box()[0], 40,
+    notes="telescopic boom from the gripper up and to the left, past the screen's top left; "
+    "behind the gripper and the carried part")
 
 ARM_PARTS = [
     # name, image, size, target, outline order, description
@@ -114,6 +143,7 @@ for i, (name, img, size, target, aorder, what) in enumerate(ARM_PARTS):
     if wheel:
         obj(name + "_rim", name, (0, 0, 0), "rim", (0.9, 0.9), 43,
             notes="child 0 of " + name + ": the rim, fades out with its tyre")
+    guide(name + "a", (target[0], target[1], 0), "wheel" if wheel else img, size, aorder)
     obj(name + "a", pos=(target[0], target[1], 0), image="wheel" if wheel else img,
         size=size, order=aorder, colour=HIDDEN, tag="TruckParts",
         trigger={"center": (0, 0, 0), "size": (0.5, 0.5, 1), "enabled": False},
@@ -125,7 +155,7 @@ SEAMS = [
     # name, image, size, position, trigger size, arrow, arrow position
     ("weldline1", "weldline1", (3.9, 0.34), (-3.925, -0.85), (3.8, 0.3, 1), "arrow_down", (-3.925, -0.15)),
     ("weldline2", "weldline2", (1.3, 0.34), (-0.7, -1.12), (1.2, 0.3, 1), "arrow_down", (-0.7, -0.4)),
-    ("weldline3", "weldline3", (0.34, 1.25), (0.38, -0.29), (0.3, 1.15, 1), "arrow_left", (1.0, -0.29)),
+    ("weldline3", "weldline3", (0.34, 1.25), (0.38, -0.29), (0.3, 1.15, 1), "arrow_right", (-0.22, -0.29)),
 ]
 for i, (name, img, size, pos, trig, arrow, apos) in enumerate(SEAMS):
     obj(name, pos=(pos[0], pos[1], 0), image=img, size=size, order=46, colour=(1, 1, 0, 0),
@@ -135,7 +165,8 @@ for i, (name, img, size, pos, trig, arrow, apos) in enumerate(SEAMS):
     asize = (0.6, 0.75) if arrow == "arrow_down" else (0.75, 0.6)
     obj("Arrow%d" % (i + 1), pos=(apos[0], apos[1], 0), image=arrow, size=asize, order=47,
         colour=HIDDEN, effect="DownArrowEffect" if arrow == "arrow_down" else "LeftArrowEffect",
-        notes="hint arrow for " + name + ", hidden until the torch is held")
+        notes="hint arrow for " + name + ", hidden until the torch is held; it points at the seam "
+        "and its effect nudges it towards it (down, or right: LeftArrowEffect bobs +0.2 in x)")
 
 obj("torch", pos=(2.5, -7, 0), image="torch", size=(2.5, 3.5), order=50,
     notes="waits below the screen; arrives at (2.5, -2, 0); handle = the controller's touch area "
@@ -159,6 +190,7 @@ STAR_BURST = {"image": "UI/star_particle", "shape": "circle", "shapeSize": (0.6,
 obj("hit2", pos=(-2.3, 0.2, 0), particles=STAR_BURST, notes="star burst over the side truck")
 obj("hit3", pos=(-1.5, -0.7, 0), particles=STAR_BURST, notes="star burst near the seams")
 obj("stars", pos=(8.85, 0.3, 0), particles=dict(STAR_BURST, burst=60, shapeSize=(1.4, 0)),
+    audio="sounds/effects/stars",
     notes="final star burst over the front; has its own audio source")
 
 obj("controller", pos=(4.1, 7, 1), image="panel", size=(3.2, 3.9), order=80,
@@ -171,12 +203,16 @@ BUTTONS = [
     ("btnDown", (0, -0.4, 0), "btn_down", (0.8, 0.8), "btnDown", "Down"),
     ("btnDrop", (0, -1.35, 0), "btn_drop", (0.95, 0.95), None, "drop"),
 ]
-def button(img, up, down=None, enabled=True):
-    """SpriteButton settings: messages to TruckSide, held image from the sprite's collection."""
+def button(img, up, down=None, enabled=True, sounds=False):
+    """SpriteButton settings: messages to TruckSide, held image from the sprite's collection;
+    `sounds` gives the press and release clicks (the crane's direction buttons run the motor)."""
     b = {"targetObject": "TruckSide", "TouchUp": up, "buttonUpSprite": img,
          "buttonDownSprite": img + "_down", "buttonPressedSprite": img}
     if down:
         b["TouchDown"] = down
+    if sounds:
+        b["buttonDownSound"] = "sounds/ui/button_down"
+        b["buttonPressedSound"] = "sounds/ui/button_pressed"
     if not enabled:
         b["enabled"] = False
     return b
@@ -184,20 +220,19 @@ def button(img, up, down=None, enabled=True):
 
 for name, pos, img, size, down, up in BUTTONS:
     obj(name, "controller", pos, img, size, 81, images=[T + img, T + img + "_down"],
-        button=button(T + img, up, down, enabled=False),
+        button=button(T + img, up, down, enabled=False, sounds=down is None),
         notes="crane panel button; its SpriteButton and touch area (the sprite's box) start disabled "
         "and are switched on when the panel arrives")
 
-obj("popRig", pos=(3, 0, 0),
-    notes="plain root that holds the intro popup; its x puts the popup's leaving place "
-    "(20, 0.32, 1) at world x 23, right of everything the camera shows on its way to x 9.6")
-obj("pop", "popRig", (-3, 0.32, 1), "UI/intro_panel", (9, 6), 90, scale=(0, 0, 0),
-    notes="intro popup at world (0, 0.32, 1), scale 0; grows to 1 after loading; leaves to "
-    "local (20, 0.32, 1)")
+obj("popRig", pos=(3.0, 0, 0),
+    notes="plain root that holds the popup: pop's leaving place, local (20, 0.32, 1), is world x 23, "
+    "out of the camera's whole travel")
+obj("pop", "popRig", (-3.0, 0.32, 1), image="UI/intro_panel", size=(9, 6), order=90, scale=(0, 0, 0),
+    notes="intro popup at world (0, 0.32, 1), scale 0; grows to 1 after loading; leaves to local (20, 0.32, 1)")
 obj("ok", "pop", (0, -2.1, 0), "UI/btn_ok", (1.8, 1.8), 91, images=["UI/btn_ok", "UI/btn_ok_down"],
-    button=button("UI/btn_ok", "okBtn"), notes="confirm button of the popup")
+    button=button("UI/btn_ok", "okBtn", sounds=True), notes="confirm button of the popup")
 obj("next", pos=(13.1, -2.1, 1), image="UI/next", size=(2, 2), order=90, scale=(0, 0, 0),
-    images=["UI/next", "UI/next_down"], button=button("UI/next", "next"),
+    images=["UI/next", "UI/next_down"], button=button("UI/next", "next", sounds=True),
     notes="waits at scale 0; inside the final view (size 3.2 at x 9.6: x 4.8 .. 14.4, y -3.2 .. 3.2)")
 
 # --- the front bay ----------------------------------------------------------------------------
@@ -210,18 +245,18 @@ obj("frontBody", pos=(8.85, -0.17, 0), image="front_body", size=(2.6, 4.3), orde
 FRONT_PARTS = [
     # name, image, size, waiting place, target, outline order, description
     ("frontpart1", "front1_grille", (1.05, 1.15), (11.05, -1.2), (8.85, -0.5), 12, "grille"),
-    ("frontpart2", "front2_headlight_l", (0.5, 0.4), (6.38, 0.0), (7.95, -0.95), 12, "left headlight"),
-    ("frontpart3", "front3_headlight_r", (0.5, 0.4), (6.98, 0.0), (9.75, -0.95), 12, "right headlight"),
-    ("frontpart4", "front4_bumper", (2.7, 0.42), (11.8, -2.09), (8.85, -1.55), 14, "bumper"),
-    ("frontpart5", "front5_plate", (0.72, 0.24), (12.55, 0.24), (8.85, -1.56), 16, "number plate"),
-    ("frontpart6", "front6_badge", (0.44, 0.3), (6.68, -0.8), (8.85, 0.2), 13, "badge"),
+    ("frontpart2", "front2_headlight_l", (0.5, 0.5), (6.38, 0.0), (7.95, -0.95), 12, "left headlight"),
+    ("frontpart3", "front3_headlight_r", (0.5, 0.5), (6.98, 0.0), (9.75, -0.95), 12, "right headlight"),
+    ("frontpart4", "front4_bumper", (2.7, 0.5), (11.8, -2.09), (8.85, -1.55), 14, "bumper"),
+    ("frontpart5", "front5_plate", (0.9, 0.5), (12.6, 0.31), (8.85, -1.56), 16, "number plate"),
+    ("frontpart6", "front6_badge", (0.55, 0.5), (6.68, -0.8), (8.85, 0.2), 13, "badge"),
     ("frontpart7", "front7_windscreen", (1.95, 0.9), (11.5, 1.25), (8.85, 1.27), 11, "windscreen"),
-    ("frontpart8", "front8_wipers", (1.5, 0.4), (11.25, 0.32), (8.85, 0.98), 13, "wipers"),
+    ("frontpart8", "front8_wipers", (1.5, 0.5), (11.25, 0.32), (8.85, 0.98), 13, "wipers"),
     ("frontpart9", "front9_mirror_l", (0.34, 0.75), (6.35, 1.0), (7.5, 1.1), 12, "left mirror"),
     ("frontpart10", "front10_mirror_r", (0.34, 0.75), (6.95, 1.0), (10.2, 1.1), 12, "right mirror"),
-    ("frontpart11", "front11_sunvisor", (2.1, 0.22), (11.55, 2.0), (8.85, 1.8), 14, "sun visor"),
-    ("frontpart12", "front12_lightbar", (1.1, 0.2), (11.05, -0.42), (8.62, 2.07), 13, "roof light bar"),
-    ("frontpart13", "front13_horn", (0.5, 0.26), (6.68, -1.5), (9.5, 2.12), 13, "air horns"),
+    ("frontpart11", "front11_sunvisor", (2.2, 0.5), (11.65, 2.04), (8.85, 1.8), 14, "sun visor"),
+    ("frontpart12", "front12_lightbar", (1.2, 0.5), (11.1, -0.35), (8.62, 2.1), 13, "roof light bar"),
+    ("frontpart13", "front13_horn", (0.65, 0.5), (6.68, -1.5), (9.55, 2.1), 13, "air horns"),
 ]
 FOG = [("fogL", (-0.85, 0, 0)), ("fogR", (0.85, 0, 0))]
 for name, img, size, wait, target, aorder, what in FRONT_PARTS:
@@ -232,6 +267,7 @@ for name, img, size, wait, target, aorder, what in FRONT_PARTS:
         for fog, p in FOG:
             obj(name + "_" + fog, name, p, "front4_foglamp", (0.32, 0.22), 41,
                 notes="fog lamp, a child of the bumper (index %d)" % FOG.index((fog, p)))
+    guide(name + "a", (target[0], target[1], 0), img, size, aorder)
     obj(name + "a", pos=(target[0], target[1], 0), image=img, size=size, order=aorder,
         colour=HIDDEN, notes="outline of " + name + ": hidden; 0.5 while the part is held")
     if name == "frontpart4":
@@ -240,11 +276,12 @@ for name, img, size, wait, target, aorder, what in FRONT_PARTS:
                 colour=HIDDEN, notes="fog lamp of the outline, paired with the part's child")
 
 obj("loadingscene", pos=(0, 0, 1), image="UI/loading_bg", size=(15, 10), order=200,
+    touch=(15, 10, 0.5),
     notes="loading cover over the first view (interface art); shown at the start, hidden when the bar is full")
 obj("bar_frame", "loadingscene", (0, -4.15, 0), "UI/bar_frame", (8, 0.6), 201)
 obj("bar", "loadingscene", (-3.82, -4.15, 0), "UI/bar", (0, 0.31), 202, pivot=(0, 0.5),
-    notes="the controller sets its draw size from (0, 0.31) up to 7.64 wide; pivoted on its left "
-    "end at the start of the frame's track, it grows to the right and fills the track")
+    notes="the controller sets its draw size from (0, 0.31) up to 7.64 wide; it grows from its left end "
+    "(pivot (0, 0.5)) at x -3.82 along the frame's track")
 obj("TruckSide", pos=(0, 0, 0), notes="the controller's object: TruckSide with railing = "
     "trolley, middle = middle, cam = Main Camera's camera, controllerButtons = the five "
     "panel buttons, loadingscene/bar as in the interface art (UI/loading_bg, UI/bar)")
@@ -255,4 +292,10 @@ def by_name():
 
 
 def world_position(name, table=None):
-    return art_layout.world_position(name, table or by_name())
+    table = table or by_name()
+    o = table[name]
+    x, y, z = o["position"]
+    if o["parent"]:
+        px, py, pz = world_position(o["parent"], table)
+        return (px + x, py + y, pz + z)
+    return (x, y, z)

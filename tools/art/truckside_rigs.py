@@ -6,6 +6,7 @@ magnet's origin is the hook point (the carried part's centre is 0.43 above it), 
 gripper's origin is the carried part's centre, the torch's origin is its fixed pivot.
 """
 
+import truckside_geometry as geo
 import ui_svg as s
 from art_svg import NAVY, OUT, THIN, Pic, chrome, ink, tube
 
@@ -52,11 +53,11 @@ def trolley():
     # side plates that straddle the beam (the beam is drawn in front)
     for x in (-0.48, 0.48):
         p.rect(x - 0.07, -0.3, x + 0.07, 0.32, 0.03, **ink(STEEL_DARK, THIN))
-    # winch block and pulley below the beam
-    p.rect(-0.34, -0.8, 0.34, -0.14, 0.1, **ink(STEEL))
-    hazard(p, -0.3, -0.78, 0.3, -0.66, 0.12)
-    p.circle(0, -0.42, 0.16, **ink("#c9d1de", THIN))
-    p.circle(0, -0.42, 0.05, fill=NAVY)
+    # winch block and pulley below the beam, short enough to pass over the cab's roof
+    p.rect(-0.34, -0.58, 0.34, -0.14, 0.1, **ink(STEEL))
+    hazard(p, -0.3, -0.56, 0.3, -0.48, 0.12)
+    p.circle(0, -0.33, 0.12, **ink("#c9d1de", THIN))
+    p.circle(0, -0.33, 0.04, fill=NAVY)
     # cabin on top
     p.rect(-0.5, 0.16, 0.5, 0.36, 0.04, fill=STEEL_DARK)
     body = p.linear("cabin", [(0, "#ffe58a"), (0.6, CRANE), (1, CRANE_DEEP)])
@@ -99,10 +100,41 @@ def hook_cable():
     return p
 
 
+SHELF_W, SHELF_H = 9.1, 1.0  # the parts shelf's picture
+SHELF_DECK = 0.15  # deck top above the picture's centre: where the crane's parts wait
+
+
+def parts_shelf():
+    """Low parts cart on castors at the lower left: cab, hood and box stand on its deck, the
+    chassis frame lies along its front edge. A bar at each end keeps the parts on."""
+    p = Pic(SHELF_W, SHELF_H)
+    hw = SHELF_W / 2 - 0.06
+    steel = p.linear("shelf", [(0, "#7fb2ff"), (1, "#2f62c9")])
+    for x in (-hw + 0.06, hw - 0.06):
+        p.rect(x - 0.06, SHELF_DECK - 0.05, x + 0.06, SHELF_DECK + 0.3, 0.04, **ink(steel, THIN))
+    for x in (-hw + 0.45, -1.6, 1.6, hw - 0.45):
+        p.rect(x - 0.05, SHELF_DECK - 0.3, x + 0.05, SHELF_DECK - 0.1, 0, fill=STEEL_DARK)
+        p.circle(x, SHELF_DECK - 0.33, 0.12, **ink("#3a3f55", THIN))
+        p.circle(x, SHELF_DECK - 0.33, 0.04, fill="#c9d1de")
+    p.rect(-hw, SHELF_DECK - 0.14, hw, SHELF_DECK, 0.04, **ink(steel, THIN))
+    hazard(p, -hw + 0.4, SHELF_DECK - 0.11, -hw + 1.3, SHELF_DECK - 0.03, 0.12)
+    hazard(p, hw - 1.3, SHELF_DECK - 0.11, hw - 0.4, SHELF_DECK - 0.03, 0.12)
+    return p
+
+
+def _boom_dir():
+    import math
+
+    k = math.hypot(*geo.BOOM)
+    return geo.BOOM[0] / k, geo.BOOM[1] / k
+
+
 def arm_gripper():
-    """Gripper pad of the robotic arm, drawn over the carried part's centre."""
+    """Gripper pad of the robotic arm, behind the carried part's centre; its stem points
+    along the boom."""
     p = Pic(0.9, 0.9)
-    p.rect(-0.08, 0.12, 0.08, 0.44, 0.03, **ink(STEEL, THIN))
+    dx, dy = _boom_dir()
+    tube(p, p.d().M(0, 0).L(dx * 0.42, dy * 0.42), 0.13, STEEL, THIN)
     p.circle(0, 0, 0.19, **ink(p.linear("grip", [(0, "#ffc46b"), (1, ARM_DEEP)])))
     p.circle(0, 0, 0.11, **ink("#4c5573", THIN))
     p.circle(0, 0, 0.045, fill=s.YELLOW)
@@ -111,20 +143,34 @@ def arm_gripper():
 
 
 def arm_mast():
-    """Telescopic mast from the gripper up past the top of the screen (9 units)."""
-    p = Pic(0.8, 9.0)
-    segs = [(-4.5, -2.2, 0.11, "#dfe6ef"), (-2.3, 1.0, 0.15, ARM), (0.9, 4.5, 0.19, ARM_DEEP)]
-    for y0, y1, hw, col in segs:
-        p.rect(-hw, y0, hw, y1, 0.04, **ink(col))
-        p.rect(-hw + 0.04, y0 + 0.05, -hw + 0.08, y1 - 0.05, 0.02, fill="#ffffff", opacity=0.45)
-    for y in (-2.25, 0.95):
-        p.rect(-0.24, y - 0.08, 0.24, y + 0.08, 0.05, **ink(STEEL_DARK, THIN))
-    hazard(p, -0.17, 2.0, 0.17, 2.5, 0.14)
-    p.rect(-0.17, 2.0, 0.17, 2.5, 0, fill="none", stroke=NAVY, sw=THIN)
-    hose = p.d().M(0.2, 4.4).Q(0.34, 1.0, 0.2, -0.8).Q(0.1, -2.6, 0.16, -4.2)
-    p.path(hose, stroke=NAVY, sw=0.07)
-    p.path(hose, stroke="#3a3f55", sw=0.035)
-    p.circle(0, -4.37, 0.12, **ink(STEEL, THIN))
+    """Telescopic boom from the gripper up and to the left, past the screen's top left, so it
+    never stands over an outline near the arm's arrival."""
+    (w, h), (cx, cy) = geo.mast_box()
+    p = Pic(w, h)
+    dx, dy = _boom_dir()
+    nx, ny = -dy, dx  # across the boom
+
+    def at(t, u=0.0):  # t along the boom from the gripper, u across it; picture units
+        return (dx * t + nx * u - cx, dy * t + ny * u - cy)
+
+    def band(t0, t1, hw, **paint):
+        p.poly([at(t0, -hw), at(t1, -hw), at(t1, hw), at(t0, hw)], **paint)
+
+    segs = [(0.3, 2.8, 0.11, "#dfe6ef"), (2.7, 6.2, 0.15, ARM), (6.1, geo.BOOM_LEN, 0.19, ARM_DEEP)]
+    for t0, t1, hw, col in segs:
+        band(t0, t1, hw, **ink(col))
+        band(t0 + 0.05, t1 - 0.05, 0.02, fill="#ffffff", opacity=0.45)
+    for t in (2.75, 6.15):
+        band(t - 0.08, t + 0.08, 0.24, **ink(STEEL_DARK, THIN))
+    band(4.0, 4.5, 0.15, fill=CRANE)
+    for k in range(3):
+        band(4.05 + k * 0.16, 4.12 + k * 0.16, 0.15, fill=HAZARD)
+    band(4.0, 4.5, 0.15, fill="none", stroke=NAVY, sw=THIN)
+    hose = [at(t, 0.22 + 0.05 * ((t * 7) % 2)) for t in (0.45, 3.0, 6.0, geo.BOOM_LEN)]
+    p.polyline(hose, stroke=NAVY, sw=0.07)
+    p.polyline(hose, stroke="#3a3f55", sw=0.035)
+    c = at(0.3)
+    p.circle(c[0], c[1], 0.12, **ink(STEEL, THIN))
     return p
 
 
@@ -202,15 +248,18 @@ def arrow(direction):
     w, h = (0.6, 0.75) if direction == "down" else (0.75, 0.6)
     p = Pic(w, h)
     pts = [(-0.12, 0.33), (0.12, 0.33), (0.12, 0.02), (0.26, 0.02), (0, -0.33), (-0.26, 0.02), (-0.12, 0.02)]
-    if direction == "left":
-        pts = [(-y, x) for x, y in pts]  # the down arrow turned a quarter clockwise
+    if direction == "right":
+        pts = [(-y, x) for x, y in pts]  # the down arrow turned a quarter anticlockwise
     p.poly(pts, fill=s.ORANGE, stroke=NAVY, sw=OUT)
-    inner = [(-0.06, 0.27), (-0.02, 0.27), (-0.02, -0.02)] if direction == "down" else [(0.27, 0.06), (0.27, 0.02), (-0.02, 0.02)]
+    inner = [(-0.06, 0.27), (-0.02, 0.27), (-0.02, -0.02)]
+    if direction == "right":
+        inner = [(-y, x) for x, y in inner]
     p.polyline(inner, stroke="#ffd9a0", sw=0.035)
     return p
 
 
 IMAGES = {
+    "parts_shelf": parts_shelf,
     "rail_beam": rail_beam,
     "trolley": trolley,
     "magnet": magnet,
@@ -223,6 +272,6 @@ IMAGES = {
     "weldline2": weldline2,
     "weldline3": weldline3,
     "arrow_down": lambda: arrow("down"),
-    "arrow_left": lambda: arrow("left"),
+    "arrow_right": lambda: arrow("right"),
 }
 
