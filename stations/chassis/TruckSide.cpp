@@ -12,6 +12,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/view/Camera.h"
 #include "shell/SpriteButton.h"
+#include "stations/chassis/Guides.h"
 #include "stations/common/Effects.h"
 #include "stations/common/Miss.h"
 #include "stations/common/Motion.h"
@@ -141,6 +142,7 @@ void TruckSide::pickUp() {
     part->localPosition = {0, 0.43f, 0};
   }
   station::setColor(spriteOf(numbered("part", partCounter) + "a"), station::kHalf);
+  chassis::showGuide(numbered("part", partCounter) + "a");
 }
 
 // A direction button held down runs the crane's motor sound and sets its flag; its release
@@ -213,6 +215,7 @@ void TruckSide::drop() {
   }
   plat::log(n < 4 ? "in the bound" : "main body fixed");
   station::fadeTo(outline->get<plat::Sprite>(), station::kOpaque, 0.2f);
+  chassis::hideGuide(outline->name, 0.2f);
   station::fadeTo(part, station::kClear, 0.7f);
   if (n < 4) {
     ++partCounter;

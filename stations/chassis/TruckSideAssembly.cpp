@@ -8,6 +8,7 @@
 #include "platform/view/Camera.h"
 #include "shell/LoadingStation.h"
 #include "stations/chassis/Drag.h"
+#include "stations/chassis/Guides.h"
 #include "stations/chassis/TruckSide.h"
 #include "stations/chassis/frontparts_drag.h"
 #include "stations/chassis/truckparts_col.h"
@@ -39,6 +40,7 @@ void TruckSide::showRoboticArm() {
     station::slide("dragArm", {-3.1f, -3.76f, 1}, 0.7f, 0.5f, plat::Ease::Linear,
                    [this, outlineName] {
                      station::setColor(spriteOf(outlineName), station::kHalf);
+                     chassis::showGuide(outlineName);
                      dragArm();
                    });
     return;

@@ -1,6 +1,7 @@
 #include "stations/chassis/frontparts_drag.h"
 
 #include "audio/SoundManager.h"
+#include "stations/chassis/Guides.h"
 #include "stations/chassis/TruckSide.h"
 #include "stations/common/Controller.h"
 #include "stations/common/Miss.h"
@@ -26,6 +27,7 @@ void frontparts_drag::onFingerDown() {
   grip.keepHome(object());
   if (routed()) {
     station::setColor(station::spriteOf(station::outlineOf(object().name)), station::kHalf);
+    chassis::showGuide(station::outlineOf(object().name));
     grip.hold(object());
     if (auto* sm = SoundManager::instance) sm->PlayEffect(sm->whistle);
   }
@@ -42,6 +44,7 @@ void frontparts_drag::onFingerUp() {
   DragGrip::showCursor();
   if (routed()) {
     station::setColor(station::spriteOf(station::outlineOf(object().name)), station::kClear);
+    chassis::hideGuide(station::outlineOf(object().name));
     if (grip.letGo(object())) station::gentleMiss(&object());
   }
   raiseUp();
@@ -56,6 +59,7 @@ void frontparts_drag::place_sprites(const std::string& first_object,
   if (auto* drag = first->get<frontparts_drag>()) station::finishDrag(*drag);
   station::setColor(station::spriteOf(first), station::kClear);
   station::fadeTo(station::spriteOf(second), station::kOpaque, 0.5f);
+  chassis::hideGuide(second_object, 0.5f);
   if (TruckSide::frontParts == 4)
     for (int i = 0; i < second->childCount(); ++i) {
       station::fadeTo(station::spriteOf(first->child(i)), station::kClear, 0.5f);

@@ -4,6 +4,7 @@
 #include "platform/physics/BoxVolume.h"
 #include "platform/render/Sprite.h"
 #include "stations/chassis/Drag.h"
+#include "stations/chassis/Guides.h"
 #include "stations/chassis/TruckSide.h"
 #include "stations/common/Controller.h"
 #include "stations/common/Effects.h"
@@ -22,6 +23,7 @@ void truckparts_col::onTriggerEnter(plat::BoxVolume& other) {
   if (part && (n == 12 || n == 11 || n == 10))
     station::fadeTo(station::spriteOf(part->child(0)), station::kClear, 0.2f);
   station::fadeTo(station::spriteOf(part), station::kClear, 0.2f);
+  chassis::hideGuide(object().name, 0.7f);
   if (auto* own = object().get<plat::Sprite>())
     plat::tweens().color(own, station::kOpaque, 0.7f).onComplete([] {
       if (TruckSide* ts = station::controller<TruckSide>()) ts->rePosArm();
