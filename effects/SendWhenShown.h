@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "platform/core/Handle.h"
 #include "platform/core/TypeBuilder.h"
 
 // Sends `message` to `target` once, on the first frame its object shows at a scale above
@@ -9,7 +10,7 @@
 class SendWhenShown : public plat::Component {
   PLAT_COMPONENT(SendWhenShown)
  public:
-  plat::Object* target = nullptr;
+  plat::Handle<plat::Object> target;
   std::string message;
   bool sent = false;
 

@@ -83,8 +83,8 @@ bool ChassisAutoplay::pressOk(AutoplayFinger& f) {
 bool ChassisAutoplay::craneAtRest() {
   // The controller's own references: the trolley object is "trolley", held in `railing`.
   TruckSide* ts = station::controller<TruckSide>();
-  plat::Object* trolley = ts ? ts->railing : nullptr;
-  plat::Object* hook = ts ? ts->middle : nullptr;
+  plat::Object* trolley = ts ? ts->railing.get() : nullptr;
+  plat::Object* hook = ts ? ts->middle.get() : nullptr;
   plat::Vec3 t = trolley ? trolley->position() : plat::Vec3{};
   plat::Vec3 h = hook ? hook->position() : plat::Vec3{};
   bool still = t == lastTrolley_ && h == lastHook_;

@@ -138,7 +138,7 @@ void TruckSide::pickUp() {
   if (craneDone || partCounter < 1 || partCounter > 4) return;
   plat::Object* part = plat::find(numbered("part", partCounter));
   if (part && middle) {
-    part->setParent(middle);
+    part->setParent(middle.get());
     part->localPosition = {0, 0.43f, 0};
   }
   station::setColor(spriteOf(numbered("part", partCounter) + "a"), station::kHalf);
@@ -195,7 +195,8 @@ void TruckSide::showController() {
 }
 
 void TruckSide::setControllerButtons(bool on) {
-  for (SpriteButton* b : controllerButtons) {
+  for (auto& handle : controllerButtons) {
+    SpriteButton* b = handle.get();
     if (!b) continue;
     b->setEnabled(on);
     if (auto* area = b->object().get<plat::BoxVolume>()) area->setEnabled(on);
@@ -210,7 +211,7 @@ void TruckSide::drop() {
   plat::Object* outline = plat::find(numbered("part", n) + "a");
   if (n < 1) return;
   if (!part || !outline || !part->worldBounds().contains(outline->localPosition)) {
-    station::gentleMiss(middle);
+    station::gentleMiss(middle.get());
     return;
   }
   plat::log(n < 4 ? "in the bound" : "main body fixed");
@@ -235,7 +236,8 @@ void TruckSide::railOut() {
 }
 
 void TruckSide::followDirectionButtons() {
-  for (SpriteButton* b : controllerButtons) {
+  for (auto& handle : controllerButtons) {
+    SpriteButton* b = handle.get();
     if (!b) continue;
     if (bool* flag = flagOf(b->object().name)) {
       b->ButtonUpEvent.subscribe([this, flag](SpriteButton&) { letGo(*flag); });
@@ -269,7 +271,7 @@ std::string TruckSide::craneHint() const {
   plat::Object* outline = plat::find(numbered("part", partCounter) + "a");
   plat::Sprite* body = spriteOf(part);
   if (!part || !outline || !body) return "";
-  if (part->parent() != middle) return "btnLeft";
+  if (part->parent() != middle.get()) return "btnLeft";
   const plat::Bounds box = body->worldBounds();
   const plat::Vec3 goal = outline->localPosition;
   if (box.contains(goal)) return "btnDrop";

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "platform/core/Handle.h"
 #include "platform/core/Routine.h"
 #include "shell/LoadingStation.h"
 #include "stations/common/FrameSteps.h"
@@ -25,10 +26,10 @@ class TruckSide : public LoadingStation {
   static int frontParts;
   static int weldSpot;
 
-  plat::Object* railing = nullptr;               // the crane trolley; moves along local x
-  plat::Object* middle = nullptr;                // the crane hook; moves along local y
-  std::vector<SpriteButton*> controllerButtons;  // the crane panel's buttons
-  plat::Camera* cam = nullptr;                   // the camera the zoom acts on
+  plat::Handle<plat::Object> railing;  // the crane trolley; moves along local x
+  plat::Handle<plat::Object> middle;   // the crane hook; moves along local y
+  std::vector<plat::Handle<SpriteButton>> controllerButtons;  // the crane panel's buttons
+  plat::Handle<plat::Camera> cam;                             // the camera the zoom acts on
 
   void start() override;
   void update() override;

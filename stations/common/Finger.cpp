@@ -1,8 +1,8 @@
 #include "stations/common/Finger.h"
 
 #include "platform/core/Object.h"
-#include "platform/view/Camera.h"
 #include "platform/input/Input.h"
+#include "platform/view/Camera.h"
 
 namespace station {
 

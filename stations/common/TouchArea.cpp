@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "platform/core/Object.h"
-#include "platform/view/Camera.h"
 #include "platform/physics/BoxVolume.h"
 #include "platform/render/Sprite.h"
+#include "platform/view/Camera.h"
 
 namespace station {
 

@@ -7,8 +7,8 @@
 #include "audio/SoundManager.h"
 #include "platform/anim/Tweens.h"
 #include "platform/core/World.h"
-#include "platform/view/Camera.h"
 #include "platform/system/System.h"
+#include "platform/view/Camera.h"
 #include "shell/GameManager.h"
 #include "shell/LoadingStation.h"
 #include "shell/PrefKeys.h"
@@ -65,8 +65,8 @@ void Engine::start() {
 }
 
 void Engine::afterRateus() {
-  show(grid1Check, false);
-  show(grid2Check, true);
+  show(grid1Check.get(), false);
+  show(grid2Check.get(), true);
   if (plat::Object* popup = plat::find("popup"))
     plat::tweens().scale(popup, {1, 1, 1}, 1).ease(plat::Ease::InOutElastic).onComplete([this] {
       showgrid2();
@@ -105,8 +105,8 @@ void Engine::offer(const Grid& grid) {
 // grid 2 is already out there: the same move is a 0.7 s hold before the markers swap.
 void Engine::grid2Out() {
   station::slide("grid2", kGridOut, kStep, 0, plat::Ease::InOutBack, [this] {
-    show(grid1Check, true);
-    show(grid2Check, false);
+    show(grid1Check.get(), true);
+    show(grid2Check.get(), false);
     popUpOut();
   });
 }
@@ -185,18 +185,18 @@ void Engine::showRateUs() {
   plat::prefs().setInt(PrefKeys::rateUsCheck, gm.currentaddnumber);
   if (!plat::systemServices().networkReachable()) {
     plat::log("Error. Check internet connection!");
-    show(rateUsBox, false);
-    show(nextButton, true);
-    setButtonEnabled(nextButton, true);
+    show(rateUsBox.get(), false);
+    show(nextButton.get(), true);
+    setButtonEnabled(nextButton.get(), true);
     return;
   }
   if (plat::prefs().getInt(PrefKeys::rateUsCheck, 0) % 2 != 0) {
     plat::log(std::to_string(gm.currentaddnumber));
-    setButtonEnabled(nextButton, false);
-    show(rateUsBox, true);
+    setButtonEnabled(nextButton.get(), false);
+    show(rateUsBox.get(), true);
   } else {
-    show(rateUsBox, false);
-    setButtonEnabled(nextButton, true);
+    show(rateUsBox.get(), false);
+    setButtonEnabled(nextButton.get(), true);
   }
   plat::log("Network is ok!");
 }

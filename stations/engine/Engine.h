@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/core/Handle.h"
 #include "platform/core/TypeBuilder.h"
 
 // The engine station's controller, on the scene object "Engine". Once the rating-prompt
@@ -17,10 +18,10 @@ class Engine : public plat::Component {
   static int partCounter;
   static int engPartsCounter;
 
-  plat::Object* grid2Check = nullptr;  // shown while grid 2 is filled
-  plat::Object* grid1Check = nullptr;  // shown from grid 1 on
-  plat::Object* rateUsBox = nullptr;   // carries RateUs
-  plat::Object* nextButton = nullptr;  // its sprite button is switched by the gate
+  plat::Handle<plat::Object> grid2Check;  // shown while grid 2 is filled
+  plat::Handle<plat::Object> grid1Check;  // shown from grid 1 on
+  plat::Handle<plat::Object> rateUsBox;   // carries RateUs
+  plat::Handle<plat::Object> nextButton;  // its sprite button is switched by the gate
 
   void start() override;
 
