@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/core/Handle.h"
 #include "platform/core/TypeBuilder.h"
 
 namespace plat {
@@ -16,8 +17,8 @@ class SoundManager : public plat::Component {
  public:
   static SoundManager* instance;
 
-  plat::AudioSource* effectSource = nullptr;
-  plat::AudioSource* loopSource = nullptr;
+  plat::Handle<plat::AudioSource> effectSource;
+  plat::Handle<plat::AudioSource> loopSource;
   plat::AudioClip whistle, watersound, spark, crane;
   plat::AudioClip miss;  // the soft answer to a try that did not work
   std::vector<plat::AudioClip> arrayOfCheerUps;

@@ -20,7 +20,7 @@ namespace {
 void keepSparkLooping() {
   SoundManager* sm = SoundManager::instance;
   if (!sm) return;
-  plat::AudioSource* loop = sm->loopSource;
+  plat::AudioSource* loop = sm->loopSource.get();
   if (loop && loop->isPlaying() && loop->clip == sm->spark) return;
   sm->PlayLoop(sm->spark);
 }

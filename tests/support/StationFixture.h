@@ -61,7 +61,7 @@ class StationFixture : public GameFixture {
   SoundManager* sounds() const { return SoundManager::instance; }
   // The clip the loop source is playing, or nullptr when it is silent.
   plat::AudioClip loopPlaying() const {
-    auto* loop = sounds()->loopSource;
+    auto* loop = sounds()->loopSource.get();
     return loop->isPlaying() ? loop->clip : nullptr;
   }
   int logCount(const std::string& line) const {
