@@ -1,0 +1,59 @@
+// Per-frame cost of each station without drawing: the station played through by the
+// autoplay, from the scene start to the hand-over to the next scene, one frame of 1/60 s
+// after another, as the headless host runs it.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "platform/core/World.h"
+#include "platform/host/Loop.h"
+#include "platform/system/System.h"
+#include "shell/Autoplay.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+constexpr long kFrameLimit = 60L * 60 * 5;  // a station that takes longer than this is stuck
+
+// Plays the station `scene` once, until it asks for `next`; returns the frames it took.
+long playStation(const std::string& scene, const std::string& next) {
+  plat::World world;
+  world.log.setEcho(false);
+  world.assetDir = TRUKKO_ASSET_DIR;
+  world.random.seed(1);
+  world.prefs.openInMemory();
+  world.service<plat::System>().offline = true;  // the rate-us gate goes straight on
+  if (!world.loadSceneNow(scene)) return 0;
+  startAutoplay(world);
+  long frames = 0;
+  size_t seen = 0;
+  const std::string asked = "scene \"" + next + "\"";
+  while (world.sceneName() == scene && frames < kFrameLimit) {
+    plat::runFrame(world, kFrame, kFrame);
+    ++frames;
+    // "next" asks for the following scene, whether or not its file is there to load.
+    auto& lines = world.log.lines();
+    for (; seen < lines.size(); ++seen)
+      if (lines[seen].rfind(asked, 0) == 0) return frames;
+  }
+  return frames;
+}
+
+void playThrough(benchmark::State& state, const char* scene, const char* next) {
+  long frames = 0;
+  for (auto _ : state) frames += playStation(scene, next);
+  state.counters["frames_per_station"] =
+      static_cast<double>(frames) / static_cast<double>(state.iterations());
+  state.counters["time_per_frame"] = benchmark::Counter(
+      static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK_CAPTURE(playThrough, Chassis, "TruckSide", "Engine")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(playThrough, Engine, "Engine", "TruckInterior")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+}  // namespace
+
+BENCHMARK_MAIN();
