@@ -1,0 +1,105 @@
+#include "stations/paint/Paint.h"
+
+#include <string>
+
+#include "ads/MobAdsNetwork.h"
+#include "platform/anim/Tweens.h"
+#include "platform/core/World.h"
+#include "platform/physics/BoxVolume.h"
+#include "platform/render/Particles.h"
+#include "platform/render/Sprite.h"
+#include "platform/view/Camera.h"
+#include "shell/GameManager.h"
+#include "shell/LoadingStation.h"
+#include "shell/SpriteButton.h"
+#include "stations/common/Names.h"
+#include "stations/common/Sprites.h"
+#include "stations/common/TouchArea.h"
+#include "stations/paint/paintmachine.h"
+
+PLAT_DEFINE_TYPE(Paint, t.field("colors", &Paint::colors)
+                            .field("painting", &Paint::painting)
+                            .op("onBtn", &Paint::onBtn)
+                            .op("paintBtns", &Paint::paintBtns)
+                            .op("onBtnCheck", &Paint::onBtnCheck)
+                            .op("newColor", &Paint::newColor)
+                            .op("next", &Paint::next))
+
+namespace {
+
+constexpr plat::Color kDimmed{1, 1, 1, 0.5f};
+
+// The colour buttons' press reaction and look: opaque when they may be chosen, dimmed (but
+// still holding their touch areas) when not.
+void setColourButtons(bool selectable) {
+  for (int i = 1; i <= Paint::kColours; ++i) {
+    plat::Object* b = plat::find(station::numbered("colorbtn", i));
+    if (!b) continue;
+    setButtonEnabled(b, selectable);
+    if (auto* area = b->get<plat::BoxVolume>()) area->setEnabled(true);
+    station::fadeTo(station::spriteOf(b), selectable ? station::kOpaque : kDimmed, 0.7f);
+  }
+}
+
+plat::Particles* spray(int i) {
+  plat::Object* o = plat::find(station::numbered("color", i));
+  return o ? o->get<plat::Particles>() : nullptr;
+}
+
+}  // namespace
+
+void Paint::start() {
+  newColor();
+}
+
+void Paint::newColor() {
+  if (plat::Camera* main = plat::Camera::main()) main->aspect = 1.5f;
+  if (plat::Object* machine = plat::find("color")) {
+    machine->add<paintmachine>();
+    auto* area = machine->add<plat::BoxVolume>();
+    area->size = {1, 1, 0.2f};
+    area->center = {0, 0, -0.64f};
+    area->setEnabled(painting);
+    station::fitTouchArea(*machine);  // the whole machine takes a touch, not just its middle
+  }
+  if (auto* ads = MobAdsNetwork::instance) ads->showBanner();
+}
+
+void Paint::onBtn() {
+  setButtonEnabled("on", false);
+  station::setColor(station::spriteOf("on"), kDimmed);
+  setColourButtons(true);
+}
+
+void Paint::paintBtns(int num) {
+  GameManager::Instance().truck_bodycolor = num;
+  painting = true;
+  station::setColor(station::spriteOf("Arrow3"), station::kOpaque);
+  plat::Sprite* body = station::spriteOf("colortruck");
+  station::setColor(body, station::kClear);
+  setColourButtons(false);
+  if (plat::Object* machine = plat::find("color"))
+    if (auto* area = machine->get<plat::BoxVolume>()) area->setEnabled(true);
+  if (body) body->image = station::numbered("6 Paint/truck", num);
+  station::setColor(body, station::kClear);
+  if (num < 1 || num > kColours || static_cast<int>(colors.size()) < num) return;
+  for (int i = 1; i <= kSprays; ++i)
+    if (plat::Particles* p = spray(i)) {
+      p->startColor = colors[num - 1];
+      p->play();
+    }
+}
+
+void Paint::onBtnCheck() {
+  painting = false;
+  setButtonEnabled("on", true);
+  station::setColor(station::spriteOf("on"), station::kOpaque);
+  for (int i = 1; i <= kSprays; ++i)
+    if (plat::Particles* p = spray(i)) p->stop();
+  invoke("newColor", 0.7f);
+  revealNextButton({1, 1, 1});
+}
+
+void Paint::next() {
+  plat::loadScene("Decor");
+}

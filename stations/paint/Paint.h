@@ -1,0 +1,33 @@
+#pragma once
+#include <vector>
+
+#include "platform/core/TypeBuilder.h"
+
+// The paint station's controller, on the scene object "Paint". The child switches the paint
+// machine on ("on"), picks one of four body colours ("colorbtn1".."colorbtn4"), then drags
+// the spray machine ("color", carrying `paintmachine`) under the truck until the new body
+// ("colortruck") has faded in. Then "next" springs up, and 0.7 s later the machine is armed
+// again, so another colour may be painted over the first.
+class Paint : public plat::Component {
+  PLAT_COMPONENT(Paint)
+ public:
+  static constexpr int kColours = 4;
+  static constexpr int kSprays = 9;  // spray particle effects "color1".."color9"
+
+  std::vector<plat::Color> colors;  // spray colour of body colour k at k - 1
+
+  void start() override;
+
+  void onBtn();
+  void paintBtns(int num);
+  // Called by the spray machine once the new body is fully painted.
+  void onBtnCheck();
+
+ private:
+  // Arms the spray machine: a fresh `paintmachine` and its touch area, switched off unless a
+  // colour was chosen in the moment before (it then takes effect at once).
+  void newColor();
+  void next();
+
+  bool painting = false;  // a colour is chosen and not yet fully painted
+};
