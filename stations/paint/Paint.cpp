@@ -12,6 +12,7 @@
 #include "shell/GameManager.h"
 #include "shell/LoadingStation.h"
 #include "shell/SpriteButton.h"
+#include "shell/TruckLooks.h"
 #include "stations/common/Names.h"
 #include "stations/common/Sprites.h"
 #include "stations/common/TouchArea.h"
@@ -80,7 +81,7 @@ void Paint::paintBtns(int num) {
   setColourButtons(false);
   if (plat::Object* machine = plat::find("color"))
     if (auto* area = machine->get<plat::BoxVolume>()) area->setEnabled(true);
-  if (body) body->image = station::numbered("6 Paint/truck", num);
+  if (body) body->image = truck_looks::imagePath(truck_looks::kBody, num);
   station::setColor(body, station::kClear);
   if (num < 1 || num > kColours || static_cast<int>(colors.size()) < num) return;
   for (int i = 1; i <= kSprays; ++i)

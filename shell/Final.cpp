@@ -1,0 +1,49 @@
+#include "shell/Final.h"
+
+#include <string>
+
+#include "ads/MobAdsNetwork.h"
+#include "platform/anim/Tweens.h"
+#include "platform/core/World.h"
+#include "platform/view/Camera.h"
+#include "shell/GameManager.h"
+#include "shell/TruckLooks.h"
+
+PLAT_DEFINE_TYPE(Final, t.op("home", &Final::home).op("replay", &Final::replay))
+
+namespace {
+void popIn(const char* name, float delay) {
+  if (plat::Object* o = plat::find(name))
+    plat::tweens().scale(o, {0.8f, 0.8f, 1}, 0.7f).delay(delay).ease(plat::Ease::OutElastic);
+}
+}  // namespace
+
+void Final::start() {
+  if (plat::Camera* main = plat::Camera::main()) main->aspect = 1.5f;
+  const GameManager& gm = GameManager::Instance();
+  truck_looks::dress("colortruck", truck_looks::kBody, gm.truck_bodycolor);
+  truck_looks::dress("Tanker", truck_looks::kTanker, gm.truck_tanker);
+  for (int i = 1; i <= 3; ++i)
+    truck_looks::dress("Rim" + std::to_string(i), truck_looks::kRims, gm.truck_rim);
+  truck_looks::dress("Sticker", truck_looks::kSticker, gm.truck_sticker);
+  truck_looks::dress("Glass", truck_looks::kWindow, gm.truck_window);
+  for (int n = 13; n <= 15; ++n)
+    if (plat::Object* wheel = plat::find("part" + std::to_string(n) + "a"))
+      plat::tweens()
+          .rotateAdd(wheel, {0, 0, -1080}, 2)
+          .ease(plat::Ease::Linear)
+          .repeat(-1, plat::LoopKind::Incremental);
+  popIn("home", 0.1f);
+  popIn("replay", 0.3f);
+  if (auto* ads = MobAdsNetwork::instance) ads->showBanner();
+}
+
+void Final::home() {
+  GameManager::Instance().resetTruckChoices();
+  plat::loadScene("Main");
+}
+
+void Final::replay() {
+  GameManager::Instance().resetTruckChoices();
+  plat::loadScene("TruckSide");
+}

@@ -1,0 +1,15 @@
+#pragma once
+#include "platform/core/TypeBuilder.h"
+
+// The final showcase, on the scene object "Final": dresses the scene's truck with the choices
+// of the paint and decoration stations, sets its wheels turning and pops in two buttons, one
+// home to the title menu and one straight into a new truck. Both forget the truck's choices.
+class Final : public plat::Component {
+  PLAT_COMPONENT(Final)
+ public:
+  void start() override;
+
+ private:
+  void home();
+  void replay();
+};
