@@ -120,6 +120,18 @@ def _turned_svg(path, w, h, pivot, turn, tmp):
     return tmp, W, H, -x0, -y0
 
 
+def _no_spaces(path, out):
+    """The renderer reads whitespace-separated commands: a picture whose path has spaces
+    ("6 Paint/truck1") is drawn from a copy under `out` with the spaces replaced."""
+    if " " not in path:
+        return path
+    rel = os.path.relpath(path, IMAGES) if path.startswith(IMAGES) else os.path.basename(path)
+    copy = os.path.join(out, "nospace_" + rel.replace(" ", "_").replace("/", "__"))
+    with open(path) as f, open(copy, "w") as g:
+        g.write(f.read())
+    return copy
+
+
 def render(state, exe, out, file, cx, cy, size, height=900):
     ppu = height / (2.0 * size)
     width = int(round(height * 1.5))
@@ -127,7 +139,7 @@ def render(state, exe, out, file, cx, cy, size, height=900):
     cmds = ["canvas %d %d 40 40 60" % (width, height)]
     for k, (_, _, image, x, y, (w, h), a, pivot, turn) in enumerate(state.sprites()):
         pw, ph = int(round(w * ppu)), int(round(h * ppu))
-        path = os.path.join(IMAGES, image + ".svg")
+        path = _no_spaces(os.path.join(IMAGES, image + ".svg"), out)
         if turn:
             path, pw, ph, ox, oy = _turned_svg(path, pw, ph, pivot, turn,
                                                os.path.join(out, "turned_%d.svg" % k))
@@ -152,14 +164,14 @@ def sheet(folder_name, out, file, skip=("bg_",)):
     exe = renderer(out)
     tiles = []
     for f in files:
-        png = os.path.join(out, "img_" + f[:-4] + ".png")
+        png = os.path.join(out, "img_" + f[:-4].replace(" ", "_") + ".png")
         with open(os.path.join(folder, f)) as fh:
             head = fh.read(300)
         w = float(head.split('width="')[1].split('"')[0])
         h = float(head.split('height="')[1].split('"')[0])
         k = min(1.0, 260.0 / max(w, h))
         cmds = "canvas %d %d 200 205 215\nimg %s 0 0 %d %d 1 0\nsave %s\n" % (
-            int(w * k), int(h * k), os.path.join(folder, f), int(w * k), int(h * k), png)
+            int(w * k), int(h * k), _no_spaces(os.path.join(folder, f), out), int(w * k), int(h * k), png)
         subprocess.run([exe], input=cmds, text=True, check=True)
         tiles.append(png)
     dest = os.path.join(out, file)
