@@ -179,3 +179,54 @@ def sheet(folder_name, out, file, skip=("bg_",)):
                           ["-tile", "10x", "-geometry", "+8+8", "-background", "#3a3a50",
                            "-fill", "white", dest])
     print(dest)
+
+
+VIEW = (-7.5, -5.0, 7.5, 5.0)  # the world box the station camera shows (size 5, aspect 1.5)
+
+
+def sprite_box(st, name):
+    """World box (x0, y0, x1, y1) of an object's sprite, from its pivot and draw size."""
+    o = st.t[name]
+    x, y, _ = st.world(name)
+    (w, h), (px, py) = o["size"], o.get("pivot", (0.5, 0.5))
+    return (x - px * w, y - py * h, x + (1 - px) * w, y + (1 - py) * h)
+
+
+def inside(box, view=VIEW):
+    return box[0] >= view[0] - 1e-6 and box[1] >= view[1] - 1e-6 and box[2] <= view[2] + 1e-6 and box[3] <= view[3] + 1e-6
+
+
+def outside(box, view=VIEW):
+    return box[2] <= view[0] or box[0] >= view[2] or box[3] <= view[1] or box[1] >= view[3]
+
+
+def overlaps(a, b):
+    return a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
+
+
+def station(layout_file, folder, out, check, scenes, debug, sheet_skip=("bg_",)):
+    """The common run of a station's previews: checks the layout, renders every phase of
+    `scenes` (file name, State) and the debug view through the station camera, and a sheet of
+    the station's image folder."""
+    os.makedirs(out, exist_ok=True)
+    table, order = load(layout_file)
+    if check(table, order):
+        print("some layout checks failed")
+    exe = renderer(out)
+    for file, st in scenes(table, order):
+        render(st, exe, out, file, 0, 0, 5)
+    render(debug(table, order), exe, out, "20_debug.png", 0, 0, 5)
+    sheet(folder, out, "22_sheet.png", skip=sheet_skip)
+
+
+class Checks:
+    """Layout checks printed one a line, "ok" or "FAIL", counting the failures."""
+
+    def __init__(self):
+        self.fails = []
+
+    def expect(self, ok, text):
+        print(("ok    " if ok else "FAIL  ") + text)
+        if not ok:
+            self.fails.append(text)
+        return ok

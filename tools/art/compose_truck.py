@@ -50,12 +50,8 @@ def svg_size(path):
 
 
 def check():
-    fails = []
-
-    def expect(ok, text):
-        print(("ok    " if ok else "FAIL  ") + text)
-        if not ok:
-            fails.append(text)
+    checks = ac.Checks()
+    expect = checks.expect
 
     for path in tl.images():
         expect(os.path.exists(os.path.join(ac.IMAGES, path + ".svg")), "%s is drawn" % path)
@@ -80,7 +76,7 @@ def check():
     gap = (tg.WHEEL_X[1] + tg.TYRE_SIZE[0] / 2, tg.WHEEL_X[2] - tg.TYRE_SIZE[0] / 2)
     print("      open space under the frame between the wheels: x %.2f .. %.2f, below y %.2f"
           % (gap[0], gap[1], tg.FRAME_Y[0]))
-    return len(fails)
+    return len(checks.fails)
 
 
 def main():
