@@ -120,6 +120,18 @@ def _turned_svg(path, w, h, pivot, turn, tmp):
     return tmp, W, H, -x0, -y0
 
 
+def _no_spaces(path, out):
+    """The renderer reads whitespace-separated commands: a picture whose path has spaces
+    ("6 Paint/truck1") is drawn from a copy under `out` with the spaces replaced."""
+    if " " not in path:
+        return path
+    rel = os.path.relpath(path, IMAGES) if path.startswith(IMAGES) else os.path.basename(path)
+    copy = os.path.join(out, "nospace_" + rel.replace(" ", "_").replace("/", "__"))
+    with open(path) as f, open(copy, "w") as g:
+        g.write(f.read())
+    return copy
+
+
 def render(state, exe, out, file, cx, cy, size, height=900):
     ppu = height / (2.0 * size)
     width = int(round(height * 1.5))
@@ -127,7 +139,7 @@ def render(state, exe, out, file, cx, cy, size, height=900):
     cmds = ["canvas %d %d 40 40 60" % (width, height)]
     for k, (_, _, image, x, y, (w, h), a, pivot, turn) in enumerate(state.sprites()):
         pw, ph = int(round(w * ppu)), int(round(h * ppu))
-        path = os.path.join(IMAGES, image + ".svg")
+        path = _no_spaces(os.path.join(IMAGES, image + ".svg"), out)
         if turn:
             path, pw, ph, ox, oy = _turned_svg(path, pw, ph, pivot, turn,
                                                os.path.join(out, "turned_%d.svg" % k))
@@ -152,14 +164,14 @@ def sheet(folder_name, out, file, skip=("bg_",)):
     exe = renderer(out)
     tiles = []
     for f in files:
-        png = os.path.join(out, "img_" + f[:-4] + ".png")
+        png = os.path.join(out, "img_" + f[:-4].replace(" ", "_") + ".png")
         with open(os.path.join(folder, f)) as fh:
             head = fh.read(300)
         w = float(head.split('width="')[1].split('"')[0])
         h = float(head.split('height="')[1].split('"')[0])
         k = min(1.0, 260.0 / max(w, h))
         cmds = "canvas %d %d 200 205 215\nimg %s 0 0 %d %d 1 0\nsave %s\n" % (
-            int(w * k), int(h * k), os.path.join(folder, f), int(w * k), int(h * k), png)
+            int(w * k), int(h * k), _no_spaces(os.path.join(folder, f), out), int(w * k), int(h * k), png)
         subprocess.run([exe], input=cmds, text=True, check=True)
         tiles.append(png)
     dest = os.path.join(out, file)
@@ -167,3 +179,54 @@ def sheet(folder_name, out, file, skip=("bg_",)):
                           ["-tile", "10x", "-geometry", "+8+8", "-background", "#3a3a50",
                            "-fill", "white", dest])
     print(dest)
+
+
+VIEW = (-7.5, -5.0, 7.5, 5.0)  # the world box the station camera shows (size 5, aspect 1.5)
+
+
+def sprite_box(st, name):
+    """World box (x0, y0, x1, y1) of an object's sprite, from its pivot and draw size."""
+    o = st.t[name]
+    x, y, _ = st.world(name)
+    (w, h), (px, py) = o["size"], o.get("pivot", (0.5, 0.5))
+    return (x - px * w, y - py * h, x + (1 - px) * w, y + (1 - py) * h)
+
+
+def inside(box, view=VIEW):
+    return box[0] >= view[0] - 1e-6 and box[1] >= view[1] - 1e-6 and box[2] <= view[2] + 1e-6 and box[3] <= view[3] + 1e-6
+
+
+def outside(box, view=VIEW):
+    return box[2] <= view[0] or box[0] >= view[2] or box[3] <= view[1] or box[1] >= view[3]
+
+
+def overlaps(a, b):
+    return a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
+
+
+def station(layout_file, folder, out, check, scenes, debug, sheet_skip=("bg_",)):
+    """The common run of a station's previews: checks the layout, renders every phase of
+    `scenes` (file name, State) and the debug view through the station camera, and a sheet of
+    the station's image folder."""
+    os.makedirs(out, exist_ok=True)
+    table, order = load(layout_file)
+    if check(table, order):
+        print("some layout checks failed")
+    exe = renderer(out)
+    for file, st in scenes(table, order):
+        render(st, exe, out, file, 0, 0, 5)
+    render(debug(table, order), exe, out, "20_debug.png", 0, 0, 5)
+    sheet(folder, out, "22_sheet.png", skip=sheet_skip)
+
+
+class Checks:
+    """Layout checks printed one a line, "ok" or "FAIL", counting the failures."""
+
+    def __init__(self):
+        self.fails = []
+
+    def expect(self, ok, text):
+        print(("ok    " if ok else "FAIL  ") + text)
+        if not ok:
+            self.fails.append(text)
+        return ok

@@ -34,3 +34,39 @@ def write(path, doc):
         x.strip() for x in m.group(1).split(",")) + "]", text)
     with open(path, "w") as f:
         f.write(text + "\n")
+
+
+class Objects:
+    """A station's layout table being written: `obj` adds one object (name, parent, local
+    position, and for sprites the image, draw size and sorting order, plus any extra settings);
+    images without a folder are taken from the station's own `folder` ("Paint/")."""
+
+    def __init__(self, folder):
+        self.folder, self.list = folder, []
+
+    def obj(self, name, parent=None, pos=(0, 0, 0), image=None, size=None, order=None, **extra):
+        e = {"name": name, "parent": parent, "position": tuple(float(v) for v in pos)}
+        if image:
+            e["image"] = image if "/" in image else self.folder + image
+            e["size"] = tuple(float(v) for v in size)
+            e["order"] = order
+        e.update(extra)
+        self.list.append(e)
+        return e
+
+    def by_name(self):
+        return {o["name"]: o for o in self.list}
+
+
+def button(img, up, target, number=None, **more):
+    """SpriteButton settings: the message `up` (None: none yet) to `target` when the finger is
+    lifted over it, the held image "<img>_down" from the sprite's collection, the number it
+    sends, and any other fields."""
+    b = {"targetObject": target, "buttonUpSprite": img, "buttonDownSprite": img + "_down",
+         "buttonPressedSprite": img}
+    if up:
+        b["TouchUp"] = up
+    if number is not None:
+        b["ObjectNumber"] = number
+    b.update(more)
+    return b

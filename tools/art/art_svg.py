@@ -14,6 +14,7 @@ PX = 100.0  # pixels per world unit
 class Pic:
     def __init__(self, w, h):
         self.w, self.h = w, h
+        self.k = 1.0  # drawing scale: lengths drawn are k times the lengths given
         self.svg = s.Svg(int(round(w * PX)), int(round(h * PX)))
 
     # unit coordinates -> pixels
@@ -27,9 +28,13 @@ class Pic:
     def L(v):
         return v * PX
 
+    def S(self, v):
+        """A length in drawing units -> pixels (at the drawing scale)."""
+        return v * PX * self.k
+
     def _paint(self, paint):
         if "sw" in paint and paint["sw"] is not None:
-            paint["sw"] = paint["sw"] * PX
+            paint["sw"] = self.S(paint["sw"])
         return paint
 
     def add(self, *e):
@@ -38,13 +43,13 @@ class Pic:
     def rect(self, x0, y0, x1, y1, r=0, **paint):
         xa, xb = sorted((x0, x1))
         ya, yb = sorted((y0, y1))
-        self.add(s.rect(self.X(xa), self.Y(yb), (xb - xa) * PX, (yb - ya) * PX, r * PX, **self._paint(paint)))
+        self.add(s.rect(self.X(xa), self.Y(yb), self.S(xb - xa), self.S(yb - ya), self.S(r), **self._paint(paint)))
 
     def circle(self, cx, cy, r, **paint):
-        self.add(s.circle(self.X(cx), self.Y(cy), r * PX, **self._paint(paint)))
+        self.add(s.circle(self.X(cx), self.Y(cy), self.S(r), **self._paint(paint)))
 
     def ellipse(self, cx, cy, rx, ry, **paint):
-        self.add(s.ellipse(self.X(cx), self.Y(cy), rx * PX, ry * PX, **self._paint(paint)))
+        self.add(s.ellipse(self.X(cx), self.Y(cy), self.S(rx), self.S(ry), **self._paint(paint)))
 
     def poly(self, points, **paint):
         self.add(s.polygon([(self.X(x), self.Y(y)) for x, y in points], **self._paint(paint)))
@@ -70,6 +75,28 @@ class Pic:
 
     def save(self, filename):
         self.svg.save(filename)
+
+
+class FramedPic(Pic):
+    """A Pic of w x h units that draws the drawing-unit box `box` (x0, y0, x1, y1, y up) scaled by
+    k with the box's bottom-left corner at `at` (units from the picture's bottom-left corner):
+    a part drawn in its owner's frame (the truck's, say) lands in its own sprite, or shrunk
+    into an icon, without new numbers."""
+
+    def __init__(self, w, h, box, k=1.0, at=(0.0, 0.0)):
+        Pic.__init__(self, w, h)
+        self.k, self.box, self.at = k, box, at
+
+    def X(self, x):
+        return (self.at[0] + (x - self.box[0]) * self.k) * PX
+
+    def Y(self, y):
+        return (self.h - self.at[1] - (y - self.box[1]) * self.k) * PX
+
+
+def framed(box, k=1.0):
+    """A picture exactly the size of `box` (drawing units scaled by k)."""
+    return FramedPic((box[2] - box[0]) * k, (box[3] - box[1]) * k, box, k)
 
 
 class Path:
@@ -99,7 +126,7 @@ class Path:
 
     def A(self, rx, ry, x, y, large=0, cw=True):
         self.parts.append(
-            "A%s %s 0 %d %d %s" % (s.num(rx * PX), s.num(ry * PX), large, 1 if cw else 0, self._pt(x, y))
+            "A%s %s 0 %d %d %s" % (s.num(self.p.S(rx)), s.num(self.p.S(ry)), large, 1 if cw else 0, self._pt(x, y))
         )
         return self
 

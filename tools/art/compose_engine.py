@@ -18,7 +18,7 @@ import engine_geometry as geo  # noqa: E402
 OUT = sys.argv[1] if len(sys.argv) > 1 else "/tmp/engine_art"
 ENG = ["engpart%d" % n for n in range(1, 13)]
 PART = ["part%d" % n for n in range(1, 13)]
-VIEW = (-7.5, -5.0, 7.5, 5.0)
+VIEW = ac.VIEW
 
 
 def new(table, order):
@@ -135,19 +135,7 @@ def debug(table, order):
     return st
 
 
-def inside(box, view=VIEW):
-    return box[0] >= view[0] - 1e-6 and box[1] >= view[1] - 1e-6 and box[2] <= view[2] + 1e-6 and box[3] <= view[3] + 1e-6
-
-
-def outside(box, view=VIEW):
-    return box[2] <= view[0] or box[0] >= view[2] or box[3] <= view[1] or box[1] >= view[3]
-
-
-def sprite_box(st, name):
-    o = st.t[name]
-    x, y, _ = st.world(name)
-    (w, h), (px, py) = o["size"], o.get("pivot", (0.5, 0.5))
-    return (x - px * w, y - py * h, x + (1 - px) * w, y + (1 - py) * h)
+inside, outside, sprite_box = ac.inside, ac.outside, ac.sprite_box
 
 
 def check(table, order):
@@ -226,15 +214,7 @@ def check(table, order):
 
 
 def main():
-    os.makedirs(OUT, exist_ok=True)
-    table, order = ac.load("engine_layout.json")
-    if check(table, order):
-        print("some layout checks failed")
-    exe = ac.renderer(OUT)
-    for file, st in scenes(table, order):
-        ac.render(st, exe, OUT, file, 0, 0, 5)
-    ac.render(debug(table, order), exe, OUT, "20_debug.png", 0, 0, 5)
-    ac.sheet("Engine", OUT, "22_sheet.png")
+    ac.station("engine_layout.json", "Engine", OUT, check, scenes, debug)
 
 
 if __name__ == "__main__":

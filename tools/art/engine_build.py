@@ -7,6 +7,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
+import art_build  # noqa: E402
 import art_layout  # noqa: E402
 import engine_geometry as geo  # noqa: E402
 import engine_parts  # noqa: E402
@@ -36,35 +37,8 @@ def images():
     return table
 
 
-def sizes_in_layout():
-    """Draw size of every Engine image as the layout uses it (must be one size each)."""
-    used = {}
-    for o in geo.OBJECTS:
-        img = o.get("image", "")
-        if img.startswith(geo.E):
-            used.setdefault(img[len(geo.E):], set()).add(o["size"])
-    return used
-
-
 def main():
-    used = sizes_in_layout()
-    problems = []
-    table = images()
-    os.makedirs(OUT_DIR, exist_ok=True)
-    for old in os.listdir(OUT_DIR):
-        if old.endswith(".svg") and old[:-4] not in table:
-            os.remove(os.path.join(OUT_DIR, old))
-    for name, draw in table.items():
-        pic = draw()
-        for size in used.get(name, ()):
-            if abs(size[0] - pic.w) > 1e-6 or abs(size[1] - pic.h) > 1e-6:
-                problems.append("%s drawn %sx%s, placed at %sx%s" % (name, pic.w, pic.h, *size))
-        pic.save(os.path.join(OUT_DIR, name + ".svg"))
-    for m in sorted(set(used) - set(table)):
-        problems.append("%s is placed but not drawn" % m)
-    for p in problems:
-        print("warning:", p)
-    print("%d images written to %s" % (len(table), OUT_DIR))
+    art_build.write_images(OUT_DIR, geo.E, images(), geo.OBJECTS)
     doc = art_layout.document("Engine", geo.CAMERA, FRAMES, geo.OBJECTS)
     art_layout.write(os.path.join(HERE, "engine_layout.json"), doc)
 

@@ -1,5 +1,5 @@
-// One source for placement: the chassis art tools' layout (tools/art/truckside_layout.json,
-// which the art is drawn to) and the chassis scene must agree on every object both name.
+// One source for placement: a station's art layout (tools/art/<station>_layout.json, which its
+// art is drawn to) and its scene must agree on every object both name.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -25,15 +25,22 @@ bool same(const nlohmann::json& want, std::initializer_list<float> got) {
   return true;
 }
 
-TEST(TruckSideLayout, SceneAgreesWithTheArtLayout) {
-  std::ifstream in(kSource + "/tools/art/truckside_layout.json");
+struct Station {
+  const char* layout;  // under tools/art/
+  const char* scene;   // under assets/scenes/
+};
+
+class StationLayout : public ::testing::TestWithParam<Station> {};
+
+TEST_P(StationLayout, SceneAgreesWithTheArtLayout) {
+  std::ifstream in(kSource + "/tools/art/" + GetParam().layout);
   ASSERT_TRUE(in);
   auto layout = nlohmann::json::parse(in);
   plat::World w;
   w.assetDir = kSource + "/assets";
   w.log.setEcho(false);
   std::vector<std::unique_ptr<plat::Object>> objects;
-  ASSERT_EQ(plat::buildFromFile(w, w.assetDir + "/scenes/TruckSide.json", objects), "");
+  ASSERT_EQ(plat::buildFromFile(w, w.assetDir + "/scenes/" + GetParam().scene, objects), "");
 
   int compared = 0;
   for (auto& e : layout["objects"]) {
@@ -64,5 +71,14 @@ TEST(TruckSideLayout, SceneAgreesWithTheArtLayout) {
   }
   EXPECT_GT(compared, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Stations, StationLayout,
+                         ::testing::Values(Station{"truckside_layout.json", "TruckSide.json"},
+                                           Station{"engine_layout.json", "Engine.json"},
+                                           Station{"paint_layout.json", "Paint.json"}),
+                         [](const auto& info) {
+                           std::string s = info.param.scene;
+                           return s.substr(0, s.find('.'));
+                         });
 
 }  // namespace

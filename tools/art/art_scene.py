@@ -1,0 +1,136 @@
+"""Turns a station's layout table (tools/art/<station>_layout.json) into its scene file, so the
+scene's placement has one source: sprites, sprite masks, touch areas, buttons (made from the
+button template), particles, audio sources, effects and controllers as the table gives them,
+formatted by tools/format_scenes.py."""
+
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(HERE))
+sys.path.insert(0, os.path.join(ROOT, "tools"))
+
+import buttons_to_template  # noqa: E402
+import format_scenes  # noqa: E402
+
+BUTTON_SOUNDS = {"buttonDownSound": "sounds/ui/button_down", "buttonPressedSound": "sounds/ui/button_pressed"}
+
+
+def num(v):
+    if isinstance(v, float) and v.is_integer() and abs(v) < 1e6:
+        return v
+    return round(v, 4) if isinstance(v, float) else v
+
+
+def vec(v):
+    return [num(float(x)) for x in v]
+
+
+def value(v):
+    """A setting as the scene writes it: lists of numbers (and lists of them) as vectors."""
+    if isinstance(v, (list, tuple)):
+        if all(isinstance(x, (list, tuple)) for x in v):
+            return [vec(x) for x in v]
+        if all(isinstance(x, (int, float)) and not isinstance(x, bool) for x in v):
+            return vec(v)
+    return v
+
+
+def components(o):
+    out = []
+    if "camera" in o:
+        out.append({"type": "Camera", "size": o["camera"]["size"], "aspect": o["camera"]["aspect"],
+                    "background": "#bfe7f5"})
+    if "image" in o:
+        sp = {"type": "Sprite", "image": o["image"], "size": vec(o["size"]), "order": o["order"]}
+        if "colour" in o:
+            sp["color"] = [num(float(c)) for c in o["colour"]]
+        if "images" in o:
+            sp["images"] = o["images"]
+        if "pivot" in o:
+            sp["pivot"] = vec(o["pivot"])
+        if o.get("maskInteraction"):
+            sp["maskInteraction"] = o["maskInteraction"]
+        out.append(sp)
+    if "mask" in o:
+        out.append({"type": "SpriteMask", "center": vec(o["mask"]["center"]), "size": vec(o["mask"]["size"])})
+    if "touch" in o:
+        out.append({"type": "BoxVolume", "center": vec(o["touch"]["center"]), "size": vec(o["touch"]["size"])})
+    if "button" in o:
+        if "touch" not in o:
+            out.append({"type": "BoxVolume", "size": vec(o["size"]) + [0.2]})
+        b = {"type": "SpriteButton"}
+        b.update(o["button"])
+        for k, v in BUTTON_SOUNDS.items():
+            b.setdefault(k, v)
+        out.append(b)
+        out.append({"type": "AudioSource"})
+    if "particles" in o:
+        pc = {"type": "Particles"}
+        for k, v in o["particles"].items():
+            pc[k] = vec(v) if isinstance(v, (list, tuple)) else v
+        out.append(pc)
+    if "audio" in o:
+        a = {"type": "AudioSource"}
+        a.update({"clip": o["audio"]} if isinstance(o["audio"], str) else o["audio"])
+        out.append(a)
+    if "effect" in o:
+        out.append({"type": o["effect"]})
+    if "shown" in o:
+        w = {"type": "SendWhenShown"}
+        w.update(o["shown"])
+        out.append(w)
+    if "controller" in o:
+        c = {"type": o["controller"]["type"]}
+        c.update({k: value(v) for k, v in o["controller"]["fields"].items()})
+        out.append(c)
+    if "rateus" in o:
+        r = {"type": "RateUs"}
+        r.update(o["rateus"])
+        out.append(r)
+    return out
+
+
+def scene_object(o, children):
+    e = {"name": o["name"]}
+    if "tag" in o:
+        e["tag"] = o["tag"]
+    if o.get("active") is False:
+        e["active"] = False
+    e["position"] = vec(o["position"])
+    if "scale" in o:
+        e["scale"] = vec(o["scale"])
+    comps = components(o)
+    if comps:
+        e["components"] = comps
+    kids = [scene_object(c, children) for c in children.get(o["name"], [])]
+    if kids:
+        e["children"] = kids
+    return e
+
+
+def roots(objects):
+    """The layout's objects as scene objects, children nested under their parents."""
+    children = {}
+    for o in objects:
+        if o["parent"]:
+            children.setdefault(o["parent"], []).append(o)
+    return [scene_object(o, children) for o in objects if not o["parent"]]
+
+
+def station_scene(objects, sound_manager):
+    """The station's scene: the station tune first, then the layout's objects, then the sound
+    service with the station's own fields."""
+    rs = roots(objects)
+    rs.append({"template": "SoundManager", "name": "SoundManager",
+               "components": [dict({"type": "SoundManager"}, **sound_manager)]})
+    rs.insert(0, {"template": "StationMusic"})
+    return {"objects": rs}
+
+
+def write(doc, path):
+    """Makes the buttons start from the button template, formats and writes the scene."""
+    buttons_to_template.walk(doc["objects"], buttons_to_template.template_components(), [])
+    with open(path, "w") as f:
+        f.write(format_scenes.format_scene(doc))
+    print(path)

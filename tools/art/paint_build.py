@@ -1,0 +1,38 @@
+"""Writes every paint station image to assets/images/Paint/ and the layout to
+tools/art/paint_layout.json (the truck's looks come from truck_looks.py).
+Usage: python3 tools/art/paint_build.py"""
+
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+import art_build  # noqa: E402
+import art_layout  # noqa: E402
+import paint_geometry as geo  # noqa: E402
+import paint_scenery  # noqa: E402
+
+ROOT = os.path.dirname(os.path.dirname(HERE))
+OUT_DIR = os.path.join(ROOT, "assets", "images", "Paint")
+
+FRAMES = {
+    "world": "Roots are placed in world units, y up, z = depth (the camera at z -10 looks along +z).",
+    "machine": "color (the spray machine) is a root, so its local track (x 1.58 .. 3.77, y -2.29) is "
+    "also its world place and the painting zone (world x -0.5 .. 3.48, y -3.15 .. 0.13) covers the "
+    "track up to x 3.48; its spray color1 .. color9 are its children at the nozzle.",
+    "truck": "the truck's parts are children of the root 'truck' at its ground line (1.6, -2.85, 0), "
+    "at the offsets of tools/art/truck_geometry.py; each rim is a child of its tyre.",
+    "ui": "the panel, the on switch and the colour pots are roots on the left; next is a root at z 1 in "
+    "the bottom right corner.",
+}
+
+
+def main():
+    art_build.write_images(OUT_DIR, geo.P, paint_scenery.IMAGES, geo.OBJECTS)
+    doc = art_layout.document("Paint", geo.CAMERA, FRAMES, geo.OBJECTS)
+    art_layout.write(os.path.join(HERE, "paint_layout.json"), doc)
+
+
+if __name__ == "__main__":
+    main()

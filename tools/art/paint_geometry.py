@@ -1,0 +1,140 @@
+"""Where every object of the paint station sits: the one source of its scene layout.
+
+World units, y up. Each entry: name, parent (None for a root), local position (x, y, z),
+and for sprites the image (resource path), draw size and sorting order; `colour`, `scale`,
+`touch`, `active`, `button`, `particles`, `audio`, `effect`, `controller` where the scene must
+set them. paint_build.py draws the station's own images (Paint/) at exactly these sizes and
+writes this table out as tools/art/paint_layout.json; paint_scene.py turns that into
+assets/scenes/Paint.json. The truck and its looks come from truck_geometry / truck_looks.
+"""
+
+import art_layout
+import truck_geometry as tg
+import truck_looks as tl
+
+P = "Paint/"
+HIDDEN = (1, 1, 1, 0)
+DIMMED = (1, 1, 1, 0.5)
+
+CAMERA = {"position": (0, 0, -10), "size": 5, "aspect": 1.5}
+
+# The spray machine: its parent is the world (a root), so the controller's local track and its
+# world painting zone agree. It slides on local x 1.58 .. 3.77 at local y -2.29 and paints while
+# its world place is inside the open box below; after painting it rests at (2.76, -2.29, 0).
+TRACK_X = (1.58, 3.77)
+TRACK_Y = -2.29
+PAINT_ZONE = (-0.5, -3.15, 3.48, 0.13)  # x0, y0, x1, y1
+REST = (2.76, -2.29, 0.0)
+MACHINE_SIZE = (1.0, 1.0)  # the picture fills the touch area the controller gives it
+MACHINE_TOUCH = {"center": (0, 0, -0.64), "size": (1, 1, 0.2)}
+NOZZLE = (0.0, 0.44)  # the spray head on top of the machine (local)
+
+# The truck stands with its origin (ground line) here; its tyres and the machine share the floor.
+TRUCK_AT = (1.6, -2.85)
+FLOOR_Y = TRUCK_AT[1]
+
+# The control panel on the left: the "on" switch above four paint pots.
+PANEL_AT = (-5.35, -0.25)
+PANEL_SIZE = (3.9, 7.3)
+ON_AT = (-5.35, 2.45)
+ON_SIZE = (1.6, 1.6)
+POT_X = (-6.25, -4.45)
+POT_Y = (0.5, -1.35)
+POT_SIZE = (tl.COLOUR_BTN, tl.COLOUR_BTN)
+NEXT_AT = (6.4, -4.0, 1.0)
+
+OBJECTS_TABLE = art_layout.Objects(P)
+OBJECTS = OBJECTS_TABLE.list
+obj = OBJECTS_TABLE.obj
+button = art_layout.button
+
+
+def pot(n):
+    """World centre of colour button n (1 .. 4), row by row from the top."""
+    return POT_X[(n - 1) % 2], POT_Y[(n - 1) // 2]
+
+
+# --- camera and scenery -------------------------------------------------------------------------
+obj("Main Camera", pos=CAMERA["position"], camera={"size": 5, "aspect": 1.5},
+    notes="orthographic size 5: 15 x 10 units around (0, 0); the station never moves it")
+obj("bgPaintshop", pos=(0, 0, 0), image="bg_paintshop", size=(15.0, 10.0), order=-100,
+    notes="paint shop: spray booth with lamps behind the truck, paint splats, floor below y %.2f" % FLOOR_Y)
+obj("track", pos=((TRACK_X[0] + TRACK_X[1]) / 2, FLOOR_Y + 0.04, 0), image="track", size=(3.9, 0.3),
+    order=-10, notes="the machine's rail in the floor under the truck: it spans the machine's whole "
+    "travel (centre x %.2f .. %.2f, 1 wide)" % TRACK_X)
+
+# --- the truck: primer body, the new colour fading in over it, glass, tyres, rims ---------------
+obj("truck", pos=(TRUCK_AT[0], TRUCK_AT[1], 0), notes="plain root without sprite at the truck's "
+    "ground line; its children are placed by truck_geometry")
+obj("shadow", "truck", (tg.SHADOW_AT[0], tg.SHADOW_AT[1], 0), tg.SHADOW_IMAGE, tg.SHADOW_SIZE, 5)
+obj("truckBase", "truck", tg.offset("colortruck") + (0,), tg.image("colortruck", 0), tg.BODY_SIZE,
+    tg.ORDER["base"], notes="the body in grey primer, under the new colour")
+obj("colortruck", "truck", tg.offset("colortruck") + (0,), tg.image("colortruck", 1), tg.BODY_SIZE,
+    tg.ORDER["colortruck"], colour=HIDDEN, notes="the body in the chosen colour: its image is set by "
+    "the colour button, its opacity raised by the spray machine from 0 to 1")
+obj("Glass", "truck", tg.offset("Glass") + (0,), tg.image("Glass", 0), tg.GLASS_SIZE, tg.ORDER["Glass"],
+    notes="plain window glass (the decoration station offers others)")
+for i in (1, 2, 3):
+    obj("wheel%d" % i, "truck", tg.wheel(i) + (0,), tg.TYRE_IMAGE, tg.TYRE_SIZE, tg.ORDER["tyre"],
+        notes="tyre %d (rear to front)" % i)
+    obj("Rim%d" % i, "wheel%d" % i, (0, 0, 0), tg.image("Rim", 0), tg.RIM_SIZE, tg.ORDER["Rim"],
+        notes="plain steel rim on its tyre")
+
+# --- the spray machine and its spray -------------------------------------------------------------
+obj("color", pos=REST, image="machine", size=MACHINE_SIZE, order=70,
+    audio={"clip": "sounds/paint/spray", "loop": True},
+    notes="the spray machine: a root, so local and world agree; the controller adds its drag "
+    "component and its 1 x 1 touch area (centre (0, 0, -0.64)); the picture fills that area; the "
+    "audio source holds the spray hiss (loop) for the spray to start and stop")
+SPRAY_DIRECTIONS = (28, 45, 62, 78, 90, 102, 118, 135, 152)
+for k, direction in enumerate(SPRAY_DIRECTIONS, 1):
+    obj("color%d" % k, "color", NOZZLE + (0,), particles={
+        "image": P + "spray", "shape": "point", "spread": 14, "direction": direction, "rate": 14,
+        "burst": 2, "looping": True, "duration": 1, "lifetime": 1.0, "lifetimeRandom": 0.25,
+        "speed": 4.2, "speedRandom": 0.3, "gravity": 0.6, "startSize": 0.3, "endSize": 1.2,
+        "endColor": (1, 1, 1, 0), "order": 60},
+        notes="spray of the chosen colour from the nozzle, aimed %d degrees (particles stay where "
+        "they are sprayed, so a moving machine leaves a trail of mist over the truck)" % direction)
+obj("Arrow3", pos=((TRACK_X[0] + TRACK_X[1]) / 2, -3.55, 0), image="arrow_sideways", size=(1.9, 0.75),
+    order=65, colour=HIDDEN, effect="LeftArrowEffect",
+    notes="hint under the track: drag the machine to and fro; shown when a colour is chosen")
+
+# --- the control panel ------------------------------------------------------------------------------
+obj("panel", pos=PANEL_AT + (0,), image="panel", size=PANEL_SIZE, order=-5,
+    notes="control panel: the on switch at the top, four pot holders below, a hose to the booth")
+obj("on", pos=ON_AT + (0,), image="btn_on", size=ON_SIZE, order=30, images=[P + "btn_on", P + "btn_on_down"],
+    button=button(P + "btn_on", "onBtn", "Paint"), effect="ButtonEffect",
+    notes="switches the paint machine on: reacts at first and wobbles to be pressed; dimmed while "
+    "the colours are chosen and painted")
+for n in range(1, tl.COLOUR_COUNT + 1):
+    img = "6 Paint/colorbtn%d" % n
+    b = obj("colorbtn%d" % n, pos=pot(n) + (0,), image=img, size=POT_SIZE, order=30,
+            colour=DIMMED, images=[img, img + "_down"],
+            button=button(img, "paintBtns", "Paint", n, buttonPressedSound="sounds/paint/bloop"),
+            notes="paint pot of colour %d (%s): dimmed and not reacting until \"on\" is pressed"
+            % (n, tl.COLOURS[n][0]))
+    b["button"]["enabled"] = False
+
+# --- effects and interface -------------------------------------------------------------------------
+STAR_BURST = {"image": "UI/star_particle", "shape": "circle", "shapeSize": (0.6, 0), "burst": 30,
+              "rate": 0, "duration": 0.2, "lifetime": 0.9, "speed": 4, "gravity": 3,
+              "startSize": 0.45, "endSize": 0.1, "order": 75}
+TRUCK_MIDDLE = (TRUCK_AT[0] + tg.offset("colortruck")[0], TRUCK_AT[1] + tg.offset("colortruck")[1])
+obj("hit1", pos=TRUCK_MIDDLE + (0,), particles=dict(STAR_BURST, shape="box", shapeSize=(8.0, 3.0), burst=40),
+    notes="stars all over the truck when the paint is done")
+obj("stars", pos=TRUCK_MIDDLE + (0,), particles=dict(STAR_BURST, burst=60, shapeSize=(1.6, 0)),
+    audio="sounds/effects/stars", notes="final star burst; has its own audio source")
+obj("next", pos=NEXT_AT, image="UI/next", size=(2, 2), order=90, scale=(0, 0, 0),
+    images=["UI/next", "UI/next_down"], button=button("UI/next", "next", "Paint"),
+    notes="waits at scale 0 in the bottom right corner; grows in when a colour is painted")
+obj("Paint", pos=(0, 0, 0),
+    controller={"type": "Paint", "fields": {"colors": [tl.spray_colour(n) for n in range(1, tl.COLOUR_COUNT + 1)]}},
+    notes="the controller's object; colors: the spray colour of each body colour, in button order")
+
+
+def by_name():
+    return OBJECTS_TABLE.by_name()
+
+
+def world_position(name, table=None):
+    return art_layout.world_position(name, table or by_name())

@@ -1,0 +1,112 @@
+"""The finished truck seen from the side: one source for where its body and the pictures laid
+over it go, shared by the paint, decoration and final scenes.
+
+Truck frame: world units, y up, origin on the ground line (where the tyres touch) below the
+truck; the truck faces right. A scene places the truck by choosing where this origin goes
+(`place`); every overlay then sits at origin + its offset below and covers the body exactly:
+
+  "colortruck"  body image "6 Paint/truck" + N (cab, hood, frame, mudguards, bumper, stack)
+  "Glass"       window "Decoration/Glass " + N over the cab's window opening
+  "Sticker"     sticker "Decoration/" + N on the door below the window
+  "Rim1..3"     rims "Decoration/RIMs" + N on the wheel hubs, rear to front
+  "Tanker"      tanker body "Decoration/Back side " + N on the frame behind the cab
+  "dummy"       the same picture riding the decoration station's rail (`dummy_on_rail`)
+
+The tyres ("Truck/tyre", the final showcase's turning wheels "part13a" .. "part15a", rear to
+front) sit at the rims' places. truck_looks.py draws every image at these sizes.
+"""
+
+# ground line and wheels
+WHEEL_R = 0.7  # tyre radius; the tyre picture is 1.5 x 1.5 with its outline
+WHEEL_Y = WHEEL_R  # wheel centres above the ground
+WHEEL_X = (-2.85, -1.35, 3.6)  # rear, middle, front
+TYRE_SIZE = (1.5, 1.5)
+RIM_SIZE = (0.9, 0.9)  # covers the tyre's hub (radius 0.45)
+
+# the body picture: x from the tail light to the bumper, y from the mudguards' ends to the roof
+BODY_BOX = (-4.35, 0.6, 4.95, 4.25)  # x0, y0, x1, y1
+FRAME_Y = (1.1, 1.45)  # chassis rail: bottom and top; nothing of the body hangs lower between
+                       # the middle and the front wheel, so a machine can pass under it
+CAB_X = (1.0, 2.95)  # rear wall, front (where the hood starts)
+CAB_TOP = 4.15
+HOOD_TOP = 2.85
+STACK_X = 0.92  # exhaust stack between the tanker and the cab (centre)
+
+# the window opening: a polygon in the truck frame; the glass picture is its bounding box
+WINDOW = [(1.22, 2.95), (2.76, 2.95), (2.76, 3.3), (2.5, 3.95), (1.22, 3.95)]
+WINDOW_R = 0.1  # corner rounding of the opening
+GLASS_BOX = (1.17, 2.9, 2.81, 4.0)
+
+# the sticker on the door, under the window
+STICKER_AT = (1.82, 2.2)
+STICKER_SIZE = (0.9, 0.9)
+
+# the tanker body on the frame behind the cab (its saddles reach down behind the frame rail)
+TANKER_BOX = (-4.25, 1.3, 0.8, 4.0)
+
+# sorting orders, lowest first: tanker behind the body (the rail and the cab's back edge cover
+# its foot), glass and sticker on the body, tyres in front of the mudguards, rims on the tyres
+ORDER = {"Tanker": 10, "base": 19, "colortruck": 20, "Glass": 21, "Sticker": 22, "tyre": 23, "Rim": 24}
+
+
+def box_centre(b):
+    return (round((b[0] + b[2]) / 2, 4), round((b[1] + b[3]) / 2, 4))
+
+
+def box_size(b):
+    return (round(b[2] - b[0], 4), round(b[3] - b[1], 4))
+
+
+BODY_SIZE = box_size(BODY_BOX)
+GLASS_SIZE = box_size(GLASS_BOX)
+TANKER_SIZE = box_size(TANKER_BOX)
+
+# every overlay: centre offset from the truck origin, draw size and sorting order
+OVERLAYS = {
+    "colortruck": (box_centre(BODY_BOX), BODY_SIZE, ORDER["colortruck"]),
+    "Glass": (box_centre(GLASS_BOX), GLASS_SIZE, ORDER["Glass"]),
+    "Sticker": (STICKER_AT, STICKER_SIZE, ORDER["Sticker"]),
+    "Tanker": (box_centre(TANKER_BOX), TANKER_SIZE, ORDER["Tanker"]),
+}
+for _i, _x in enumerate(WHEEL_X, 1):
+    OVERLAYS["Rim%d" % _i] = ((_x, WHEEL_Y), RIM_SIZE, ORDER["Rim"])
+
+# resource image prefixes; the choice number follows with no separator
+PREFIX = {"colortruck": "6 Paint/truck", "Glass": "Decoration/Glass ", "Sticker": "Decoration/",
+          "Rim": "Decoration/RIMs", "Tanker": "Decoration/Back side "}
+TYRE_IMAGE = "Truck/tyre"
+SHADOW_IMAGE = "Truck/shadow"
+SHADOW_SIZE = (9.6, 0.5)
+SHADOW_AT = (0.3, 0.0)
+
+
+def image(kind, n):
+    """Resource path of choice n of a kind ("colortruck", "Glass", "Sticker", "Rim", "Tanker")."""
+    return PREFIX[kind] + str(n)
+
+
+def offset(name):
+    """Centre of an overlay ("colortruck", "Glass", "Sticker", "Rim1".."Rim3", "Tanker") from
+    the truck origin."""
+    return OVERLAYS[name][0]
+
+
+def place(name, origin):
+    """World centre of an overlay for a truck whose origin is at `origin` (x, y)."""
+    ox, oy = offset(name)
+    return (round(origin[0] + ox, 4), round(origin[1] + oy, 4))
+
+
+def wheel(i):
+    """Centre of wheel i (1 rear .. 3 front) from the truck origin."""
+    return (WHEEL_X[i - 1], WHEEL_Y)
+
+
+RAIL_FIT = (-5.5, 2.47, 1.0)  # the rail's local place when it brings the tanker onto the truck
+
+
+def dummy_on_rail(origin, rail_parent=(0.0, 0.0)):
+    """Local place of "dummy" on "rail" (the rail a child of a root at `rail_parent`) so that it
+    covers "Tanker" exactly when the rail stands at its fitting place (-5.5, 2.47, 1)."""
+    tx, ty = place("Tanker", origin)
+    return (round(tx - rail_parent[0] - RAIL_FIT[0], 4), round(ty - rail_parent[1] - RAIL_FIT[1], 4))
