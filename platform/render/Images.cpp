@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 namespace fs = std::filesystem;
 
 namespace plat {
@@ -19,7 +21,7 @@ const Images::Source* Images::load(const std::string& path) {
   if (it != sources_.end()) return it->second.get();
   std::unique_ptr<Source> found;
   if (!path.empty()) {
-    std::string base = world().assetDir + "/images/" + path;
+    std::string base = world().assetDir + "/images/" + fileOf(path);
     bool explicitType = endsWith(path, ".svg") || endsWith(path, ".png");
     for (const std::string& file : explicitType ? std::vector<std::string>{base}
                                                 : std::vector{base + ".svg", base + ".png"}) {
@@ -45,6 +47,28 @@ const Images::Source* Images::find(const std::string& path) {
 
 void Images::unreadable(const std::string& path) {
   if (reported_.insert(path).second) world().log.warn("image not readable: " + path);
+}
+
+std::string Images::fileOf(const std::string& path) {
+  if (!prefixesRead_) {
+    prefixesRead_ = true;
+    const std::string file = world().assetDir + "/images/names.json";
+    std::ifstream in(file);
+    nlohmann::json doc = in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json::object();
+    const auto table = doc.is_object() ? doc.find("prefixes") : doc.end();
+    if (doc.is_discarded() || (in && (table == doc.end() || !table->is_object()))) {
+      world().log.warn(file + ": expected an object \"prefixes\" of name prefix to file prefix");
+    } else if (table != doc.end()) {
+      for (auto& [from, to] : table->items())
+        if (to.is_string()) prefixes_[from] = to.get<std::string>();
+    }
+  }
+  const std::pair<const std::string, std::string>* best = nullptr;
+  for (const auto& entry : prefixes_)
+    if (path.compare(0, entry.first.size(), entry.first) == 0 &&
+        (!best || entry.first.size() > best->first.size()))
+      best = &entry;
+  return best ? best->second + path.substr(best->first.size()) : path;
 }
 
 bool Images::exists(const std::string& path) {

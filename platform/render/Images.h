@@ -26,11 +26,17 @@ class Images : public Service {
   // Told by drawing code that the file of `path` is no picture: logs
   // "image not readable: <path>" the first time.
   void unreadable(const std::string& path);
+  // The file path under assets/images (without extension) of the resource name `path`:
+  // images/names.json maps name prefixes (the longest that matches) to file prefixes, so
+  // names with spaces ("6 Paint/truck3") need no file names with spaces.
+  std::string fileOf(const std::string& path);
 
  private:
   const Source* load(const std::string& path);
   std::map<std::string, std::unique_ptr<Source>> sources_;  // nullptr: known to be missing
   std::set<std::string> reported_;
+  std::map<std::string, std::string> prefixes_;  // from images/names.json
+  bool prefixesRead_ = false;
 };
 
 }  // namespace plat

@@ -4,6 +4,7 @@
 
 #include "ads/MobAdsNetwork.h"
 #include "platform/anim/Tweens.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxVolume.h"
 #include "platform/render/Particles.h"
@@ -47,6 +48,17 @@ plat::Particles* spray(int i) {
   return o ? o->get<plat::Particles>() : nullptr;
 }
 
+// The machine's own hiss runs while it sprays.
+void setSprayHiss(bool on) {
+  plat::Object* machine = plat::find("color");
+  auto* hiss = machine ? machine->get<plat::AudioSource>() : nullptr;
+  if (!hiss) return;
+  if (on)
+    hiss->play();
+  else
+    hiss->stop();
+}
+
 }  // namespace
 
 void Paint::start() {
@@ -84,6 +96,7 @@ void Paint::paintBtns(int num) {
   if (body) body->image = truck_looks::imagePath(truck_looks::kBody, num);
   station::setColor(body, station::kClear);
   if (num < 1 || num > kColours || static_cast<int>(colors.size()) < num) return;
+  setSprayHiss(true);
   for (int i = 1; i <= kSprays; ++i)
     if (plat::Particles* p = spray(i)) {
       p->startColor = colors[num - 1];
@@ -97,6 +110,7 @@ void Paint::onBtnCheck() {
   station::setColor(station::spriteOf("on"), station::kOpaque);
   for (int i = 1; i <= kSprays; ++i)
     if (plat::Particles* p = spray(i)) p->stop();
+  setSprayHiss(false);
   invoke("newColor", 0.7f);
   revealNextButton({1, 1, 1});
 }

@@ -23,6 +23,35 @@ TEST_F(RenderTest, PngAndSvgImagesLoadByPathWithoutExtension) {
   EXPECT_TRUE(world.log.lines().empty());
 }
 
+// A name table maps resource names (spaces and all) to files; the longest prefix wins and
+// names it does not know stand as they are.
+TEST_F(RenderTest, TheNameTableMapsResourceNamesToFiles) {
+  assets.write("images/names.json", R"({"prefixes": {"6 Paint/truck": "Looks/body",
+    "6 Paint/": "Looks/", "Decoration/Glass ": "Looks/window", "Decoration/": "Looks/sticker"}})");
+  assets.write("images/Looks/body3.svg", solidSvg("#ff0000"));
+  auto& images = world.service<plat::Images>();
+  const struct {
+    const char* name;
+    const char* file;
+  } cases[] = {{"6 Paint/truck3", "Looks/body3"},
+               {"6 Paint/colorbtn2", "Looks/colorbtn2"},
+               {"Decoration/Glass 2", "Looks/window2"},
+               {"Decoration/5", "Looks/sticker5"},
+               {"Engine/bay", "Engine/bay"},
+               {"6 Paint", "6 Paint"}};
+  for (const auto& c : cases) EXPECT_EQ(images.fileOf(c.name), c.file) << c.name;
+  EXPECT_TRUE(images.exists("6 Paint/truck3"));
+  EXPECT_TRUE(world.log.lines().empty());
+}
+
+TEST_F(RenderTest, ABrokenNameTableIsReportedOnceAndNamesStandAsTheyAre) {
+  assets.write("images/names.json", "{\"prefixes\": [1, 2]}");
+  auto& images = world.service<plat::Images>();
+  EXPECT_EQ(images.fileOf("6 Paint/truck3"), "6 Paint/truck3");
+  EXPECT_EQ(images.fileOf("Decoration/5"), "Decoration/5");
+  EXPECT_EQ(world.log.lines().size(), 1u);
+}
+
 // Left half red, right half blue, 10 x 10 units of its own: drawn 200 pixels wide, a raster at
 // its natural size would be smeared over 20 pixels at the seam.
 TEST_F(RenderTest, SvgIsRasterisedAtTheSizeItIsDrawnAtEvenAfterBeingDrawnSmall) {

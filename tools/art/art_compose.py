@@ -9,10 +9,13 @@ import math
 import os
 import re
 import subprocess
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 IMAGES = os.path.join(ROOT, "assets", "images")
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import art_names  # noqa: E402
 
 
 def load(layout_file):
@@ -120,18 +123,6 @@ def _turned_svg(path, w, h, pivot, turn, tmp):
     return tmp, W, H, -x0, -y0
 
 
-def _no_spaces(path, out):
-    """The renderer reads whitespace-separated commands: a picture whose path has spaces
-    ("6 Paint/truck1") is drawn from a copy under `out` with the spaces replaced."""
-    if " " not in path:
-        return path
-    rel = os.path.relpath(path, IMAGES) if path.startswith(IMAGES) else os.path.basename(path)
-    copy = os.path.join(out, "nospace_" + rel.replace(" ", "_").replace("/", "__"))
-    with open(path) as f, open(copy, "w") as g:
-        g.write(f.read())
-    return copy
-
-
 def render(state, exe, out, file, cx, cy, size, height=900):
     ppu = height / (2.0 * size)
     width = int(round(height * 1.5))
@@ -139,7 +130,7 @@ def render(state, exe, out, file, cx, cy, size, height=900):
     cmds = ["canvas %d %d 40 40 60" % (width, height)]
     for k, (_, _, image, x, y, (w, h), a, pivot, turn) in enumerate(state.sprites()):
         pw, ph = int(round(w * ppu)), int(round(h * ppu))
-        path = _no_spaces(os.path.join(IMAGES, image + ".svg"), out)
+        path = art_names.svg_path(image)
         if turn:
             path, pw, ph, ox, oy = _turned_svg(path, pw, ph, pivot, turn,
                                                os.path.join(out, "turned_%d.svg" % k))
@@ -171,7 +162,7 @@ def sheet(folder_name, out, file, skip=("bg_",)):
         h = float(head.split('height="')[1].split('"')[0])
         k = min(1.0, 260.0 / max(w, h))
         cmds = "canvas %d %d 200 205 215\nimg %s 0 0 %d %d 1 0\nsave %s\n" % (
-            int(w * k), int(h * k), _no_spaces(os.path.join(folder, f), out), int(w * k), int(h * k), png)
+            int(w * k), int(h * k), os.path.join(folder, f), int(w * k), int(h * k), png)
         subprocess.run([exe], input=cmds, text=True, check=True)
         tiles.append(png)
     dest = os.path.join(out, file)

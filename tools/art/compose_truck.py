@@ -13,6 +13,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 import art_compose as ac  # noqa: E402
+import art_names  # noqa: E402
 import truck_geometry as tg  # noqa: E402
 import truck_looks as tl  # noqa: E402
 
@@ -43,7 +44,7 @@ def truck(table, order, origin, body, glass, sticker, rim, tanker, tag=""):
 
 
 def svg_size(path):
-    with open(os.path.join(ac.IMAGES, path + ".svg")) as f:
+    with open(art_names.svg_path(path)) as f:
         head = f.read(300)
     m = re.search(r'width="([\d.]+)" height="([\d.]+)"', head)
     return float(m.group(1)) / 100, float(m.group(2)) / 100
@@ -54,7 +55,7 @@ def check():
     expect = checks.expect
 
     for path in tl.images():
-        expect(os.path.exists(os.path.join(ac.IMAGES, path + ".svg")), "%s is drawn" % path)
+        expect(os.path.exists(art_names.svg_path(path)), "%s is drawn" % path)
     for kind, size, numbers in (("colortruck", tg.BODY_SIZE, range(0, tl.COLOUR_COUNT + 1)),
                                 ("Glass", tg.GLASS_SIZE, range(0, tl.GLASS_COUNT + 1)),
                                 ("Sticker", tg.STICKER_SIZE, range(1, tl.STICKER_COUNT + 1)),
@@ -98,8 +99,7 @@ def main():
     table, order = {}, []
     truck(table, order, (-0.3, -2.0), 2, 1, 1, 2, 1)
     ac.render(ac.State(table, order), exe, OUT, "truck_big.png", 0.0, 0.2, 2.6)
-    ac.sheet("Decoration", OUT, "sheet_decoration.png")
-    ac.sheet("6 Paint", OUT, "sheet_paint.png")
+    ac.sheet("Looks", OUT, "sheet_looks.png")
 
 
 if __name__ == "__main__":

@@ -17,6 +17,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
+import art_names  # noqa: E402
 import truck_geometry as tg  # noqa: E402
 import truckside_truck  # noqa: E402
 import ui_svg as s  # noqa: E402
@@ -604,7 +605,9 @@ def images():
 def main():
     table = images()
     for path, draw in table.items():
-        draw().save(os.path.join(IMAGES_DIR, path + ".svg"))
+        target = art_names.svg_path(path)
+        os.makedirs(os.path.dirname(target), exist_ok=True)
+        draw().save(target)
     print("%d truck look images written under %s" % (len(table), IMAGES_DIR))
 
 
