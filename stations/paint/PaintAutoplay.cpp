@@ -10,7 +10,6 @@ AUTOPLAY_SCENE("Paint", PaintAutoplay)
 
 namespace {
 constexpr float kSweepSpeed = 3;  // world units per second
-constexpr int kColourChosen = 2;  // the colour the demo paints
 }  // namespace
 
 void PaintAutoplay::play(AutoplayFinger& f) {
@@ -20,8 +19,9 @@ void PaintAutoplay::play(AutoplayFinger& f) {
     rest(0.5f);
     return;
   }
+  if (colour_ == 0) colour_ = plat::random().range(1, Paint::kColours + 1);
   for (const std::string& name :
-       {std::string("next"), std::string("on"), station::numbered("colorbtn", kColourChosen)}) {
+       {std::string("next"), std::string("on"), station::numbered("colorbtn", colour_)}) {
     plat::Object* b = autoplay::readyButton(name);
     if (!b || (name == "next" && b->localScale.x < 0.99f)) continue;
     if (name == "next" && plat::find("color") && plat::find("color")->get<paintmachine>() &&

@@ -2,7 +2,8 @@
 #include "shell/Autoplay.h"
 
 // Plays the paint station like a child who always does the right thing: presses "on", picks
-// a colour, sweeps the spray machine to and fro under the truck until the body is painted,
+// a colour (drawn from the seeded random generator, so each run with --seed N is the same),
+// sweeps the spray machine to and fro under the truck until the body is painted,
 // then presses "next".
 class PaintAutoplay : public ScenePlayer {
  public:
@@ -11,4 +12,5 @@ class PaintAutoplay : public ScenePlayer {
  private:
   bool sweep(AutoplayFinger& f);
   float direction_ = 1;
+  int colour_ = 0;  // the colour this visit paints, drawn at the first choice
 };
