@@ -13,9 +13,9 @@ namespace {
 
 using testing_support::near;
 
-class PaintStation : public testing_support::StationFixture {
+class Painting : public testing_support::StationFixture {
  protected:
-  PaintStation() {
+  Painting() {
     GameManager::Instance().truck_bodycolor = 0;
     nlohmann::json objs = nlohmann::json::array();
     objs.push_back({{"name", "Paint"},
@@ -83,7 +83,7 @@ class PaintStation : public testing_support::StationFixture {
   int sweepMoves_ = 0;
 };
 
-TEST_F(PaintStation, ChoosingAColourStoresItLoadsItsBodyAndStartsEverySprayInIt) {
+TEST_F(Painting, ChoosingAColourStoresItLoadsItsBodyAndStartsEverySprayInIt) {
   choose(3);
   EXPECT_EQ(GameManager::Instance().truck_bodycolor, 3);
   EXPECT_EQ(sprite("colortruck")->image, "6 Paint/truck3");
@@ -102,7 +102,7 @@ TEST_F(PaintStation, ChoosingAColourStoresItLoadsItsBodyAndStartsEverySprayInIt)
   EXPECT_TRUE(find("colorbtn1")->get<plat::BoxVolume>()->enabled());
 }
 
-TEST_F(PaintStation, HeldStillTheMachinePaintsNothing) {
+TEST_F(Painting, HeldStillTheMachinePaintsNothing) {
   choose(1);
   plat::Vec3 p = find("color")->position();
   down(p);
@@ -110,7 +110,7 @@ TEST_F(PaintStation, HeldStillTheMachinePaintsNothing) {
   EXPECT_FLOAT_EQ(bodyAlpha(), 0);
 }
 
-TEST_F(PaintStation, TheTrackHoldsTheMachineWhereverTheFingerGoes) {
+TEST_F(Painting, TheTrackHoldsTheMachineWhereverTheFingerGoes) {
   choose(1);
   down(find("color")->position());
   move({-7, 4, 0});
@@ -123,7 +123,7 @@ TEST_F(PaintStation, TheTrackHoldsTheMachineWhereverTheFingerGoes) {
 
 // The same motion paints the body in the same time on any screen: not yet after one second
 // of motion, done within 0.3 s more (at 60 Hz the 35th painting frame, the 70th of motion).
-class PaintRate : public PaintStation, public ::testing::WithParamInterface<float> {};
+class PaintRate : public Painting, public ::testing::WithParamInterface<float> {};
 
 TEST_P(PaintRate, ContinuousMotionCompletesAfterAboutSeventySixtiethsOfASecond) {
   choose(2);
@@ -139,7 +139,7 @@ TEST_P(PaintRate, ContinuousMotionCompletesAfterAboutSeventySixtiethsOfASecond) 
   EXPECT_GE(bodyAlpha(), 1);  // the completing frame sets no alpha
 }
 
-TEST_F(PaintStation, AtSixtyHertzTheThirtyFifthPaintingFrameCompletes) {
+TEST_F(Painting, AtSixtyHertzTheThirtyFifthPaintingFrameCompletes) {
   choose(2);
   sweep(69);  // sample, paint, sample, paint ...: 34 paintings of 0.03
   EXPECT_NE(machine(), nullptr);
@@ -150,7 +150,7 @@ TEST_F(PaintStation, AtSixtyHertzTheThirtyFifthPaintingFrameCompletes) {
 
 INSTANTIATE_TEST_SUITE_P(Paint, PaintRate, ::testing::Values(1.0f / 60, 1.0f / 120, 1.0f / 30));
 
-TEST_F(PaintStation, CompletionShowsNextAndReArmsOneMachineAfterASecondColourOverwrites) {
+TEST_F(Painting, CompletionShowsNextAndReArmsOneMachineAfterASecondColourOverwrites) {
   EXPECT_EQ(find("next")->localScale.x, 0);
   choose(2);
   sweep(80);
@@ -168,7 +168,7 @@ TEST_F(PaintStation, CompletionShowsNextAndReArmsOneMachineAfterASecondColourOve
   EXPECT_TRUE(find("color")->get<plat::BoxVolume>()->enabled());
 }
 
-TEST_F(PaintStation, AColourChosenWhileTheMachineIsReArmedTakesEffect) {
+TEST_F(Painting, AColourChosenWhileTheMachineIsReArmedTakesEffect) {
   choose(2);
   sweep(80);
   up();
