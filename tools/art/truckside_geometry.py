@@ -25,15 +25,7 @@ GROUND = -2.3
 OBJECTS = []
 
 
-def obj(name, parent=None, pos=(0, 0, 0), image=None, size=None, order=None, **extra):
-    e = {"name": name, "parent": parent, "position": tuple(float(v) for v in pos)}
-    if image:
-        e["image"] = image if "/" in image else T + image
-        e["size"] = tuple(float(v) for v in size)
-        e["order"] = order
-    e.update(extra)
-    OBJECTS.append(e)
-    return e
+obj = art_layout.adder(OBJECTS, T)
 
 
 # --- camera and scenery -------------------------------------------------------------------
@@ -239,12 +231,7 @@ for name, img, size, wait, target, aorder, what in FRONT_PARTS:
             obj(name + "a_" + fog, name + "a", p, "front4_foglamp", (0.32, 0.22), aorder + 1,
                 colour=HIDDEN, notes="fog lamp of the outline, paired with the part's child")
 
-obj("loadingscene", pos=(0, 0, 1), image="UI/loading_bg", size=(15, 10), order=200,
-    notes="loading cover over the first view (interface art); shown at the start, hidden when the bar is full")
-obj("bar_frame", "loadingscene", (0, -4.15, 0), "UI/bar_frame", (8, 0.6), 201)
-obj("bar", "loadingscene", (-3.82, -4.15, 0), "UI/bar", (0, 0.31), 202, pivot=(0, 0.5),
-    notes="the controller sets its draw size from (0, 0.31) up to 7.64 wide; pivoted on its left "
-    "end at the start of the frame's track, it grows to the right and fills the track")
+art_layout.loading_cover(obj)
 obj("TruckSide", pos=(0, 0, 0), notes="the controller's object: TruckSide with railing = "
     "trolley, middle = middle, cam = Main Camera's camera, controllerButtons = the five "
     "panel buttons, loadingscene/bar as in the interface art (UI/loading_bg, UI/bar)")
