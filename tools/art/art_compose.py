@@ -167,3 +167,49 @@ def sheet(folder_name, out, file, skip=("bg_",)):
                           ["-tile", "10x", "-geometry", "+8+8", "-background", "#3a3a50",
                            "-fill", "white", dest])
     print(dest)
+
+
+VIEW = (-7.5, -5.0, 7.5, 5.0)  # what the camera shows, world x0, y0, x1, y1
+
+
+def inside(box, view=VIEW):
+    """Whether the box (x0, y0, x1, y1) lies wholly in the view."""
+    return box[0] >= view[0] - 1e-6 and box[1] >= view[1] - 1e-6 and box[2] <= view[2] + 1e-6 and box[3] <= view[3] + 1e-6
+
+
+def outside(box, view=VIEW):
+    """Whether the box lies wholly out of the view."""
+    return box[2] <= view[0] or box[0] >= view[2] or box[3] <= view[1] or box[1] >= view[3]
+
+
+def sprite_box(st, name):
+    """World box (x0, y0, x1, y1) of an object's sprite in a State, from its pivot."""
+    o = st.t[name]
+    x, y, _ = st.world(name)
+    (w, h), (px, py) = o["size"], o.get("pivot", (0.5, 0.5))
+    return (x - px * w, y - py * h, x + (1 - px) * w, y + (1 - py) * h)
+
+
+def checker():
+    """An `expect(ok, text)` that prints each fact and the list it gathers failures in."""
+    fails = []
+
+    def expect(ok, text):
+        print(("ok    " if ok else "FAIL  ") + text)
+        if not ok:
+            fails.append(text)
+
+    return expect, fails
+
+
+def main(layout_file, folder, out, check, scenes, debug):
+    """Checks a station's layout, then renders its phases, its debug view and its sheet."""
+    os.makedirs(out, exist_ok=True)
+    table, order = load(layout_file)
+    if check(table, order):
+        print("some layout checks failed")
+    exe = renderer(out)
+    for file, st in scenes(table, order):
+        render(st, exe, out, file, 0, 0, 5)
+    render(debug(table, order), exe, out, "20_debug.png", 0, 0, 5)
+    sheet(folder, out, "22_sheet.png")

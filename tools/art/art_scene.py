@@ -115,10 +115,14 @@ def build(layout, sound_manager=None):
     return {"objects": roots}
 
 
-def write(layout_file, scene_name, sound_manager=None):
-    """Writes assets/scenes/<scene_name>.json from the layout file in tools/art/."""
+def load(layout_file):
+    """The layout document of a file in tools/art/."""
     with open(os.path.join(HERE, layout_file)) as f:
-        layout = json.load(f)
+        return json.load(f)
+
+
+def write(layout, scene_name, sound_manager=None):
+    """Writes assets/scenes/<scene_name>.json from a layout document."""
     doc = build(layout, sound_manager)
     buttons_to_template.walk(doc["objects"], buttons_to_template.template_components(), [])
     path = os.path.join(ROOT, "assets", "scenes", scene_name + ".json")

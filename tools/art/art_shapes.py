@@ -20,10 +20,12 @@ class _SlotDone(Exception):
 
 
 class Shape:
-    """One outer shape of a silhouette: how to draw it, and its outline as a polygon."""
+    """One outer shape of a silhouette: how to draw it, its outline as a polygon, and the
+    closed lines its slot dashes (the outline itself unless the shape has a hole)."""
 
-    def __init__(self, draw, points):
+    def __init__(self, draw, points, edges=None):
         self.draw, self.points = draw, points
+        self.edges = edges or [points]
 
 
 def base(p, slot, shapes, fill, sw=OUT):
@@ -38,10 +40,11 @@ def base(p, slot, shapes, fill, sw=OUT):
         p.poly(sh.points, fill=SLOT_FILL)
     for k, sh in enumerate(shapes):
         others = [o.points for j, o in enumerate(shapes) if j != k]
-        for dash in dashes(sh.points, DASH_ON, DASH_OFF):
-            mid = dash[len(dash) // 2]
-            if not any(inside(mid, o) for o in others):
-                p.polyline(dash, stroke=NAVY, sw=SLOT_EDGE)
+        for edge in sh.edges:
+            for dash in dashes(edge, DASH_ON, DASH_OFF):
+                mid = dash[len(dash) // 2]
+                if not any(inside(mid, o) for o in others):
+                    p.polyline(dash, stroke=NAVY, sw=SLOT_EDGE)
     raise _SlotDone
 
 
@@ -110,6 +113,18 @@ def rect_shape(p, x0, y0, x1, y1, r):
 def ellipse_shape(p, cx, cy, rx, ry, n=56):
     pts = [(cx + rx * math.cos(2 * math.pi * k / n), cy + ry * math.sin(2 * math.pi * k / n)) for k in range(n)]
     return Shape(lambda **paint: p.ellipse(cx, cy, rx, ry, **paint), pts)
+
+
+def ring_shape(p, cx, cy, rx, ry, width, n=56):
+    """An elliptical ring `width` thick: one polygon round the outside and back round the
+    inside, so the hole stays open when filled (non-zero rule)."""
+    def ring(ax, ay, reverse):
+        ks = range(n, -1, -1) if reverse else range(n + 1)
+        return [(cx + ax * math.cos(2 * math.pi * k / n), cy + ay * math.sin(2 * math.pi * k / n)) for k in ks]
+
+    outer, inner = ring(rx, ry, False), ring(rx - width, ry - width, True)
+    pts = outer + inner
+    return Shape(lambda **paint: p.poly(pts, **paint), pts, [outer[:-1], inner[:-1]])
 
 
 def circle_shape(p, cx, cy, r):

@@ -18,7 +18,6 @@ import engine_geometry as geo  # noqa: E402
 OUT = sys.argv[1] if len(sys.argv) > 1 else "/tmp/engine_art"
 ENG = ["engpart%d" % n for n in range(1, 13)]
 PART = ["part%d" % n for n in range(1, 13)]
-VIEW = (-7.5, -5.0, 7.5, 5.0)
 
 
 def new(table, order):
@@ -135,43 +134,23 @@ def debug(table, order):
     return st
 
 
-def inside(box, view=VIEW):
-    return box[0] >= view[0] - 1e-6 and box[1] >= view[1] - 1e-6 and box[2] <= view[2] + 1e-6 and box[3] <= view[3] + 1e-6
-
-
-def outside(box, view=VIEW):
-    return box[2] <= view[0] or box[0] >= view[2] or box[3] <= view[1] or box[1] >= view[3]
-
-
-def sprite_box(st, name):
-    o = st.t[name]
-    x, y, _ = st.world(name)
-    (w, h), (px, py) = o["size"], o.get("pivot", (0.5, 0.5))
-    return (x - px * w, y - py * h, x + (1 - px) * w, y + (1 - py) * h)
-
-
 def check(table, order):
     """Prints the facts the controller's constants rely on; returns the number of failures."""
-    fails = []
-
-    def expect(ok, text):
-        print(("ok    " if ok else "FAIL  ") + text)
-        if not ok:
-            fails.append(text)
+    expect, fails = ac.checker()
 
     for grid, place in (("grid2", geo.GRID2_IN), ("grid", geo.GRID1_IN)):
         st = new(table, order)
-        expect(outside(sprite_box(st, grid)), "%s waits off screen at (-7, -0.12, 1)" % grid)
+        expect(ac.outside(ac.sprite_box(st, grid)), "%s waits off screen at (-7, -0.12, 1)" % grid)
         st.set(grid, pos=place)
-        b = sprite_box(st, grid)
-        expect(inside(b, (VIEW[0] - 0.02, -5.5, VIEW[2], 5.5)) and b[0] < VIEW[0] + 0.02,
+        b = ac.sprite_box(st, grid)
+        expect(ac.inside(b, (ac.VIEW[0] - 0.02, -5.5, ac.VIEW[2], 5.5)) and b[0] < ac.VIEW[0] + 0.02,
                "%s in at %s: x %.2f .. %.2f, flush with the left edge" % (grid, place, b[0], b[2]))
         names = ENG if grid == "grid2" else PART
         boxes = []
         for n in names:
-            pb = sprite_box(st, n)
+            pb = ac.sprite_box(st, n)
             w, h = pb[2] - pb[0], pb[3] - pb[1]
-            expect(inside(pb) and h >= 1.0 - 1e-6, "%s rests on screen, %.2f x %.2f (at least 1 tall)" % (n, w, h))
+            expect(ac.inside(pb) and h >= 1.0 - 1e-6, "%s rests on screen, %.2f x %.2f (at least 1 tall)" % (n, w, h))
             x, y, _ = st.world(n)
             boxes.append((x - geo.TOUCH[0] / 2, y - geo.TOUCH[1] / 2, x + geo.TOUCH[0] / 2, y + geo.TOUCH[1] / 2))
             expect(geo.TOUCH[0] >= w and geo.TOUCH[1] >= h, "%s's touch area covers its sprite" % n)
@@ -181,9 +160,9 @@ def check(table, order):
         expect(not overlap, "%s: no two touch areas overlap" % grid)
     st = new(table, order)
     st.set("popup", pos=geo.POPUP_OUT)
-    expect(outside(sprite_box(st, "popup")), "popup at its leaving place (10, 0, 1) is off screen")
+    expect(ac.outside(ac.sprite_box(st, "popup")), "popup at its leaving place (10, 0, 1) is off screen")
     st = new(table, order)
-    expect(inside(sprite_box(st, "popup")), "popup stands fully on screen")
+    expect(ac.inside(ac.sprite_box(st, "popup")), "popup stands fully on screen")
     tol = {"engpart": 0.5, "part": 1.0}
     for names, other_grid in ((ENG, "grid2"), (PART, "grid")):
         st = new(table, order)
@@ -191,20 +170,20 @@ def check(table, order):
         st.set("grid", pos=geo.GRID1_IN)
         t = tol["engpart" if names is ENG else "part"]
         for n in names:
-            tb = sprite_box(st, n + "a")
+            tb = ac.sprite_box(st, n + "a")
             x, y, _ = st.world(n)
             ox, oy, _ = st.world(n + "a")
-            expect(inside(tb) and tb[0] > -4.5, "%sa lies on screen right of the grid (x from %.2f)" % (n, tb[0]))
+            expect(ac.inside(tb) and tb[0] > -4.5, "%sa lies on screen right of the grid (x from %.2f)" % (n, tb[0]))
             expect(abs(x - ox) >= t or abs(y - oy) >= t, "%s waits outside its placing square" % n)
-        outl = [sprite_box(st, n + "a") for n in names]
+        outl = [ac.sprite_box(st, n + "a") for n in names]
         clash = [(names[a], names[b]) for a in range(12) for b in range(a + 1, 12)
                  if outl[a][0] < outl[b][2] - 0.01 and outl[b][0] < outl[a][2] - 0.01
                  and outl[a][1] < outl[b][3] - 0.01 and outl[b][1] < outl[a][3] - 0.01]
         expect(not clash, "outlines do not overlap each other %s" % (clash or ""))
     st = new(table, order)
-    expect(outside(sprite_box(st, "bottle")), "bottle waits off screen at (7, -0.13, 1)")
+    expect(ac.outside(ac.sprite_box(st, "bottle")), "bottle waits off screen at (7, -0.13, 1)")
     st.set("bottle", pos=geo.BOTTLE_IN)
-    expect(inside(sprite_box(st, "bottle")), "bottle in at (3.53, -0.13, 1) is on screen")
+    expect(ac.inside(ac.sprite_box(st, "bottle")), "bottle in at (3.53, -0.13, 1) is on screen")
     x0, y0, x1, y1 = geo.DROP_ZONE
     ox, oy = geo.TANK[0] - 0.5, geo.TANK[1] + 0.1 - 0.9
     expect(x0 < ox < x1 and y0 < oy < y1, "the bottle's middle over the tank puts its origin "
@@ -216,7 +195,7 @@ def check(table, order):
     a = math.radians(geo.BOTTLE_TIP)
     nx, ny = 0.5 * geo.BOTTLE_SIZE[0], geo.BOTTLE_SIZE[1]
     neck = (sx + nx * math.cos(a) - ny * math.sin(a), sy + nx * math.sin(a) + ny * math.cos(a))
-    tank = sprite_box(st, "part12a")
+    tank = ac.sprite_box(st, "part12a")
     expect(tank[0] < neck[0] < tank[2] and neck[1] > tank[3],
            "tipped, the bottle's neck (%.2f, %.2f) is over the tank (x %.2f .. %.2f, top %.2f)" %
            (neck[0], neck[1], tank[0], tank[2], tank[3]))
@@ -225,17 +204,5 @@ def check(table, order):
     return len(fails)
 
 
-def main():
-    os.makedirs(OUT, exist_ok=True)
-    table, order = ac.load("engine_layout.json")
-    if check(table, order):
-        print("some layout checks failed")
-    exe = ac.renderer(OUT)
-    for file, st in scenes(table, order):
-        ac.render(st, exe, OUT, file, 0, 0, 5)
-    ac.render(debug(table, order), exe, OUT, "20_debug.png", 0, 0, 5)
-    ac.sheet("Engine", OUT, "22_sheet.png")
-
-
 if __name__ == "__main__":
-    main()
+    ac.main("engine_layout.json", "Engine", OUT, check, scenes, debug)

@@ -7,13 +7,11 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
-import art_layout  # noqa: E402
+import art_build  # noqa: E402
 import engine_geometry as geo  # noqa: E402
 import engine_parts  # noqa: E402
 import engine_scenery  # noqa: E402
 
-ROOT = os.path.dirname(os.path.dirname(HERE))
-OUT_DIR = os.path.join(ROOT, "assets", "images", "Engine")
 
 FRAMES = {
     "world": "Roots are placed in world units, y up, z = depth (the camera at z -10 looks along +z).",
@@ -29,44 +27,9 @@ FRAMES = {
 }
 
 
-def images():
-    table = {}
-    for m in (engine_parts, engine_scenery):
-        table.update(m.IMAGES)
-    return table
-
-
-def sizes_in_layout():
-    """Draw size of every Engine image as the layout uses it (must be one size each)."""
-    used = {}
-    for o in geo.OBJECTS:
-        img = o.get("image", "")
-        if img.startswith(geo.E):
-            used.setdefault(img[len(geo.E):], set()).add(o["size"])
-    return used
-
-
 def main():
-    used = sizes_in_layout()
-    problems = []
-    table = images()
-    os.makedirs(OUT_DIR, exist_ok=True)
-    for old in os.listdir(OUT_DIR):
-        if old.endswith(".svg") and old[:-4] not in table:
-            os.remove(os.path.join(OUT_DIR, old))
-    for name, draw in table.items():
-        pic = draw()
-        for size in used.get(name, ()):
-            if abs(size[0] - pic.w) > 1e-6 or abs(size[1] - pic.h) > 1e-6:
-                problems.append("%s drawn %sx%s, placed at %sx%s" % (name, pic.w, pic.h, *size))
-        pic.save(os.path.join(OUT_DIR, name + ".svg"))
-    for m in sorted(set(used) - set(table)):
-        problems.append("%s is placed but not drawn" % m)
-    for p in problems:
-        print("warning:", p)
-    print("%d images written to %s" % (len(table), OUT_DIR))
-    doc = art_layout.document("Engine", geo.CAMERA, FRAMES, geo.OBJECTS)
-    art_layout.write(os.path.join(HERE, "engine_layout.json"), doc)
+    art_build.build("Engine", "Engine", (engine_parts, engine_scenery), geo.CAMERA, FRAMES, geo.OBJECTS,
+                    "engine_layout.json")
 
 
 if __name__ == "__main__":

@@ -7,4 +7,4 @@ placement has one source. The drag components are not written: the controller at
 import art_scene
 
 if __name__ == "__main__":
-    art_scene.write("engine_layout.json", "Engine", {"watersound": "sounds/engine/water"})
+    art_scene.write(art_scene.load("engine_layout.json"), "Engine", {"watersound": "sounds/engine/water"})
