@@ -97,10 +97,12 @@ TEST_F(EngineChain, NextCountsAnEventAndLeavesForTheInterior) {
   frame();
   send("Engine", "next");
   frame();
+  // loaded, or asked for and refused where the fixture has no such scene
   const auto& lines = w.log.lines();
-  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
-    return l.rfind("scene \"TruckInterior\"", 0) == 0;
-  }));
+  EXPECT_TRUE(w.sceneName() == "TruckInterior" ||
+              std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
+                return l.rfind("scene \"TruckInterior\"", 0) == 0;
+              }));
 }
 
 // The rate-us gate: with a network the box shows on odd visits and holds next until it is

@@ -138,12 +138,13 @@ class Path:
         return " ".join(self.parts)
 
 
-def rounded_poly(pic, points, r):
-    """Path through the corners of a polygon with every corner rounded by radius r."""
+def rounded_corners(points, r):
+    """For each corner of a polygon rounded by radius r: (start of the curve, corner, end of
+    the curve, the radius it got), the radius shrunk to half of a shorter side."""
     import math
 
+    out = []
     n = len(points)
-    d = pic.d()
     for i in range(n):
         p0, p1, p2 = points[i - 1], points[i], points[(i + 1) % n]
         v1 = (p0[0] - p1[0], p0[1] - p1[1])
@@ -152,6 +153,14 @@ def rounded_poly(pic, points, r):
         k = min(r, l1 / 2, l2 / 2)
         a = (p1[0] + v1[0] / l1 * k, p1[1] + v1[1] / l1 * k)
         b = (p1[0] + v2[0] / l2 * k, p1[1] + v2[1] / l2 * k)
+        out.append((a, p1, b, k))
+    return out
+
+
+def rounded_poly(pic, points, r):
+    """Path through the corners of a polygon with every corner rounded by radius r."""
+    d = pic.d()
+    for i, (a, p1, b, _) in enumerate(rounded_corners(points, r)):
         if i == 0:
             d.M(*a)
         else:

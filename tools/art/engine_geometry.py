@@ -52,15 +52,7 @@ TANK = (1.55, -0.5)  # the water tank's place: the bottle pours into it
 OBJECTS = []
 
 
-def obj(name, parent=None, pos=(0, 0, 0), image=None, size=None, order=None, **extra):
-    e = {"name": name, "parent": parent, "position": tuple(float(v) for v in pos)}
-    if image:
-        e["image"] = image if "/" in image else E + image
-        e["size"] = tuple(float(v) for v in size)
-        e["order"] = order
-    e.update(extra)
-    OBJECTS.append(e)
-    return e
+obj = art_layout.adder(OBJECTS, E)
 
 
 def button(img, up, target, down=None):

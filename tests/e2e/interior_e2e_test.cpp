@@ -1,0 +1,26 @@
+// The interior station played end to end by the built game through a script of input events:
+// twenty parts dragged onto their places one after another, then the way out to the paint
+// station.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/support/RunGame.h"
+
+namespace {
+
+using testing_support::freshDataDir;
+using testing_support::runGame;
+
+TEST(InteriorStation, ScriptedInputPlacesTwentyPartsAndMovesOn) {
+  auto run = runGame("interior_station.script", freshDataDir("interior_script"),
+                     "--scene TruckInterior --offline");
+  ASSERT_EQ(run.exitCode, 0) << run.output.substr(0, 4000);
+  EXPECT_TRUE(run.logged("end"));
+  // "next" asked for the paint station: it loaded (the dump names it) or could not be loaded
+  bool paint = run.output.find("\"scene\":\"Paint\"") != std::string::npos;
+  for (auto& l : run.log) paint = paint || l.rfind("scene \"Paint\"", 0) == 0;
+  EXPECT_TRUE(paint);
+}
+
+}  // namespace
