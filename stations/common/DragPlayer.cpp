@@ -19,6 +19,14 @@ void DragPlayer::play(AutoplayFinger& f) {
       rest(0.3f);
       return;
     }
+    // Still where it was picked up a while after the press: the press did not take it (a
+    // cover was over it, say), so lift and try again.
+    if (o->position() == pickedFrom_ && plat::time().time - pickedAt_ > kTakeHold) {
+      f.up();
+      held_.clear();
+      rest(0.5f);
+      return;
+    }
     f.glide(goalOf(*o) + (f.at() - o->position()), kDragSpeed);
     return;
   }
@@ -40,6 +48,8 @@ bool DragPlayer::pickUp(AutoplayFinger& f) {
   if (!o) return false;
   f.down(autoplay::touchPoint(*o));
   held_ = o->name;
+  pickedFrom_ = o->position();
+  pickedAt_ = plat::time().time;
   return true;
 }
 

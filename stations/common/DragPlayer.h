@@ -35,7 +35,10 @@ class DragPlayer : public ScenePlayer {
   bool pickUp(AutoplayFinger& f);
   bool pressNext(AutoplayFinger& f);
 
-  std::string held_;  // the object the finger carries, "" for none
+  std::string held_;                        // the object the finger carries, "" for none
+  plat::Vec3 pickedFrom_;                   // where it stood when the finger went down on it
+  double pickedAt_ = 0;                     // and when
+  static constexpr double kTakeHold = 0.3;  // seconds a press has to start moving it
 };
 
 }  // namespace station
