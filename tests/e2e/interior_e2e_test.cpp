@@ -23,4 +23,17 @@ TEST(InteriorStation, ScriptedInputPlacesTwentyPartsAndMovesOn) {
   EXPECT_TRUE(paint);
 }
 
+TEST(InteriorStation, AutoplayFromTheTitlePlaysChassisEngineInteriorAndPaint) {
+  // About two minutes for the chassis station, one for the engine, one and a half for the
+  // interior and a few seconds for the paint station.
+  auto run = runGame("", freshDataDir("interior_autoplay"), "--autoplay --offline --frames 30000");
+  ASSERT_EQ(run.exitCode, 0) << run.output.substr(0, 4000);
+  EXPECT_TRUE(run.loggedInOrder({"autoplay: TruckSide", "welding done", "autoplay: Engine",
+                                 "engine parts assembled", "autoplay: TruckInterior", "end",
+                                 "autoplay: Paint"}));
+  bool decor = false;
+  for (auto& l : run.log) decor = decor || l.rfind("scene \"Decor\"", 0) == 0 || l == "autoplay: Decor";
+  EXPECT_TRUE(decor);
+}
+
 }  // namespace
