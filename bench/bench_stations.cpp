@@ -53,6 +53,10 @@ BENCHMARK_CAPTURE(playThrough, Chassis, "TruckSide", "Engine")
 BENCHMARK_CAPTURE(playThrough, Engine, "Engine", "TruckInterior")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
+BENCHMARK_CAPTURE(playThrough, Interior, "TruckInterior", "Paint")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(playThrough, Paint, "Paint", "Decor")->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
