@@ -95,7 +95,10 @@ void Paint::paintBtns(int num) {
     if (auto* area = machine->get<plat::BoxVolume>()) area->setEnabled(true);
   if (body) body->image = truck_looks::imagePath(truck_looks::kBody, num);
   station::setColor(body, station::kClear);
-  if (num < 1 || num > kColours || static_cast<int>(colors.size()) < num) return;
+  if (num < 1 || num > kColours || static_cast<int>(colors.size()) < num) {
+    plat::World::current().log.warn("Paint: no spray colour for colour " + std::to_string(num));
+    return;
+  }
   setSprayHiss(true);
   for (int i = 1; i <= kSprays; ++i)
     if (plat::Particles* p = spray(i)) {

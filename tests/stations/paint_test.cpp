@@ -174,9 +174,12 @@ TEST_F(Painting, AColourChosenWhileTheMachineIsReArmedTakesEffect) {
   up();
   tap(find("on")->position());  // "on" reacts again at once
   seconds(0.2);
-  send("Paint", "paintBtns");  // no number: no spray, but nothing fails either
+  send("Paint", "paintBtns");  // no number (a mis-set button): no spray, nothing fails
   frame();
-  EXPECT_NE(sounds(), nullptr);
+  EXPECT_TRUE(logged("Paint: no spray colour for colour 0"));
+  EXPECT_FALSE(find("color1")->get<plat::Particles>()->isPlaying());
+  seconds(0.6);  // re-armed with the touch area on: the colour took effect
+  EXPECT_TRUE(find("color")->get<plat::BoxVolume>()->enabled());
 }
 
 }  // namespace
