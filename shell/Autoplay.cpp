@@ -96,16 +96,30 @@ bool ScenePlayer::resting() const {
 
 namespace autoplay {
 
+namespace {
+bool ready(const plat::Object& o) {
+  auto* button = o.get<SpriteButton>();
+  auto* area = o.get<plat::BoxVolume>();
+  if (!button || !button->enabled() || button->isHandlingPress()) return false;
+  if (!area || !area->enabled()) return false;
+  plat::Vec3 s = o.lossyScale();
+  return std::min(std::abs(s.x), std::abs(s.y)) >= 0.5f;
+}
+}  // namespace
+
 plat::Object* readyButton(const std::string& name) {
   plat::Object* o = plat::find(name);
-  if (!o) return nullptr;
-  auto* button = o->get<SpriteButton>();
-  auto* area = o->get<plat::BoxVolume>();
-  if (!button || !button->enabled() || button->isHandlingPress()) return nullptr;
-  if (!area || !area->enabled()) return nullptr;
-  plat::Vec3 s = o->lossyScale();
-  if (std::min(std::abs(s.x), std::abs(s.y)) < 0.5f) return nullptr;
-  return o;
+  return o && ready(*o) ? o : nullptr;
+}
+
+plat::Object* readyButtonSending(const std::string& op, int number) {
+  for (auto& o : plat::World::current().objects()) {
+    auto* button = o->get<SpriteButton>();
+    if (!button || button->TouchUp != op || (number != 0 && button->ObjectNumber != number))
+      continue;
+    if (o->activeInHierarchy() && ready(*o)) return o.get();
+  }
+  return nullptr;
 }
 
 plat::Vec3 touchPoint(const plat::Object& o) {

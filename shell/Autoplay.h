@@ -76,6 +76,9 @@ namespace autoplay {
 // The active object named `name` when it is a sprite button that would take a press now:
 // component enabled and idle, touch area enabled, not scaled to nothing; otherwise nullptr.
 plat::Object* readyButton(const std::string& name);
+// The first active object whose sprite button sends `op` when lifted, with `number` as its
+// argument (any number when 0), and that is ready as above; otherwise nullptr.
+plat::Object* readyButtonSending(const std::string& op, int number = 0);
 // The world centre of the object's touch area (its position when it has none).
 plat::Vec3 touchPoint(const plat::Object& o);
 }  // namespace autoplay
