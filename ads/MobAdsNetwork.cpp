@@ -41,6 +41,8 @@ PLAT_DEFINE_TYPE(
               [] { return ofInstance([](MobAdsNetwork& m) { return m.initialized; }); });
     state.add("MobAdsNetwork.interstitialCounter",
               [] { return ofInstance([](MobAdsNetwork& m) { return m.interstitialCounter; }); });
+    state.add("MobAdsNetwork.calls",
+              [] { return ofInstance([](MobAdsNetwork& m) { return nlohmann::json(m.calls); }); });
     state.add("MobAdsNetwork.bannerShown",
               [] { return MobAdsNetwork::bannerView && MobAdsNetwork::bannerView->showing(); });
     state.add("MobAdsNetwork.interstitialLoaded",
@@ -143,21 +145,30 @@ void MobAdsNetwork::requestBanner() {
   bannerView->load(adRequest());
 }
 
+void MobAdsNetwork::record(const char* call) {
+  if (calls.size() >= kCallsKept) calls.erase(calls.begin());
+  calls.emplace_back(call);
+}
+
 void MobAdsNetwork::showBanner() {
+  record("showBanner");
   if (bannerView) bannerView->show();
 }
 
 void MobAdsNetwork::HideBanner() {
+  record("HideBanner");
   if (bannerView) bannerView->hide();
 }
 
 // --- interstitials ---
 
 void MobAdsNetwork::ShowInterstitial() {
+  record("ShowInterstitial");
   if (interstitial && interstitial->isLoaded()) interstitial->show();
 }
 
 void MobAdsNetwork::LoadInterstitial() {
+  record("LoadInterstitial");
   interstitialCounter += 1;
   if (interstitialCounter < static_cast<int>(InterstitialIds.size())) {
     LoadInterstitial(interstitialCounter);

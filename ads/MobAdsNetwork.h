@@ -41,10 +41,16 @@ class MobAdsNetwork : public plat::Component {
   bool bannerUsed = true;    // load a banner when ready
   bool intersitialUsed = true;
   bool rewardedAdUsed = true;
+  // The seams the stations called, newest last (at most kCallsKept): "showBanner",
+  // "HideBanner", "ShowInterstitial", "LoadInterstitial". Shown in the dump, so the scene
+  // flow's advertising calls can be checked from outside.
+  std::vector<std::string> calls;
+  static constexpr size_t kCallsKept = 64;
   std::function<void()> successAction;  // the user earned the reward of a rewarded ad
   std::function<void()> failAction;     // a rewarded ad could not be shown
 
   ~MobAdsNetwork() override;
+  void record(const char* call);
   void awake() override;
   void start() override;
   // Runs the planned tries of adverts that failed to load.
