@@ -8,6 +8,7 @@ dashed slot. World units, y up. Entries as in engine_geometry; interior_build.py
 image at these sizes and writes tools/art/interior_layout.json, interior_scene.py the scene.
 """
 
+import functools
 import math
 
 import art_layout
@@ -56,14 +57,10 @@ GUIDES = [
 ]
 GUIDE_ORDER = 30
 
-OBJECTS = []
-obj = art_layout.adder(OBJECTS, I)
-
-
-def button(img, up, target):
-    """SpriteButton settings: message `up` to `target`, held image from the sprite's collection."""
-    return {"targetObject": target, "TouchUp": up, "buttonUpSprite": img,
-            "buttonDownSprite": img + "_down", "buttonPressedSprite": img}
+OBJECTS_TABLE = art_layout.Objects(I)
+OBJECTS = OBJECTS_TABLE.list
+obj = OBJECTS_TABLE.obj
+button = functools.partial(art_layout.button, up_first=True)
 
 
 # --- camera and scenery -------------------------------------------------------------------
@@ -164,11 +161,3 @@ art_layout.loading_cover(obj)
 CONTROLLER = {"type": "TruckInterior", "fields": {"loadingscene": "loadingscene", "bar": "loadingscene/bar"}}
 obj("TruckInterior", pos=(0, 0, 0), controller=CONTROLLER,
     notes="the controller's object: TruckInterior with loadingscene = the cover, bar = its bar")
-
-
-def by_name():
-    return {o["name"]: o for o in OBJECTS}
-
-
-def world_position(name, table=None):
-    return art_layout.world_position(name, table or by_name())
