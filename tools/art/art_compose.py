@@ -184,15 +184,18 @@ def sprite_box(st, name):
 
 
 def inside(box, view=VIEW):
+    """Whether the box (x0, y0, x1, y1) lies wholly in the view."""
     return box[0] >= view[0] - 1e-6 and box[1] >= view[1] - 1e-6 and box[2] <= view[2] + 1e-6 and box[3] <= view[3] + 1e-6
 
 
 def outside(box, view=VIEW):
+    """Whether the box lies wholly out of the view."""
     return box[2] <= view[0] or box[0] >= view[2] or box[3] <= view[1] or box[1] >= view[3]
 
 
-def overlaps(a, b):
-    return a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
+def overlaps(a, b, tol=0.0):
+    """Whether two boxes overlap by more than `tol` each way."""
+    return a[0] < b[2] - tol and b[0] < a[2] - tol and a[1] < b[3] - tol and b[1] < a[3] - tol
 
 
 def station(layout_file, folder, out, check, scenes, debug, sheet_skip=("bg_",)):
