@@ -59,6 +59,15 @@ class Objects:
         return {o["name"]: o for o in self.list}
 
 
+def still_camera(obj, camera):
+    """The station's "Main Camera" at camera["position"], added through a table's `obj`: an
+    orthographic camera (its "size" and "aspect") that the station never moves."""
+    size, aspect = camera["size"], camera["aspect"]
+    return obj("Main Camera", pos=camera["position"], camera={"size": size, "aspect": aspect},
+               notes="orthographic size %g: %g x %g units around (0, 0); the station never moves it"
+               % (size, 2 * size * aspect, 2 * size))
+
+
 BUTTON_SOUNDS = {"buttonDownSound": "sounds/ui/button_down", "buttonPressedSound": "sounds/ui/button_pressed"}
 
 

@@ -58,8 +58,7 @@ button = functools.partial(art_layout.button, up_first=True)
 
 
 # --- camera and scenery -------------------------------------------------------------------
-obj("Main Camera", pos=CAMERA["position"], camera={"size": 5, "aspect": 1.5},
-    notes="orthographic size 5: 15 x 10 units around (0, 0); the station never moves it")
+art_layout.still_camera(obj, CAMERA)
 obj("bgWorkshop", pos=(0, 0, 0), image="bg_workshop", size=(15.0, 10.0), order=-100,
     notes="engine workshop; calm in the middle where the bay and the popup stand")
 obj("all", pos=(0, 0, 0), notes="the truck's engine bay; the grid-1 outlines become its "

@@ -64,8 +64,7 @@ button = functools.partial(art_layout.button, up_first=True)
 
 
 # --- camera and scenery -------------------------------------------------------------------
-obj("Main Camera", pos=CAMERA["position"], camera={"size": 5, "aspect": 1.5},
-    notes="orthographic size 5: 15 x 10 units around (0, 0); the station never moves it")
+art_layout.still_camera(obj, CAMERA)
 obj("bgCab", pos=(0, 0, 0), image="bg_cab", size=(15.0, 10.0), order=-100,
     notes="the cab cut open along its near side, facing right, on a sunny road; a soft glow "
     "marks the presentation spot (%.2f, %.2f) in the driver's legroom" % SPOT)
