@@ -4,7 +4,6 @@ per-preview changes of place, parent, opacity, scale and turn; `render` draws it
 camera; `sheet` tiles every image of a folder.
 """
 
-import json
 import math
 import os
 import re
@@ -15,12 +14,13 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 IMAGES = os.path.join(ROOT, "assets", "images")
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import art_layout  # noqa: E402
 import art_names  # noqa: E402
 
 
 def load(layout_file):
-    with open(os.path.join(HERE, layout_file)) as f:
-        doc = json.load(f)
+    """The objects of a layout file in tools/art/ by name, and their names in table order."""
+    doc = art_layout.load(layout_file)
     return {o["name"]: o for o in doc["objects"]}, [o["name"] for o in doc["objects"]]
 
 

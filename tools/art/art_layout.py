@@ -4,7 +4,10 @@ sprites the image, draw size and sorting order, plus whatever else the table giv
 """
 
 import json
+import os
 import re
+
+HERE = os.path.dirname(os.path.abspath(__file__))
 
 
 def world_position(name, table):
@@ -25,6 +28,12 @@ def document(scene, camera, frames, objects):
         e["world"] = tuple(round(v, 4) for v in world_position(o["name"], table))
         out.append(e)
     return {"scene": scene, "camera": camera, "frames": frames, "objects": out}
+
+
+def load(layout_file):
+    """The layout document of a file in tools/art/ ("paint_layout.json")."""
+    with open(os.path.join(HERE, layout_file)) as f:
+        return json.load(f)
 
 
 def write(path, doc):

@@ -3,7 +3,6 @@ scene's placement has one source: sprites, sprite masks, touch areas, buttons (m
 button template), particles, audio sources, effects and controllers as the table gives them,
 formatted by tools/format_scenes.py."""
 
-import json
 import os
 import sys
 
@@ -129,12 +128,6 @@ def station_scene(objects, sound_manager=None):
     rs.append(sm)
     rs.insert(0, {"template": "StationMusic"})
     return {"objects": rs}
-
-
-def load(layout_file):
-    """The layout document of a file in tools/art/ ("paint_layout.json")."""
-    with open(os.path.join(HERE, layout_file)) as f:
-        return json.load(f)
 
 
 def scene_path(name):

@@ -9,11 +9,12 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import art_layout  # noqa: E402
 import art_scene  # noqa: E402
 
 
 def main():
-    layout = art_scene.load("engine_layout.json")
+    layout = art_layout.load("engine_layout.json")
     doc = art_scene.station_scene(layout["objects"], {"watersound": "sounds/engine/water"})
     art_scene.write(doc, art_scene.scene_path("Engine"))
 

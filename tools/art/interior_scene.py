@@ -11,13 +11,14 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import art_layout  # noqa: E402
 import art_scene  # noqa: E402
 
 CODE_COMPONENTS = ("controller", "effect")  # layout keys that name the station's own classes
 
 
 def main():
-    layout = art_scene.load("interior_layout.json")
+    layout = art_layout.load("interior_layout.json")
     if "--without-controller" in sys.argv[1:]:
         for o in layout["objects"]:
             for k in CODE_COMPONENTS:

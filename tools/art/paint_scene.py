@@ -9,11 +9,12 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import art_layout  # noqa: E402
 import art_scene  # noqa: E402
 
 
 def main():
-    layout = art_scene.load("paint_layout.json")
+    layout = art_layout.load("paint_layout.json")
     art_scene.write(art_scene.station_scene(layout["objects"], {}), art_scene.scene_path("Paint"))
 
 
