@@ -4,7 +4,6 @@ per-preview changes of place, parent, opacity, scale and turn; `render` draws it
 camera; `sheet` tiles every image of a folder.
 """
 
-import json
 import math
 import os
 import re
@@ -15,12 +14,13 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 IMAGES = os.path.join(ROOT, "assets", "images")
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import art_layout  # noqa: E402
 import art_names  # noqa: E402
 
 
 def load(layout_file):
-    with open(os.path.join(HERE, layout_file)) as f:
-        doc = json.load(f)
+    """The objects of a layout file in tools/art/ by name, and their names in table order."""
+    doc = art_layout.load(layout_file)
     return {o["name"]: o for o in doc["objects"]}, [o["name"] for o in doc["objects"]]
 
 
@@ -184,15 +184,18 @@ def sprite_box(st, name):
 
 
 def inside(box, view=VIEW):
+    """Whether the box (x0, y0, x1, y1) lies wholly in the view."""
     return box[0] >= view[0] - 1e-6 and box[1] >= view[1] - 1e-6 and box[2] <= view[2] + 1e-6 and box[3] <= view[3] + 1e-6
 
 
 def outside(box, view=VIEW):
+    """Whether the box lies wholly out of the view."""
     return box[2] <= view[0] or box[0] >= view[2] or box[3] <= view[1] or box[1] >= view[3]
 
 
-def overlaps(a, b):
-    return a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
+def overlaps(a, b, tol=0.0):
+    """Whether two boxes overlap by more than `tol` each way."""
+    return a[0] < b[2] - tol and b[0] < a[2] - tol and a[1] < b[3] - tol and b[1] < a[3] - tol
 
 
 def station(layout_file, folder, out, check, scenes, debug, sheet_skip=("bg_",)):

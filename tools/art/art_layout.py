@@ -4,7 +4,10 @@ sprites the image, draw size and sorting order, plus whatever else the table giv
 """
 
 import json
+import os
 import re
+
+HERE = os.path.dirname(os.path.abspath(__file__))
 
 
 def world_position(name, table):
@@ -27,6 +30,12 @@ def document(scene, camera, frames, objects):
     return {"scene": scene, "camera": camera, "frames": frames, "objects": out}
 
 
+def load(layout_file):
+    """The layout document of a file in tools/art/ ("paint_layout.json")."""
+    with open(os.path.join(HERE, layout_file)) as f:
+        return json.load(f)
+
+
 def write(path, doc):
     text = json.dumps(doc, indent=1)
     # short lists of numbers or names on one line
@@ -38,8 +47,9 @@ def write(path, doc):
 
 class Objects:
     """A station's layout table being written: `obj` adds one object (name, parent, local
-    position, and for sprites the image, draw size and sorting order, plus any extra settings);
-    images without a folder are taken from the station's own `folder` ("Paint/")."""
+    position, and for sprites the image, draw size and sorting order, plus any extra settings)
+    and returns its entry; images without a folder are taken from the station's own `folder`
+    ("Paint/")."""
 
     def __init__(self, folder):
         self.folder, self.list = folder, []
@@ -58,15 +68,44 @@ class Objects:
         return {o["name"]: o for o in self.list}
 
 
-def button(img, up, target, number=None, **more):
+def still_camera(obj, camera):
+    """The station's "Main Camera" at camera["position"], added through a table's `obj`: an
+    orthographic camera (its "size" and "aspect") that the station never moves."""
+    size, aspect = camera["size"], camera["aspect"]
+    return obj("Main Camera", pos=camera["position"], camera={"size": size, "aspect": aspect},
+               notes="orthographic size %g: %g x %g units around (0, 0); the station never moves it"
+               % (size, 2 * size * aspect, 2 * size))
+
+
+BUTTON_SOUNDS = {"buttonDownSound": "sounds/ui/button_down", "buttonPressedSound": "sounds/ui/button_pressed"}
+
+
+def button(img, up, target, number=None, up_first=False, **more):
     """SpriteButton settings: the message `up` (None: none yet) to `target` when the finger is
     lifted over it, the held image "<img>_down" from the sprite's collection, the number it
-    sends, and any other fields."""
-    b = {"targetObject": target, "buttonUpSprite": img, "buttonDownSprite": img + "_down",
-         "buttonPressedSprite": img}
-    if up:
+    sends, and any other fields (those given as None are left out). `up_first` lists the
+    message right after the target, as the chassis, engine and interior tables have it."""
+    b = {"targetObject": target}
+    if up and up_first:
+        b["TouchUp"] = up
+    b.update({"buttonUpSprite": img, "buttonDownSprite": img + "_down", "buttonPressedSprite": img})
+    if up and not up_first:
         b["TouchUp"] = up
     if number is not None:
         b["ObjectNumber"] = number
-    b.update(more)
+    b.update((k, v) for k, v in more.items() if v is not None)
     return b
+
+
+def loading_cover(obj):
+    """The shared loading screen, added through a table's `obj`: the cover "loadingscene" over
+    the whole view (its touch area keeps fingers off the station while it shows), the bar's
+    frame and the bar "bar", which the controller stretches from (0, 0.31) to 7.64 wide from
+    its left end."""
+    obj("loadingscene", pos=(0, 0, 1), image="UI/loading_bg", size=(15, 10), order=200,
+        touch={"center": (0, 0, 0), "size": (15, 10, 0.5)},
+        notes="loading cover over the first view (interface art); shown at the start, hidden when the bar is full")
+    obj("bar_frame", "loadingscene", (0, -4.15, 0), "UI/bar_frame", (8, 0.6), 201)
+    obj("bar", "loadingscene", (-3.82, -4.15, 0), "UI/bar", (0, 0.31), 202, pivot=(0, 0.5),
+        notes="the controller sets its draw size from (0, 0.31) up to 7.64 wide; pivoted on its left "
+        "end at the start of the frame's track, it grows to the right and fills the track")

@@ -12,8 +12,7 @@ sys.path.insert(0, os.path.join(ROOT, "tools"))
 
 import buttons_to_template  # noqa: E402
 import format_scenes  # noqa: E402
-
-BUTTON_SOUNDS = {"buttonDownSound": "sounds/ui/button_down", "buttonPressedSound": "sounds/ui/button_pressed"}
+from art_layout import BUTTON_SOUNDS  # noqa: E402
 
 
 def num(v):
@@ -118,14 +117,22 @@ def roots(objects):
     return [scene_object(o, children) for o in objects if not o["parent"]]
 
 
-def station_scene(objects, sound_manager):
+def station_scene(objects, sound_manager=None):
     """The station's scene: the station tune first, then the layout's objects, then the sound
-    service with the station's own fields."""
+    service from its template, with a component of the station's own fields when
+    `sound_manager` is given (a dict, possibly empty)."""
     rs = roots(objects)
-    rs.append({"template": "SoundManager", "name": "SoundManager",
-               "components": [dict({"type": "SoundManager"}, **sound_manager)]})
+    sm = {"template": "SoundManager", "name": "SoundManager"}
+    if sound_manager is not None:
+        sm["components"] = [dict({"type": "SoundManager"}, **sound_manager)]
+    rs.append(sm)
     rs.insert(0, {"template": "StationMusic"})
     return {"objects": rs}
+
+
+def scene_path(name):
+    """The file of the scene `name`: assets/scenes/<name>.json."""
+    return os.path.join(ROOT, "assets", "scenes", name + ".json")
 
 
 def write(doc, path):

@@ -135,17 +135,13 @@ def debug(table, order):
     return st
 
 
-inside, outside, sprite_box = ac.inside, ac.outside, ac.sprite_box
+inside, outside, overlaps, sprite_box = ac.inside, ac.outside, ac.overlaps, ac.sprite_box
 
 
 def check(table, order):
     """Prints the facts the controller's constants rely on; returns the number of failures."""
-    fails = []
-
-    def expect(ok, text):
-        print(("ok    " if ok else "FAIL  ") + text)
-        if not ok:
-            fails.append(text)
+    checks = ac.Checks()
+    expect = checks.expect
 
     for grid, place in (("grid2", geo.GRID2_IN), ("grid", geo.GRID1_IN)):
         st = new(table, order)
@@ -163,9 +159,7 @@ def check(table, order):
             x, y, _ = st.world(n)
             boxes.append((x - geo.TOUCH[0] / 2, y - geo.TOUCH[1] / 2, x + geo.TOUCH[0] / 2, y + geo.TOUCH[1] / 2))
             expect(geo.TOUCH[0] >= w and geo.TOUCH[1] >= h, "%s's touch area covers its sprite" % n)
-        overlap = [(a, b) for a in range(12) for b in range(a + 1, 12)
-                   if boxes[a][0] < boxes[b][2] and boxes[b][0] < boxes[a][2]
-                   and boxes[a][1] < boxes[b][3] and boxes[b][1] < boxes[a][3]]
+        overlap = [(a, b) for a in range(12) for b in range(a + 1, 12) if overlaps(boxes[a], boxes[b])]
         expect(not overlap, "%s: no two touch areas overlap" % grid)
     st = new(table, order)
     st.set("popup", pos=geo.POPUP_OUT)
@@ -185,9 +179,7 @@ def check(table, order):
             expect(inside(tb) and tb[0] > -4.5, "%sa lies on screen right of the grid (x from %.2f)" % (n, tb[0]))
             expect(abs(x - ox) >= t or abs(y - oy) >= t, "%s waits outside its placing square" % n)
         outl = [sprite_box(st, n + "a") for n in names]
-        clash = [(names[a], names[b]) for a in range(12) for b in range(a + 1, 12)
-                 if outl[a][0] < outl[b][2] - 0.01 and outl[b][0] < outl[a][2] - 0.01
-                 and outl[a][1] < outl[b][3] - 0.01 and outl[b][1] < outl[a][3] - 0.01]
+        clash = [(names[a], names[b]) for a in range(12) for b in range(a + 1, 12) if overlaps(outl[a], outl[b], 0.01)]
         expect(not clash, "outlines do not overlap each other %s" % (clash or ""))
     st = new(table, order)
     expect(outside(sprite_box(st, "bottle")), "bottle waits off screen at (7, -0.13, 1)")
@@ -210,7 +202,7 @@ def check(table, order):
            (neck[0], neck[1], tank[0], tank[2], tank[3]))
     wx, wy, _ = st.world("water")
     expect(math.hypot(wx - neck[0], wy - neck[1]) < 0.15, "the water starts at the neck")
-    return len(fails)
+    return len(checks.fails)
 
 
 def main():

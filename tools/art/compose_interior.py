@@ -93,13 +93,10 @@ def debug(table, order):
     return st
 
 
-def overlap(a, b, tol=0.0):
-    return a[0] < b[2] - tol and b[0] < a[2] - tol and a[1] < b[3] - tol and b[1] < a[3] - tol
-
-
 def check(table, order):
     """Prints the facts the station relies on; returns the number of failures."""
-    expect, fails = ac.checker()
+    checks = ac.Checks()
+    expect = checks.expect
 
     st = ac.State(table, order)
     sx, sy = geo.SPOT
@@ -136,12 +133,12 @@ def check(table, order):
         expect(-7.5 < ox < 7.5 and -5 < oy < 5, "%sa's centre is within reach" % n)
     st = ac.State(table, order)
     outl = [ac.sprite_box(st, n + "a") for n in PARTS]
-    clash = [(PARTS[a], PARTS[b]) for a in range(20) for b in range(a + 1, 20) if overlap(outl[a], outl[b], 0.02)]
+    clash = [(PARTS[a], PARTS[b]) for a in range(20) for b in range(a + 1, 20) if ac.overlaps(outl[a], outl[b], 0.02)]
     expect(not clash, "no two outlines overlap %s" % (clash or ""))
     imgs = [st.t[n]["image"] for n in PARTS]
     expect(len(set(imgs)) == 20, "every part has its own picture")
     nb = ac.sprite_box(st, "next")
-    expect(ac.inside(nb) and not any(overlap(nb, o) for o in outl), "the next button stands clear of every outline")
+    expect(ac.inside(nb) and not any(ac.overlaps(nb, o) for o in outl), "the next button stands clear of every outline")
     for name, comp, target, degrees, _ in geo.GUIDES:
         x, y, _ = st.world(name)
         step = math.hypot(target[0] - x, target[1] - y)
@@ -150,8 +147,8 @@ def check(table, order):
         if comp == "line3indicating":
             expect(abs(y - target[1]) < 1e-6, "line3 runs level, at its own height")
         expect(ac.inside(ac.sprite_box(st, name)), "%s lies in view" % name)
-    return len(fails)
+    return len(checks.fails)
 
 
 if __name__ == "__main__":
-    ac.main("interior_layout.json", "Interior", OUT, check, scenes, debug)
+    ac.station("interior_layout.json", "Interior", OUT, check, scenes, debug)

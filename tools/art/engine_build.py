@@ -8,13 +8,9 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 import art_build  # noqa: E402
-import art_layout  # noqa: E402
 import engine_geometry as geo  # noqa: E402
 import engine_parts  # noqa: E402
 import engine_scenery  # noqa: E402
-
-ROOT = os.path.dirname(os.path.dirname(HERE))
-OUT_DIR = os.path.join(ROOT, "assets", "images", "Engine")
 
 FRAMES = {
     "world": "Roots are placed in world units, y up, z = depth (the camera at z -10 looks along +z).",
@@ -30,17 +26,9 @@ FRAMES = {
 }
 
 
-def images():
-    table = {}
-    for m in (engine_parts, engine_scenery):
-        table.update(m.IMAGES)
-    return table
-
-
 def main():
-    art_build.write_images(OUT_DIR, geo.E, images(), geo.OBJECTS)
-    doc = art_layout.document("Engine", geo.CAMERA, FRAMES, geo.OBJECTS)
-    art_layout.write(os.path.join(HERE, "engine_layout.json"), doc)
+    art_build.build("Engine", "Engine", (engine_parts, engine_scenery), geo.CAMERA, FRAMES, geo.OBJECTS,
+                    "engine_layout.json")
 
 
 if __name__ == "__main__":

@@ -7,6 +7,8 @@ them. engine_build.py draws every image at exactly these sizes and writes this t
 tools/art/engine_layout.json; engine_scene.py turns that into assets/scenes/Engine.json.
 """
 
+import functools
+
 import art_layout
 
 E = "Engine/"
@@ -49,24 +51,14 @@ BAY = (1.55, 0.6)  # centre of the picture of the truck's open engine bay
 BAY_SIZE = (7.6, 8.8)  # world x -2.25 .. 5.35, y -3.8 .. 5.0
 TANK = (1.55, -0.5)  # the water tank's place: the bottle pours into it
 
-OBJECTS = []
-
-
-obj = art_layout.adder(OBJECTS, E)
-
-
-def button(img, up, target, down=None):
-    """SpriteButton settings: messages to `target`, held image from the sprite's collection."""
-    b = {"targetObject": target, "TouchUp": up, "buttonUpSprite": img,
-         "buttonDownSprite": img + "_down", "buttonPressedSprite": img}
-    if down:
-        b["TouchDown"] = down
-    return b
+OBJECTS_TABLE = art_layout.Objects(E)
+OBJECTS = OBJECTS_TABLE.list
+obj = OBJECTS_TABLE.obj
+button = functools.partial(art_layout.button, up_first=True)
 
 
 # --- camera and scenery -------------------------------------------------------------------
-obj("Main Camera", pos=CAMERA["position"], camera={"size": 5, "aspect": 1.5},
-    notes="orthographic size 5: 15 x 10 units around (0, 0); the station never moves it")
+art_layout.still_camera(obj, CAMERA)
 obj("bgWorkshop", pos=(0, 0, 0), image="bg_workshop", size=(15.0, 10.0), order=-100,
     notes="engine workshop; calm in the middle where the bay and the popup stand")
 obj("all", pos=(0, 0, 0), notes="the truck's engine bay; the grid-1 outlines become its "
@@ -217,11 +209,3 @@ obj("Engine", pos=(0, 0, 0),
     controller={"type": "Engine", "fields": {"grid2Check": "grid2Check", "grid1Check": "grid1Check",
                                              "rateUsBox": "rateUsBox", "nextButton": "next"}},
     notes="the controller's object")
-
-
-def by_name():
-    return {o["name"]: o for o in OBJECTS}
-
-
-def world_position(name, table=None):
-    return art_layout.world_position(name, table or by_name())

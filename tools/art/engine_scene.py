@@ -4,23 +4,19 @@ placement has one source. The drag components are not written: the controller at
 `engine_drag` at run time.  Usage: python3 tools/art/engine_scene.py
 """
 
-import json
 import os
 import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import art_layout  # noqa: E402
 import art_scene  # noqa: E402
-
-SCENE = os.path.join(art_scene.ROOT, "assets", "scenes", "Engine.json")
 
 
 def main():
-    with open(os.path.join(HERE, "engine_layout.json")) as f:
-        layout = json.load(f)
+    layout = art_layout.load("engine_layout.json")
     doc = art_scene.station_scene(layout["objects"], {"watersound": "sounds/engine/water"})
-    art_scene.write(doc, SCENE)
+    art_scene.write(doc, art_scene.scene_path("Engine"))
 
 
 if __name__ == "__main__":

@@ -8,6 +8,7 @@ dashed slot. World units, y up. Entries as in engine_geometry; interior_build.py
 image at these sizes and writes tools/art/interior_layout.json, interior_scene.py the scene.
 """
 
+import functools
 import math
 
 import art_layout
@@ -56,19 +57,14 @@ GUIDES = [
 ]
 GUIDE_ORDER = 30
 
-OBJECTS = []
-obj = art_layout.adder(OBJECTS, I)
-
-
-def button(img, up, target):
-    """SpriteButton settings: message `up` to `target`, held image from the sprite's collection."""
-    return {"targetObject": target, "TouchUp": up, "buttonUpSprite": img,
-            "buttonDownSprite": img + "_down", "buttonPressedSprite": img}
+OBJECTS_TABLE = art_layout.Objects(I)
+OBJECTS = OBJECTS_TABLE.list
+obj = OBJECTS_TABLE.obj
+button = functools.partial(art_layout.button, up_first=True)
 
 
 # --- camera and scenery -------------------------------------------------------------------
-obj("Main Camera", pos=CAMERA["position"], camera={"size": 5, "aspect": 1.5},
-    notes="orthographic size 5: 15 x 10 units around (0, 0); the station never moves it")
+art_layout.still_camera(obj, CAMERA)
 obj("bgCab", pos=(0, 0, 0), image="bg_cab", size=(15.0, 10.0), order=-100,
     notes="the cab cut open along its near side, facing right, on a sunny road; a soft glow "
     "marks the presentation spot (%.2f, %.2f) in the driver's legroom" % SPOT)
@@ -164,11 +160,3 @@ art_layout.loading_cover(obj)
 CONTROLLER = {"type": "TruckInterior", "fields": {"loadingscene": "loadingscene", "bar": "loadingscene/bar"}}
 obj("TruckInterior", pos=(0, 0, 0), controller=CONTROLLER,
     notes="the controller's object: TruckInterior with loadingscene = the cover, bar = its bar")
-
-
-def by_name():
-    return {o["name"]: o for o in OBJECTS}
-
-
-def world_position(name, table=None):
-    return art_layout.world_position(name, table or by_name())

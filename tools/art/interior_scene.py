@@ -6,20 +6,24 @@ guide lines' components are left out (a scene for a build that lacks those class
 Usage: python3 tools/art/interior_scene.py [--without-controller]
 """
 
+import os
 import sys
 
-import art_scene
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import art_layout  # noqa: E402
+import art_scene  # noqa: E402
 
 CODE_COMPONENTS = ("controller", "effect")  # layout keys that name the station's own classes
 
 
 def main():
-    layout = art_scene.load("interior_layout.json")
+    layout = art_layout.load("interior_layout.json")
     if "--without-controller" in sys.argv[1:]:
         for o in layout["objects"]:
             for k in CODE_COMPONENTS:
                 o.pop(k, None)
-    art_scene.write(layout, "TruckInterior")
+    art_scene.write(art_scene.station_scene(layout["objects"]), art_scene.scene_path("TruckInterior"))
 
 
 if __name__ == "__main__":

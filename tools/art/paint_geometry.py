@@ -55,8 +55,7 @@ def pot(n):
 
 
 # --- camera and scenery -------------------------------------------------------------------------
-obj("Main Camera", pos=CAMERA["position"], camera={"size": 5, "aspect": 1.5},
-    notes="orthographic size 5: 15 x 10 units around (0, 0); the station never moves it")
+art_layout.still_camera(obj, CAMERA)
 obj("bgPaintshop", pos=(0, 0, 0), image="bg_paintshop", size=(15.0, 10.0), order=-100,
     notes="paint shop: spray booth with lamps behind the truck, paint splats, floor below y %.2f" % FLOOR_Y)
 obj("track", pos=((TRACK_X[0] + TRACK_X[1]) / 2, FLOOR_Y + 0.04, 0), image="track", size=(3.9, 0.3),

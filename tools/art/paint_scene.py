@@ -4,21 +4,19 @@ has one source. The spray machine's drag component and touch area are not writte
 controller adds both to "color" at run time.  Usage: python3 tools/art/paint_scene.py
 """
 
-import json
 import os
 import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import art_layout  # noqa: E402
 import art_scene  # noqa: E402
 
-SCENE = os.path.join(art_scene.ROOT, "assets", "scenes", "Paint.json")
-def main(argv):
-    with open(os.path.join(HERE, "paint_layout.json")) as f:
-        objects = json.load(f)["objects"]
-    art_scene.write(art_scene.station_scene(objects, {}), SCENE)
+
+def main():
+    layout = art_layout.load("paint_layout.json")
+    art_scene.write(art_scene.station_scene(layout["objects"], {}), art_scene.scene_path("Paint"))
 
 
 if __name__ == "__main__":
-    main(sys.argv[1:])
+    main()

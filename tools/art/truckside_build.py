@@ -8,55 +8,35 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
+import art_build  # noqa: E402
 import truckside_bg  # noqa: E402
 import truckside_front  # noqa: E402
 import truckside_geometry as geo  # noqa: E402
 import truckside_guides  # noqa: E402
-import truckside_layout  # noqa: E402
 import truckside_panel  # noqa: E402
 import truckside_rigs  # noqa: E402
 import truckside_scene  # noqa: E402
 import truckside_truck  # noqa: E402
 
-ROOT = os.path.dirname(os.path.dirname(HERE))
-OUT_DIR = os.path.join(ROOT, "assets", "images", "TruckSide")
-
 MODULES = [truckside_truck, truckside_rigs, truckside_panel, truckside_front, truckside_bg, truckside_guides]
 
-
-def images():
-    table = {}
-    for m in MODULES:
-        table.update(m.IMAGES)
-    return table
-
-
-def sizes_in_layout():
-    """Draw size of every TruckSide image as the layout uses it (must be one size each)."""
-    used = {}
-    for o in geo.OBJECTS:
-        img = o.get("image", "")
-        if img.startswith(geo.T):
-            used.setdefault(img[len(geo.T):], set()).add(o["size"])
-    return used
+FRAMES = {
+    "world": "Roots are placed in world units, y up, z = depth (the camera at z -10 looks along +z).",
+    "crane": "rail is a child of the root 'crane' at (-2.5, 0, 0); trolley (TruckSide.railing) is a "
+    "child of rail, middle a child of trolley. railOut's local target (-8, 2.47, 1) is "
+    "therefore world (-10.5, 2.47, 1), where the whole beam lies left of the screen.",
+    "arm": "dragArm is a child of the root 'armRig' at (-3, 0, 0): the arrival (-3.1, -3.76, 1) "
+    "is world (-6.1, -3.76, 1) and the return place (-5.71, 0.36, 1) is world (-8.71, 0.36, 1), "
+    "off screen, so the next part is hung on the arm out of sight.",
+    "ui": "controller and next are roots at z 1, pop is at z 1 in the root 'popRig' at (3, 0, 0); "
+    "the panel buttons are children of controller.",
+    "tools": "torch, cylinder, seams, arrows and particles are roots at z 0 (the controller's targets are "
+    "world positions).",
+}
 
 
 def main():
-    used = sizes_in_layout()
-    problems = []
-    for name, draw in images().items():
-        pic = draw()
-        for size in used.get(name, ()):
-            if abs(size[0] - pic.w) > 1e-6 or abs(size[1] - pic.h) > 1e-6:
-                problems.append("%s drawn %sx%s, placed at %sx%s" % (name, pic.w, pic.h, *size))
-        pic.save(os.path.join(OUT_DIR, name + ".svg"))
-    missing = sorted(set(used) - set(images()))
-    for m in missing:
-        problems.append("%s is placed but not drawn" % m)
-    for p in problems:
-        print("warning:", p)
-    print("%d images written to %s" % (len(images()), OUT_DIR))
-    truckside_layout.write(os.path.join(HERE, "truckside_layout.json"))
+    art_build.build("TruckSide", "TruckSide", MODULES, geo.CAMERA, FRAMES, geo.OBJECTS, "truckside_layout.json")
     truckside_scene.write()
 
 

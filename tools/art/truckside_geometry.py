@@ -3,9 +3,12 @@
 World units, y up. Each entry: name, parent (None for a root), local position (x, y, z),
 and for sprites the image (resource path), draw size and sorting order. `colour` is the
 sprite's starting colour when it is not opaque white. Trigger and touch boxes are given
-where the scene must set them. truckside_art.py draws every image at exactly these sizes
-and truckside_layout.py writes this table out as tools/art/truckside_layout.json.
+where the scene must set them. truckside_build.py draws every image at exactly these sizes,
+writes this table out as tools/art/truckside_layout.json and the scene through
+truckside_scene.py.
 """
+
+import art_layout
 
 T = "TruckSide/"
 HIDDEN = (1, 1, 1, 0)
@@ -38,18 +41,10 @@ def mast_box():
 # Ground line of both trucks (the tyres' lowest point).
 GROUND = -2.3
 
-OBJECTS = []
-
-
-def obj(name, parent=None, pos=(0, 0, 0), image=None, size=None, order=None, **extra):
-    e = {"name": name, "parent": parent, "position": tuple(float(v) for v in pos)}
-    if image:
-        e["image"] = image if "/" in image else T + image
-        e["size"] = tuple(float(v) for v in size)
-        e["order"] = order
-    e.update(extra)
-    OBJECTS.append(e)
-    return e
+OBJECTS_TABLE = art_layout.Objects(T)
+OBJECTS = OBJECTS_TABLE.list
+obj = OBJECTS_TABLE.obj
+by_name = OBJECTS_TABLE.by_name
 
 
 def guide(outline, pos, image, size, order):
@@ -203,24 +198,16 @@ BUTTONS = [
     ("btnDown", (0, -0.4, 0), "btn_down", (0.8, 0.8), "btnDown", "Down"),
     ("btnDrop", (0, -1.35, 0), "btn_drop", (0.95, 0.95), None, "drop"),
 ]
-def button(img, up, down=None, enabled=True, sounds=False):
+def button(img, up, down=None, sounds=False, **more):
     """SpriteButton settings: messages to TruckSide, held image from the sprite's collection;
     `sounds` gives the press and release clicks (the crane's direction buttons run the motor)."""
-    b = {"targetObject": "TruckSide", "TouchUp": up, "buttonUpSprite": img,
-         "buttonDownSprite": img + "_down", "buttonPressedSprite": img}
-    if down:
-        b["TouchDown"] = down
-    if sounds:
-        b["buttonDownSound"] = "sounds/ui/button_down"
-        b["buttonPressedSound"] = "sounds/ui/button_pressed"
-    if not enabled:
-        b["enabled"] = False
-    return b
+    return art_layout.button(img, up, "TruckSide", up_first=True, TouchDown=down,
+                             **(art_layout.BUTTON_SOUNDS if sounds else {}), **more)
 
 
 for name, pos, img, size, down, up in BUTTONS:
     obj(name, "controller", pos, img, size, 81, images=[T + img, T + img + "_down"],
-        button=button(T + img, up, down, enabled=False, sounds=down is None),
+        button=button(T + img, up, down, sounds=down is None, enabled=False),
         notes="crane panel button; its SpriteButton and touch area (the sprite's box) start disabled "
         "and are switched on when the panel arrives")
 
@@ -285,17 +272,3 @@ obj("bar", "loadingscene", (-3.82, -4.15, 0), "UI/bar", (0, 0.31), 202, pivot=(0
 obj("TruckSide", pos=(0, 0, 0), notes="the controller's object: TruckSide with railing = "
     "trolley, middle = middle, cam = Main Camera's camera, controllerButtons = the five "
     "panel buttons, loadingscene/bar as in the interface art (UI/loading_bg, UI/bar)")
-
-
-def by_name():
-    return {o["name"]: o for o in OBJECTS}
-
-
-def world_position(name, table=None):
-    table = table or by_name()
-    o = table[name]
-    x, y, z = o["position"]
-    if o["parent"]:
-        px, py, pz = world_position(o["parent"], table)
-        return (px + x, py + y, pz + z)
-    return (x, y, z)
