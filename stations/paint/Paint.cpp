@@ -14,6 +14,7 @@
 #include "shell/LoadingStation.h"
 #include "shell/SpriteButton.h"
 #include "shell/TruckLooks.h"
+#include "stations/common/Motion.h"
 #include "stations/common/Names.h"
 #include "stations/common/Sprites.h"
 #include "stations/common/TouchArea.h"
@@ -31,14 +32,17 @@ namespace {
 
 constexpr plat::Color kDimmed{1, 1, 1, 0.5f};
 
-// The colour buttons' press reaction and look: opaque when they may be chosen, dimmed (but
-// still holding their touch areas) when not.
+// The colour buttons' press reaction and look: opaque and wiggling (pick me!) when they may
+// be chosen, dimmed and still (but holding their touch areas) when not.
 void setColourButtons(bool selectable) {
   for (int i = 1; i <= Paint::kColours; ++i) {
     plat::Object* b = plat::find(station::numbered("colorbtn", i));
     if (!b) continue;
     setButtonEnabled(b, selectable);
     if (auto* area = b->get<plat::BoxVolume>()) area->setEnabled(true);
+    plat::tweens().cancelAll(b);
+    b->localRotation = {};
+    if (selectable) station::wiggle(b, 4);
     station::fadeTo(station::spriteOf(b), selectable ? station::kOpaque : kDimmed, 0.7f);
   }
 }
