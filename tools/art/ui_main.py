@@ -137,6 +137,25 @@ def clouds(out_dir):
     s.save(out_dir + "/Main/clouds.svg")
 
 
+def balloon(out_dir):
+    """A little hot-air balloon that floats across the title's sky once (ScrollScript)."""
+    s = Svg(160, 220)
+    skin = "M 80 8 C 150 8 158 92 118 132 L 100 152 L 60 152 L 42 132 C 2 92 10 8 80 8 Z"
+    s.add(
+        line(62, 150, 66, 184, stroke=NAVY, sw=4),
+        line(98, 150, 94, 184, stroke=NAVY, sw=4),
+        path(skin, fill=RED, stroke=NAVY, sw=7),
+        path("M 80 8 C 112 8 116 92 100 152 L 60 152 C 44 92 48 8 80 8 Z", fill=YELLOW),
+        path("M 80 8 C 92 8 94 92 88 152 L 72 152 C 66 92 68 8 80 8 Z", fill=RED),
+        path(skin, fill="none", stroke=NAVY, sw=7),
+        ellipse(52, 52, 10, 20, fill=WHITE, opacity=0.45),
+        rect(58, 148, 44, 10, 4, fill=shade(RED, 0.8), stroke=NAVY, sw=5),
+        rect(60, 182, 40, 30, 7, fill="#c98a4b", stroke=NAVY, sw=6),
+        line(62, 194, 98, 194, stroke="#a0673a", sw=4),
+    )
+    s.save(out_dir + "/Main/balloon.svg")
+
+
 def title(out_dir):
     s = Svg(800, 220)
     sk, end = pc.letter_skeletons(0)
@@ -202,6 +221,7 @@ def hand(out_dir):
 def build(out_dir):
     background(out_dir)
     clouds(out_dir)
+    balloon(out_dir)
     title(out_dir)
     menu_truck(out_dir)
     buttons(out_dir)
