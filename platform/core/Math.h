@@ -47,6 +47,12 @@ constexpr Color lerp(Color a, Color b, float t) {
           a.a + (b.a - a.a) * t};
 }
 
+// v wrapped into [0, length): v - floor(v / length) * length. `length` must be positive.
+inline double wrap(double v, double length) {
+  double w = v - std::floor(v / length) * length;
+  return w < length ? w : 0;  // rounding may land on `length` itself
+}
+
 constexpr float kPi = 3.14159265358979323846f;
 constexpr float degToRad(float d) {
   return d * kPi / 180.0f;

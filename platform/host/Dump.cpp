@@ -4,6 +4,7 @@
 #include "platform/core/TypeBuilder.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxVolume.h"
+#include "platform/render/Materials.h"
 #include "platform/render/Particles.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/TextLabel.h"
@@ -27,11 +28,13 @@ nlohmann::json dumpObject(const Object& o) {
   for (auto& c : o.components()) {
     if (c->removed()) continue;
     comps.push_back({{"type", c->type().name}, {"enabled", c->enabled()}});
-    if (auto* s = dynamic_cast<const Sprite*>(c.get()); s && !j.contains("sprite"))
+    if (auto* s = dynamic_cast<const Sprite*>(c.get()); s && !j.contains("sprite")) {
       j["sprite"] = {{"image", s->image},
                      {"color", writeColor(s->color)},
                      {"order", s->order},
                      {"size", {s->size.x, s->size.y}}};
+      if (!s->material.empty()) j["sprite"]["material"] = s->material;
+    }
     if (auto* t = dynamic_cast<const TextLabel*>(c.get()); t && !j.contains("text"))
       j["text"] = t->text;
     if (auto* p = dynamic_cast<const Particles*>(c.get()); p && !j.contains("particles"))
@@ -46,6 +49,23 @@ nlohmann::json dumpObject(const Object& o) {
   }
   j["components"] = comps;
   return j;
+}
+
+// The texture offset of every material a living sprite names or that was set, by name.
+nlohmann::json dumpMaterials(const World& world) {
+  const Materials* known = world.findService<Materials>();
+  nlohmann::json out = nlohmann::json::object();
+  auto add = [&](const std::string& name) {
+    Vec2 v = known ? known->offset(name) : Vec2{};
+    out[name] = {v.x, v.y};
+  };
+  if (known)
+    for (auto& [name, offset] : known->offsets()) add(name);
+  for (auto& o : world.objects())
+    for (auto& c : o->components())
+      if (auto* s = dynamic_cast<const Sprite*>(c.get()); s && !s->material.empty())
+        add(s->material);
+  return out;
 }
 
 void walk(const Object& o, nlohmann::json& out) {
@@ -70,6 +90,7 @@ nlohmann::json dumpWorld(const World& world) {
   } else {
     j["camera"] = nullptr;
   }
+  j["materials"] = dumpMaterials(world);
   j["state"] = stateRegistry().dump();
   j["prefs"] = world.prefs.toJson();
   j["log"] = world.log.lines();

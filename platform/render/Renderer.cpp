@@ -8,6 +8,8 @@
 #include "platform/core/World.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Images.h"
+#include "platform/render/Materials.h"
+#include "platform/render/OffsetPieces.h"
 #include "platform/render/Particles.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteMask.h"
@@ -60,6 +62,7 @@ struct Renderer::Impl {
   View worldView;
   bool hasWorldView = false;
   PixelRect clip;
+  const Materials* materials = nullptr;  // the world's, while a frame is drawn; may be none
 
   void setClip(const PixelRect& r) {
     if (r == clip) return;
@@ -68,19 +71,43 @@ struct Renderer::Impl {
     SDL_RenderSetClipRect(target, &sr);
   }
 
-  // Draws `t` at `dst` once per rectangle of `region` that it touches, clipped to it.
+  // Draws `t` (or its part `src`) at `dst` once per rectangle of `region` that it touches,
+  // clipped to it.
   void copy(SDL_Texture* t, const SDL_FRect& dst, double angle, SDL_FPoint pivot, int flip,
-            const std::vector<PixelRect>& region) {
+            const std::vector<PixelRect>& region, const SDL_Rect* src = nullptr) {
     PixelRect box = turnedBox(dst, angle, pivot);
     for (const PixelRect& area : region) {
       PixelRect c = intersect(area, box);
       if (c.empty()) continue;
       setClip(c);
       if (angle == 0 && flip == SDL_FLIP_NONE)
-        SDL_RenderCopyF(target, t, nullptr, &dst);
+        SDL_RenderCopyF(target, t, src, &dst);
       else
-        SDL_RenderCopyExF(target, t, nullptr, &dst, angle, &pivot,
-                          static_cast<SDL_RendererFlip>(flip));
+        SDL_RenderCopyExF(target, t, src, &dst, angle, &pivot, static_cast<SDL_RendererFlip>(flip));
+    }
+  }
+
+  // Draws `t` at `dst` slid by a material's texture offset: in pieces that meet on whole
+  // pixels, each flipped and turned as the whole picture would be.
+  void copySlid(SDL_Texture* t, Vec2 offset, const SDL_FRect& dst, double angle, SDL_FPoint pivot,
+                int flip, const std::vector<PixelRect>& region) {
+    int tw = 0, th = 0;
+    SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+    OffsetPieces pieces = offsetPieces(tw, th, offset);
+    float x0 = std::round(dst.x), x1 = std::round(dst.x + dst.w);
+    float y0 = std::round(dst.y), y1 = std::round(dst.y + dst.h);
+    SDL_FPoint centre{dst.x + pivot.x, dst.y + pivot.y};
+    bool flipX = flip & SDL_FLIP_HORIZONTAL, flipY = flip & SDL_FLIP_VERTICAL;
+    for (int i = 0; i < pieces.count; ++i) {
+      const OffsetPiece& p = pieces.piece[i];
+      // A flipped picture mirrors where its pieces go as well as each piece.
+      float fx0 = flipX ? 1 - p.x1 : p.x0, fx1 = flipX ? 1 - p.x0 : p.x1;
+      float fy0 = flipY ? 1 - p.y1 : p.y0, fy1 = flipY ? 1 - p.y0 : p.y1;
+      float px0 = std::round(x0 + (x1 - x0) * fx0), px1 = std::round(x0 + (x1 - x0) * fx1);
+      float py0 = std::round(y0 + (y1 - y0) * fy0), py1 = std::round(y0 + (y1 - y0) * fy1);
+      SDL_Rect src{p.src.x, p.src.y, p.src.w, p.src.h};
+      copy(t, {px0, py0, px1 - px0, py1 - py0}, angle, {centre.x - px0, centre.y - py0}, flip,
+           region, &src);
     }
   }
 
@@ -110,7 +137,11 @@ struct Renderer::Impl {
         interaction == MaskInteraction::VisibleInsideMask    ? masks.inside
         : interaction == MaskInteraction::VisibleOutsideMask ? masks.outside
                                                              : whole;
-    copy(t, dst, -v.turnOf(o), pivot, flip, region);
+    Vec2 offset = materials && !s.material.empty() ? materials->offset(s.material) : Vec2{};
+    if (offset == Vec2{})
+      copy(t, dst, -v.turnOf(o), pivot, flip, region);
+    else
+      copySlid(t, offset, dst, -v.turnOf(o), pivot, flip, region);
   }
 
   void drawParticles(Images& images, const Particles& p, const View& v) {
@@ -206,6 +237,7 @@ void Renderer::draw(World& world) {
   if (d.hasWorldView) d.worldView = View::ofCamera(*camera, w, h);
   std::vector<DrawLayer> layers = collectDrawList(world, d.hasWorldView ? d.worldView.origin.z : 0);
   Images& images = world.service<Images>();
+  d.materials = world.findService<Materials>();
   for (const DrawLayer& layer : layers) {
     if (!layer.canvas) {
       if (!d.hasWorldView) continue;

@@ -16,7 +16,8 @@ PLAT_DEFINE_TYPE(Sprite, t.field("image", &Sprite::image)
                              .field("flipX", &Sprite::flipX)
                              .field("flipY", &Sprite::flipY)
                              .oneOf("maskInteraction", &Sprite::maskInteraction, {0, 1, 2})
-                             .field("pivot", &Sprite::pivot))
+                             .field("pivot", &Sprite::pivot)
+                             .field("material", &Sprite::material))
 
 int Sprite::imageId(const std::string& name) const {
   auto it = std::find(images.begin(), images.end(), name);

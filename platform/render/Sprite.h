@@ -27,6 +27,9 @@ class Sprite : public Component {
   // The point of the picture that sits on the object's position, from (0, 0) bottom-left to
   // (1, 1) top-right. A bar that grows to the right has its pivot at (0, 0.5).
   Vec2 pivot{0.5f, 0.5f};
+  // The shared material the picture is drawn through (see Materials.h): its texture offset
+  // slides the picture inside the sprite's rectangle. Empty: the image as it is.
+  std::string material;
 
   // Id of `name` in `images`, or -1.
   int imageId(const std::string& name) const;

@@ -8,6 +8,8 @@
 #include "platform/host/Options.h"
 #include "platform/host/Script.h"
 #include "platform/input/Input.h"
+#include "platform/render/Materials.h"
+#include "platform/render/Sprite.h"
 #include "platform/render/TextLabel.h"
 #include "platform/view/Camera.h"
 #include "platform/view/Canvas.h"
@@ -146,6 +148,16 @@ TEST_F(ScriptRun, DumpShowsObjectsCameraAndLog) {
   EXPECT_EQ(j["log"].back(), "a line");
   EXPECT_TRUE(j.contains("state"));
   EXPECT_TRUE(j.contains("prefs"));
+}
+
+TEST_F(ScriptRun, DumpShowsEveryMaterialWithItsOffset) {
+  w.create("belt")->add<plat::Sprite>()->material = "road";
+  w.create("idle")->add<plat::Sprite>()->material = "sky";
+  w.service<plat::Materials>().setOffset("road", {0.25f, 0.5f});
+  auto j = plat::dumpWorld(w);
+  EXPECT_EQ(j["materials"]["road"], nlohmann::json({0.25, 0.5}));
+  EXPECT_EQ(j["materials"]["sky"], nlohmann::json({0.0, 0.0}));  // named, never set
+  EXPECT_EQ(j["objects"][2]["sprite"]["material"], "road");
 }
 
 TEST(Options, WrongFlagsAreRejected) {

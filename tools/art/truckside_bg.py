@@ -6,6 +6,7 @@ ceiling from y 4.7. Everything here is drawn in world coordinates through `Room`
 
 import ui_svg as s
 from art_svg import NAVY, THIN, Pic, ink
+from truckside_geometry import WINDOW_Y, WINDOWS, window_image
 
 WALL, WALL_TRIM = "#fff1d6", "#f1d9aa"
 WAINSCOT, WAINSCOT_TRIM = "#bfe0f2", "#8fc0e0"
@@ -84,16 +85,37 @@ def shell(r, vanish_x):
     r.line(x0, 5.12, x1, 5.12, stroke="#5d6fa3", sw=0.05)
 
 
-def window(r, x0, x1, y0=3.05, y1=4.45):
+SKY = [(0, "#7fd0ff"), (1, "#d4f1ff")]
+
+
+def window(r, x0, x1, y0=WINDOW_Y[0], y1=WINDOW_Y[1]):
+    """The frame; the pane's sky and its cross bars are sprites over it (window_sky)."""
     r.rect(x0, y0, x1, y1, 0.12, **ink("#ffffff", 0.05))
-    r.rect(x0 + 0.1, y0 + 0.1, x1 - 0.1, y1 - 0.1, 0.06,
-           fill=r.linear("sky", [(0, "#7fd0ff"), (1, "#d4f1ff")]))
-    cx = (x0 + x1) / 2
-    for dx, dy, rx in ((-0.25, 3.95, 0.28), (0.05, 4.02, 0.3), (0.32, 3.92, 0.22)):
-        r.ellipse(cx + dx, dy, rx, rx * 0.6, fill="#ffffff")
-    r.rect(cx - 0.04, y0 + 0.1, cx + 0.04, y1 - 0.1, fill="#ffffff")
-    r.rect(x0 + 0.1, (y0 + y1) / 2 - 0.04, x1 - 0.1, (y0 + y1) / 2 + 0.04, fill="#ffffff")
+    r.rect(x0 + 0.1, y0 + 0.1, x1 - 0.1, y1 - 0.1, 0.06, fill=r.linear("sky", SKY))
     r.rect(x0, y0, x1, y1, 0.12, fill="none", stroke=NAVY, sw=0.05)
+
+
+def pane(width):
+    return round(width - 0.2, 3), round(WINDOW_Y[1] - WINDOW_Y[0] - 0.2, 3)
+
+
+def window_sky(width):
+    """A pane of sky whose clouds wrap around its sides, so that its texture can slide."""
+    w, h = pane(width)
+    p = Pic(w, h)
+    p.rect(-w / 2, -h / 2, w / 2, h / 2, fill=p.linear("sky", SKY))
+    for copy in (-w, 0, w):
+        for dx, dy, rx in ((-0.45, 0.2, 0.24), (-0.18, 0.27, 0.27), (0.06, 0.17, 0.2), (0.42, -0.22, 0.14)):
+            p.ellipse(copy + dx, dy, rx, rx * 0.6, fill="#ffffff")
+    return p
+
+
+def window_cross(width):
+    w, h = pane(width)
+    p = Pic(w, h)
+    p.rect(-0.04, -h / 2, 0.04, h / 2, fill="#ffffff")
+    p.rect(-w / 2, -0.04, w / 2, 0.04, fill="#ffffff")
+    return p
 
 
 def pillar(r):
@@ -180,8 +202,9 @@ def tools(r):
 def workshop():
     r = Room(-8.0, 4.85)
     shell(r, vanish_x=-1.6)
-    for x0 in (-5.6, -2.6, 0.4):
-        window(r, x0, x0 + 1.8)
+    for x0, w in WINDOWS:
+        if x0 < r.x1:
+            window(r, x0, x0 + w)
     storage_door(r)
     tools(r)
     pillar(r)
@@ -235,8 +258,9 @@ def tyre_stack(r, x, y0):
 def frontbay():
     r = Room(4.75, 17.6)
     shell(r, vanish_x=9.6)
-    for x0 in (6.0, 9.0, 11.6, 14.4):
-        window(r, x0, x0 + 1.6)
+    for x0, w in WINDOWS:
+        if x0 > r.x0:
+            window(r, x0, x0 + w)
     pillar(r)
     pegboard(r)
     shelves(r)
@@ -249,3 +273,6 @@ def frontbay():
 
 
 IMAGES = {"bg_workshop": workshop, "bg_frontbay": frontbay}
+for _w in sorted({w for _, w in WINDOWS}):
+    IMAGES[window_image(_w) + "_sky"] = (lambda w: lambda: window_sky(w))(_w)
+    IMAGES[window_image(_w) + "_cross"] = (lambda w: lambda: window_cross(w))(_w)

@@ -63,6 +63,29 @@ obj("bgWorkshop", pos=(-1.575, 0, 0), image="bg_workshop", size=(12.85, 10.4), o
     notes="the crane and arm bay, world x -8 .. 4.85 (overlaps the front bay by 0.1 inside the pillar)")
 obj("bgFrontBay", pos=(11.175, 0, 0), image="bg_frontbay", size=(12.85, 10.4), order=-100,
     notes="the front bay, world x 4.75 .. 17.6; pegboard and shelves hold the front parts")
+# The wall windows of both tiles: left edge and width; frames from y 3.05 to 4.45. Each
+# pane's sky is a sprite of its own over the wall, all of one shared material "windowSky"
+# whose texture the first pane's bgScrollling slides slowly, so the clouds in every window
+# drift together; the window's cross bars lie over it.
+WINDOWS = [(-5.6, 1.8), (-2.6, 1.8), (0.4, 1.8), (6.0, 1.6), (9.0, 1.6), (11.6, 1.6), (14.4, 1.6)]
+WINDOW_Y = (3.05, 4.45)
+WINDOW_SKY_SPEED = 0.03  # texture widths per second: a pane's clouds cross it in half a minute
+
+
+def window_image(width):
+    return "window_wide" if width > 1.7 else "window"
+
+
+for _i, (_x0, _w) in enumerate(WINDOWS, 1):
+    _pane = (round(_w - 0.2, 3), round(WINDOW_Y[1] - WINDOW_Y[0] - 0.2, 3))
+    _at = (round(_x0 + _w / 2, 3), round(sum(WINDOW_Y) / 2, 3), 0)
+    obj("windowSky%d" % _i, pos=_at, image=window_image(_w) + "_sky", size=_pane, order=-99,
+        material="windowSky", **({"scroll": WINDOW_SKY_SPEED} if _i == 1 else {}),
+        notes="the sky in a wall window; scrolls with every window" +
+        ("; its bgScrollling drives the shared material" if _i == 1 else ""))
+    obj("windowCross%d" % _i, pos=_at, image=window_image(_w) + "_cross", size=_pane, order=-98,
+        notes="the window's cross bars, over its sky")
+
 obj("standFront", pos=(0.75, -1.775, 0), image="stand", size=(0.5, 1.1), order=-40,
     notes="axle stand under the frame; hidden behind the front wheel once it is fitted")
 obj("standRear", pos=(-3.6, -1.775, 0), image="stand", size=(0.5, 1.1), order=-40,

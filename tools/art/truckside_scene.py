@@ -31,6 +31,8 @@ def sprite(o):
         c["images"] = list(o["images"])
     if "pivot" in o:
         c["pivot"] = list(o["pivot"])
+    if "material" in o:
+        c["material"] = o["material"]
     return c
 
 
@@ -53,6 +55,8 @@ def components(o):
             out.append({"type": SOCKETS[o["tag"]], "enabled": False})
     if "effect" in o:
         out.append({"type": o["effect"]})
+    if "scroll" in o:
+        out.append({"type": "bgScrollling", "speed": o["scroll"]})
     if "particles" in o:
         out.append(dict({"type": "Particles"}, **{k: list(v) if isinstance(v, tuple) else v
                                                   for k, v in o["particles"].items()}))

@@ -99,7 +99,7 @@ def background(out_dir):
     road = s.linear("road", [(0, "#7a889c"), (1, "#5b677b")])
     s.add(rect(0, 0, 1500, 1000, fill=sky))
     s.add(sun(s, 1330, 150))
-    s.add(cloud(250, 160, 1.0), cloud(1130, 380, 0.7), cloud(150, 450, 0.6), cloud(760, 470, 0.45))
+    # the clouds drift over it on a sprite of their own (clouds below)
     # far hills
     s.add(path("M 0 620 Q 170 520 380 600 Q 560 670 760 650 Q 960 630 1120 560 Q 1320 480 1500 560 "
                "L 1500 1000 L 0 1000 Z", fill=far, stroke="#6fb44a", sw=6))
@@ -119,6 +119,41 @@ def background(out_dir):
         s.add(rect(x, 895, 90, 16, 8, fill="#fff3c2"))
     s.add(rect(0, 985, 1500, 15, 0, fill="#4b5568"))
     s.save(out_dir + "/Main/background.svg")
+
+
+# The drifting cloud band of the title: 38.4 x 4.5 units (100 px a unit) over the sky from
+# world y 0 to 4.5. Its picture repeats every 19.2 units, the distance after which the
+# title's bgScroll puts the band back, so the clouds never run out and never jump.
+CLOUD_PERIOD, CLOUD_BAND = 1920, 450
+# (x in the period, y from the band's top, scale): spread so that about three are in view
+CLOUDS = [(250, 120, 1.0), (760, 330, 0.45), (1130, 240, 0.7), (1480, 90, 0.8), (1700, 350, 0.55)]
+
+
+def clouds(out_dir):
+    s = Svg(2 * CLOUD_PERIOD, CLOUD_BAND)
+    for copy in range(-1, 3):  # a cloud cut at one end comes back in at the other
+        for x, y, k in CLOUDS:
+            s.add(cloud(x + copy * CLOUD_PERIOD, y, k))
+    s.save(out_dir + "/Main/clouds.svg")
+
+
+def balloon(out_dir):
+    """A little hot-air balloon that floats across the title's sky once (ScrollScript)."""
+    s = Svg(160, 220)
+    skin = "M 80 8 C 150 8 158 92 118 132 L 100 152 L 60 152 L 42 132 C 2 92 10 8 80 8 Z"
+    s.add(
+        line(62, 150, 66, 184, stroke=NAVY, sw=4),
+        line(98, 150, 94, 184, stroke=NAVY, sw=4),
+        path(skin, fill=RED, stroke=NAVY, sw=7),
+        path("M 80 8 C 112 8 116 92 100 152 L 60 152 C 44 92 48 8 80 8 Z", fill=YELLOW),
+        path("M 80 8 C 92 8 94 92 88 152 L 72 152 C 66 92 68 8 80 8 Z", fill=RED),
+        path(skin, fill="none", stroke=NAVY, sw=7),
+        ellipse(52, 52, 10, 20, fill=WHITE, opacity=0.45),
+        rect(58, 148, 44, 10, 4, fill=shade(RED, 0.8), stroke=NAVY, sw=5),
+        rect(60, 182, 40, 30, 7, fill="#c98a4b", stroke=NAVY, sw=6),
+        line(62, 194, 98, 194, stroke="#a0673a", sw=4),
+    )
+    s.save(out_dir + "/Main/balloon.svg")
 
 
 def title(out_dir):
@@ -185,6 +220,8 @@ def hand(out_dir):
 
 def build(out_dir):
     background(out_dir)
+    clouds(out_dir)
+    balloon(out_dir)
     title(out_dir)
     menu_truck(out_dir)
     buttons(out_dir)
