@@ -10,6 +10,8 @@ import os
 import re
 import subprocess
 
+import art_layout
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 IMAGES = os.path.join(ROOT, "assets", "images")
@@ -54,12 +56,12 @@ class State:
         return self
 
     def world(self, name):
-        o = self.t[name]
-        x, y, z = o["position"]
-        if o["parent"]:
-            px, py, pz = self.world(o["parent"])
-            return px + x, py + y, pz + z
-        return x, y, z
+        return art_layout.world_position(name, self.t)
+
+    def drawn_size(self, name):
+        """An object's sprite size in the world: its draw size times its world scale."""
+        (w, h), (sx, sy) = self.t[name]["size"], art_layout.world_scale(name, self.t)
+        return w * sx, h * sy
 
     def visible(self, name):
         o = self.t[name]
@@ -86,8 +88,9 @@ class State:
             if a <= 0:
                 continue
             x, y, _ = self.world(name)
-            out.append((o["order"], i, o["image"], x, y, tuple(o["size"]), a,
-                        tuple(o.get("pivot", (0.5, 0.5))), o.get("turn", 0.0)))
+            turn = o.get("turn", 0.0) + art_layout.world_turn(name, self.t)
+            out.append((o["order"], i, o["image"], x, y, self.drawn_size(name), a,
+                        tuple(o.get("pivot", (0.5, 0.5))), turn))
         for k, (order, image, x, y, w, h, a) in enumerate(self.extras):
             out.append((order, len(self.order) + k, image, x, y, (w, h), a, (0.5, 0.5), 0.0))
         return sorted(out)
@@ -188,7 +191,7 @@ def sprite_box(st, name):
     """World box (x0, y0, x1, y1) of an object's sprite, from its pivot and draw size."""
     o = st.t[name]
     x, y, _ = st.world(name)
-    (w, h), (px, py) = o["size"], o.get("pivot", (0.5, 0.5))
+    (w, h), (px, py) = st.drawn_size(name), o.get("pivot", (0.5, 0.5))
     return (x - px * w, y - py * h, x + (1 - px) * w, y + (1 - py) * h)
 
 

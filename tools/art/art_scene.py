@@ -98,6 +98,8 @@ def scene_object(o, children):
     if o.get("active") is False:
         e["active"] = False
     e["position"] = vec(o["position"])
+    if "rotation" in o:
+        e["rotation"] = vec(o["rotation"])
     if "scale" in o:
         e["scale"] = vec(o["scale"])
     comps = components(o)
@@ -118,14 +120,41 @@ def roots(objects):
     return [scene_object(o, children) for o in objects if not o["parent"]]
 
 
-def station_scene(objects, sound_manager):
-    """The station's scene: the station tune first, then the layout's objects, then the sound
-    service with the station's own fields."""
+def station_scene(objects, sound_manager, music="StationMusic"):
+    """The station's scene: the tune (the template `music`) first, then the layout's objects,
+    then the sound service with the station's own fields."""
     rs = roots(objects)
     rs.append({"template": "SoundManager", "name": "SoundManager",
                "components": [dict({"type": "SoundManager"}, **sound_manager)]})
-    rs.insert(0, {"template": "StationMusic"})
+    rs.insert(0, {"template": music})
     return {"objects": rs}
+
+
+def without_controller(objects, controller):
+    """The layout's objects without the component of `controller` and without the buttons'
+    messages to it (their target and numbers stay), so the scene passes the lint before the
+    controller's class exists."""
+    out = []
+    for o in objects:
+        o = dict(o)
+        o.pop("controller", None)
+        if "button" in o and o["button"].get("targetObject") == controller:
+            o["button"] = {k: v for k, v in o["button"].items() if k not in ("TouchUp", "TouchDown")}
+        out.append(o)
+    return out
+
+
+def write_from_layout(layout_file, scene, controller, argv, sound_manager=None, music="StationMusic"):
+    """Writes assets/scenes/<scene>.json from tools/art/<layout_file>; with "--with-controller"
+    in `argv` the component of `controller` and the messages to it are written too."""
+    import json
+
+    with open(os.path.join(HERE, layout_file)) as f:
+        objects = json.load(f)["objects"]
+    if "--with-controller" not in argv:
+        objects = without_controller(objects, controller)
+    doc = station_scene(objects, sound_manager or {}, music)
+    write(doc, os.path.join(ROOT, "assets", "scenes", scene + ".json"))
 
 
 def write(doc, path):
