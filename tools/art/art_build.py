@@ -36,3 +36,14 @@ def write_images(out_dir, prefix, table, objects):
         print("warning:", p)
     print("%d images written to %s" % (len(table), out_dir))
     return problems
+
+
+def build(scene, prefix, table, objects, camera, frames, layout_file):
+    """A station's build: its images under assets/images/<prefix> against its layout, then the
+    layout written to tools/art/<layout_file>."""
+    import art_layout
+
+    here = os.path.dirname(os.path.abspath(__file__))
+    out_dir = os.path.join(os.path.dirname(os.path.dirname(here)), "assets", "images", prefix.rstrip("/"))
+    write_images(out_dir, prefix, table, objects)
+    art_layout.write(os.path.join(here, layout_file), art_layout.document(scene, camera, frames, objects))

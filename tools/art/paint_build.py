@@ -9,12 +9,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 import art_build  # noqa: E402
-import art_layout  # noqa: E402
 import paint_geometry as geo  # noqa: E402
 import paint_scenery  # noqa: E402
-
-ROOT = os.path.dirname(os.path.dirname(HERE))
-OUT_DIR = os.path.join(ROOT, "assets", "images", "Paint")
 
 FRAMES = {
     "world": "Roots are placed in world units, y up, z = depth (the camera at z -10 looks along +z).",
@@ -29,9 +25,7 @@ FRAMES = {
 
 
 def main():
-    art_build.write_images(OUT_DIR, geo.P, paint_scenery.IMAGES, geo.OBJECTS)
-    doc = art_layout.document("Paint", geo.CAMERA, FRAMES, geo.OBJECTS)
-    art_layout.write(os.path.join(HERE, "paint_layout.json"), doc)
+    art_build.build("Paint", geo.P, paint_scenery.IMAGES, geo.OBJECTS, geo.CAMERA, FRAMES, "paint_layout.json")
 
 
 if __name__ == "__main__":
