@@ -77,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(Stations, StationLayout,
                          ::testing::Values(Station{"truckside_layout.json", "TruckSide.json"},
                                            Station{"engine_layout.json", "Engine.json"},
                                            Station{"paint_layout.json", "Paint.json"},
-                                           Station{"decor_layout.json", "Decor.json"}),
+                                           Station{"decor_layout.json", "Decor.json"},
+                                           Station{"final_layout.json", "Final.json"}),
                          [](const auto& info) {
                            std::string s = info.param.scene;
                            return s.substr(0, s.find('.'));
