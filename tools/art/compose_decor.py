@@ -86,8 +86,7 @@ def scenes(table, order):
     for i in (1, 2, 3):
         burst(st, "hit%d" % i, 8, (0.6, 0.6))
     yield "03_stickers_and_rims.png", st
-    st = dressed(page(new(table, order), "tankers"), glass=2, sticker=5, rims=1).set("dummy", alpha=1)
-    yield "04_tankers_waiting.png", st
+    yield "04_tankers_page.png", dressed(page(new(table, order), "tankers"), glass=2, sticker=5, rims=1)
     st = dressed(page(new(table, order), "tankers"), glass=2, sticker=5, rims=1)
     look(st, "dummy", "Tanker", 4)
     for n in PAGES["tankers"]:
@@ -157,13 +156,11 @@ def check(table, order):
            "rail in: the chains reach %.2f into the tanker's box, onto its tank" % reach)
     rail_at(st, geo.RAIL_OUT[0])
     out, beam = sprite_box(st, "dummy"), sprite_box(st, "craneBeam")
-    body_top = max(sprite_box(st, "Tanker")[3], st.world("truck")[1] + tg.CAB_TOP)
-    expect(inside(out) and out[1] > body_top and out[3] <= beam[1] + 0.06,
-           "rail out at local x %.1f: dummy (y %.2f .. %.2f) waits on screen above the truck (top %.2f), "
-           "under the beam (%.2f)" % (geo.RAIL_OUT[0], out[1], out[3], body_top, beam[1]))
-    spreader = sprite_box(st, "rail")
-    expect(spreader[1] >= beam[1] - 0.15 and spreader[3] > beam[3] - 0.4,
-           "rail out: the spreader (y %.2f .. %.2f) hides under the beam" % (spreader[1], spreader[3]))
+    hidden = out[1] >= beam[1] - 1e-6 and out[0] >= beam[0] and out[2] <= beam[2]
+    expect(hidden and st.t["craneBeam"]["order"] > st.t["dummy"]["order"],
+           "rail out at local x %.1f: dummy (y %.2f .. %.2f) is above the view but for its foot behind "
+           "the beam (y %.2f .. %.2f)" % (geo.RAIL_OUT[0], out[1], out[3], beam[1], beam[3]))
+    expect(outside(sprite_box(st, "rail")), "rail out: the spreader is above the view")
     expect(st.t["rail"]["position"] == list(geo.RAIL_OUT) or tuple(table["rail"]["position"]) == geo.RAIL_OUT,
            "the rail starts out, at local %s" % (geo.RAIL_OUT,))
 

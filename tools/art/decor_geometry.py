@@ -43,14 +43,16 @@ NEXT_SIZE = (2.0, 2.0)
 NEXT_SHOWN = 0.7  # the scale "next" grows to
 
 # The crane that lowers the tanker body onto the truck. "rail" is a child of "crane", a root
-# turned -90 degrees, so the rail's local x runs down the screen: its two local places, in
-# (-5.5, 2.47, 1) and out (-8.6, 2.47, 1), lie 3.1 units apart on one vertical line, the out
-# place higher. The rail turns back +90 degrees, so what hangs on it stands upright: "dummy"
-# (the tanker body on its way) covers "Tanker" exactly when the rail is in, and waits 3.1
-# units above it, just under the crane's beam, when the rail is out.
+# turned -90 degrees and scaled 2, so the rail's local x runs down the screen at twice its
+# length: its two local places, in (-5.5, 2.47, 1) and out (-8.6, 2.47, 1), lie 6.2 units apart
+# on one vertical line, the out place higher. The rail turns back +90 degrees and scales back to
+# 1/2, so what hangs on it stands upright at its own size: "dummy" (the tanker body on its way)
+# covers "Tanker" exactly when the rail is in, and is out of sight above the view (its foot
+# behind the crane's beam) when the rail is out.
 RAIL_IN = tg.RAIL_FIT
 RAIL_OUT = (-8.6, 2.47, 1.0)
 CRANE_TURN = -90.0
+CRANE_SCALE = 2.0
 HOOK_ABOVE = 0.3  # the spreader's centre above the tanker's top: its chains reach 0.15 below
                  # that top, down onto the tanks (a tank's body ends 0.15 under the box)
 SPREADER_SIZE = (3.6, 0.9)
@@ -76,15 +78,15 @@ def turned(x, y, degrees):
     return (x * math.cos(a) - y * math.sin(a), x * math.sin(a) + y * math.cos(a))
 
 
-# the crane's place: the rail's in place, turned with the crane, lands on RAIL_IN_WORLD
-_in = turned(RAIL_IN[0], RAIL_IN[1], CRANE_TURN)
+# the crane's place: the rail's in place, scaled and turned with the crane, lands on RAIL_IN_WORLD
+_in = turned(RAIL_IN[0] * CRANE_SCALE, RAIL_IN[1] * CRANE_SCALE, CRANE_TURN)
 CRANE_AT = (round(RAIL_IN_WORLD[0] - _in[0], 4), round(RAIL_IN_WORLD[1] - _in[1], 4), -1.0)
 DUMMY_ON_RAIL = (0.0, round(TANKER[1] - RAIL_IN_WORLD[1], 4))  # the rail's own frame is upright
 
 
 def rail_world(local):
     """World place of "rail" at a local place of its two moves."""
-    x, y = turned(local[0], local[1], CRANE_TURN)
+    x, y = turned(local[0] * CRANE_SCALE, local[1] * CRANE_SCALE, CRANE_TURN)
     return (round(CRANE_AT[0] + x, 4), round(CRANE_AT[1] + y, 4))
 
 
@@ -141,19 +143,21 @@ obj("hit4", "truck", tg.offset("colortruck") + (0,),
     notes="stars all over the truck on every window, sticker and rim choice and when a tanker is on")
 
 # --- the crane: the rail with its spreader, cable and the tanker on its way -----------------------
-obj("crane", pos=CRANE_AT, rotation=(0, 0, CRANE_TURN),
-    notes="plain root turned -90 degrees: the rail's local x runs down the screen, so its moves "
-    "from local x -8.6 to -5.5 lower the tanker 3.1 units onto the truck")
+obj("crane", pos=CRANE_AT, rotation=(0, 0, CRANE_TURN), scale=(CRANE_SCALE, CRANE_SCALE, 1),
+    notes="plain root turned -90 degrees and scaled 2: the rail's local x runs down the screen at "
+    "twice its length, so its moves from local x -8.6 to -5.5 lower the tanker 6.2 units from above "
+    "the view onto the truck")
 obj("rail", "crane", RAIL_OUT, "spreader", SPREADER_SIZE, 12, rotation=(0, 0, -CRANE_TURN),
+    scale=(1 / CRANE_SCALE, 1 / CRANE_SCALE, 1),
     notes="the crane's spreader bar with two chains; starts out (local (-8.6, 2.47, 1), world %s, "
-    "under the beam); in at local (-5.5, 2.47, 1) (world %s) the chains touch the tanker's top; "
-    "turned back upright, so its children are placed in world directions"
+    "above the view); in at local (-5.5, 2.47, 1) (world %s) the chains rest on the tank; turned "
+    "back upright and scaled back, so its children are placed in world directions and sizes"
     % (rail_world(RAIL_OUT), rail_world(RAIL_IN)))
 obj("cable", "rail", (0, SPREADER_SIZE[1] / 2 + CABLE_SIZE[1] / 2 - 0.05, 0), "cable", CABLE_SIZE, 8,
     notes="the steel cable up from the spreader to the trolley, behind the beam")
 obj("dummy", "rail", DUMMY_ON_RAIL + (0,), tg.image("Tanker", 1), tg.TANKER_SIZE, tg.ORDER["Tanker"] + 1,
     colour=HIDDEN, notes="the chosen tanker body hanging from the spreader; with the rail in it "
-    "covers \"Tanker\" exactly; shown when the tanker grid is first shown")
+    "covers \"Tanker\" exactly; with the rail out it is above the view, its foot behind the beam")
 
 # --- the rim buttons on their rack ------------------------------------------------------------------
 for n in range(1, tl.RIM_COUNT + 1):
