@@ -85,9 +85,9 @@ obj("home", pos=HOME_AT, image="home", size=BUTTON_SIZE, order=90, scale=(0, 0, 
     notes="a house: back to the title menu; waits at scale 0 in the bottom left corner, grows to 0.8")
 obj("replay", pos=REPLAY_AT, image="replay", size=BUTTON_SIZE, order=90, scale=(0, 0, 0),
     images=[F + "replay", F + "replay_down"],
-    button=button(F + "replay", "replay", "Final", buttonPressedSound="sounds/final/horn"),
+    button=button(F + "replay", "replay", "Final"),
     notes="a new truck: straight to the chassis station; waits at scale 0 in the bottom right "
-    "corner, grows to 0.8; honks when pressed")
+    "corner, grows to 0.8")
 obj("Final", pos=(0, 0, 0), controller={"type": "Final", "fields": {}}, notes="the controller's object")
 
 
