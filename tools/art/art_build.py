@@ -1,7 +1,13 @@
 """Writes a station's images and checks them against its layout: every picture the layout
-places from the station's own folder is drawn at exactly the size it is placed at."""
+places from the station's own folder is drawn at exactly the size it is placed at; `build`
+also writes the layout table."""
 
 import os
+
+import art_layout
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(HERE))
 
 
 def sizes_in_layout(objects, prefix):
@@ -38,12 +44,18 @@ def write_images(out_dir, prefix, table, objects):
     return problems
 
 
-def build(scene, prefix, table, objects, camera, frames, layout_file):
-    """A station's build: its images under assets/images/<prefix> against its layout, then the
-    layout written to tools/art/<layout_file>."""
-    import art_layout
+def images_of(modules):
+    """One table (name -> drawing function) of the `IMAGES` of every module, later ones winning."""
+    table = {}
+    for m in modules:
+        table.update(m.IMAGES)
+    return table
 
-    here = os.path.dirname(os.path.abspath(__file__))
-    out_dir = os.path.join(os.path.dirname(os.path.dirname(here)), "assets", "images", prefix.rstrip("/"))
-    write_images(out_dir, prefix, table, objects)
-    art_layout.write(os.path.join(here, layout_file), art_layout.document(scene, camera, frames, objects))
+
+def build(scene, folder, modules, camera, frames, objects, layout_file):
+    """A station's whole art: the images of `modules` into assets/images/<folder>/ (checked
+    against `objects`), then the layout document of `scene` into tools/art/<layout_file>."""
+    problems = write_images(os.path.join(ROOT, "assets", "images", folder), folder + "/", images_of(modules),
+                            objects)
+    art_layout.write(os.path.join(HERE, layout_file), art_layout.document(scene, camera, frames, objects))
+    return problems

@@ -10,8 +10,6 @@ import os
 import re
 import subprocess
 
-import art_layout
-
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 IMAGES = os.path.join(ROOT, "assets", "images")
@@ -55,11 +53,15 @@ class State:
             o["turn"] = turn
         return self
 
+    # (art_layout is imported where it is used: this module is loaded from the station scripts,
+    # which put tools/art on the path first)
     def world(self, name):
+        import art_layout
         return art_layout.world_position(name, self.t)
 
     def drawn_size(self, name):
         """An object's sprite size in the world: its draw size times its world scale."""
+        import art_layout
         (w, h), (sx, sy) = self.t[name]["size"], art_layout.world_scale(name, self.t)
         return w * sx, h * sy
 
@@ -88,6 +90,7 @@ class State:
             if a <= 0:
                 continue
             x, y, _ = self.world(name)
+            import art_layout
             turn = o.get("turn", 0.0) + art_layout.world_turn(name, self.t)
             out.append((o["order"], i, o["image"], x, y, self.drawn_size(name), a,
                         tuple(o.get("pivot", (0.5, 0.5))), turn))

@@ -4,8 +4,13 @@ sprites the image, draw size and sorting order, plus whatever else the table giv
 """
 
 import json
-import math
 import re
+
+
+def world_position(name, table):
+    """World position of a table object: its local position through its parents' frames."""
+    o = table[name]
+    return to_world(o["parent"], o["position"], table) if o["parent"] else tuple(o["position"])
 
 
 def _scale(o):
@@ -18,6 +23,8 @@ def _scale(o):
 def to_world(name, point, table):
     """A point in the frame of table object `name` -> world: through its scale, its rotation
     about z (degrees, anticlockwise) and its position, then its parents' (as the game does)."""
+    import math
+
     o = table[name]
     sx, sy, sz = _scale(o)
     a = math.radians(o.get("rotation", (0, 0, 0))[2])
@@ -25,12 +32,6 @@ def to_world(name, point, table):
     px, py, pz = o["position"]
     w = (x * math.cos(a) - y * math.sin(a) + px, x * math.sin(a) + y * math.cos(a) + py, point[2] * sz + pz)
     return to_world(o["parent"], w, table) if o["parent"] else w
-
-
-def world_position(name, table):
-    """World position of a table object: its local position through its parents' frames."""
-    o = table[name]
-    return to_world(o["parent"], o["position"], table) if o["parent"] else tuple(o["position"])
 
 
 def world_turn(name, table):
@@ -79,8 +80,6 @@ class Objects:
 
     def obj(self, name, parent=None, pos=(0, 0, 0), image=None, size=None, order=None, **extra):
         e = {"name": name, "parent": parent, "position": tuple(float(v) for v in pos)}
-        if "rotation" in extra:
-            extra["rotation"] = tuple(float(v) for v in extra["rotation"])
         if image:
             e["image"] = image if "/" in image else self.folder + image
             e["size"] = tuple(float(v) for v in size)

@@ -120,14 +120,22 @@ def roots(objects):
     return [scene_object(o, children) for o in objects if not o["parent"]]
 
 
-def station_scene(objects, sound_manager, music="StationMusic"):
-    """The station's scene: the tune (the template `music`) first, then the layout's objects,
-    then the sound service with the station's own fields."""
+def station_scene(objects, sound_manager):
+    """The station's scene: the station tune first, then the layout's objects, then the sound
+    service with the station's own fields."""
     rs = roots(objects)
     rs.append({"template": "SoundManager", "name": "SoundManager",
                "components": [dict({"type": "SoundManager"}, **sound_manager)]})
-    rs.insert(0, {"template": music})
+    rs.insert(0, {"template": "StationMusic"})
     return {"objects": rs}
+
+
+def write(doc, path):
+    """Makes the buttons start from the button template, formats and writes the scene."""
+    buttons_to_template.walk(doc["objects"], buttons_to_template.template_components(), [])
+    with open(path, "w") as f:
+        f.write(format_scenes.format_scene(doc))
+    print(path)
 
 
 def without_controller(objects, controller):
@@ -144,22 +152,16 @@ def without_controller(objects, controller):
     return out
 
 
-def write_from_layout(layout_file, scene, controller, argv, sound_manager=None, music="StationMusic"):
-    """Writes assets/scenes/<scene>.json from tools/art/<layout_file>; with "--with-controller"
-    in `argv` the component of `controller` and the messages to it are written too."""
+def write_from_layout(layout_file, scene, controller, argv, music="StationMusic"):
+    """Writes assets/scenes/<scene>.json from tools/art/<layout_file> with the tune of the
+    template `music`; with "--with-controller" in `argv` the component of `controller` and the
+    messages to it are written too."""
     import json
 
     with open(os.path.join(HERE, layout_file)) as f:
         objects = json.load(f)["objects"]
     if "--with-controller" not in argv:
         objects = without_controller(objects, controller)
-    doc = station_scene(objects, sound_manager or {}, music)
+    doc = station_scene(objects, {})
+    doc["objects"][0] = {"template": music}
     write(doc, os.path.join(ROOT, "assets", "scenes", scene + ".json"))
-
-
-def write(doc, path):
-    """Makes the buttons start from the button template, formats and writes the scene."""
-    buttons_to_template.walk(doc["objects"], buttons_to_template.template_components(), [])
-    with open(path, "w") as f:
-        f.write(format_scenes.format_scene(doc))
-    print(path)

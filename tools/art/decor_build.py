@@ -30,7 +30,7 @@ FRAMES = {
 
 
 def main():
-    art_build.build("Decor", geo.D, decor_scenery.IMAGES, geo.OBJECTS, geo.CAMERA, FRAMES, "decor_layout.json")
+    art_build.build("Decor", "Decor", (decor_scenery,), geo.CAMERA, FRAMES, geo.OBJECTS, "decor_layout.json")
 
 
 if __name__ == "__main__":

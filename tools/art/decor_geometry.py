@@ -143,11 +143,11 @@ obj("hit4", "truck", tg.offset("colortruck") + (0,),
     notes="stars all over the truck on every window, sticker and rim choice and when a tanker is on")
 
 # --- the crane: the rail with its spreader, cable and the tanker on its way -----------------------
-obj("crane", pos=CRANE_AT, rotation=(0, 0, CRANE_TURN), scale=(CRANE_SCALE, CRANE_SCALE, 1),
+obj("crane", pos=CRANE_AT, rotation=(0.0, 0.0, CRANE_TURN), scale=(CRANE_SCALE, CRANE_SCALE, 1),
     notes="plain root turned -90 degrees and scaled 2: the rail's local x runs down the screen at "
     "twice its length, so its moves from local x -8.6 to -5.5 lower the tanker 6.2 units from above "
     "the view onto the truck")
-obj("rail", "crane", RAIL_OUT, "spreader", SPREADER_SIZE, 12, rotation=(0, 0, -CRANE_TURN),
+obj("rail", "crane", RAIL_OUT, "spreader", SPREADER_SIZE, 12, rotation=(0.0, 0.0, -CRANE_TURN),
     scale=(1 / CRANE_SCALE, 1 / CRANE_SCALE, 1),
     notes="the crane's spreader bar with two chains; starts out (local (-8.6, 2.47, 1), world %s, "
     "above the view); in at local (-5.5, 2.47, 1) (world %s) the chains rest on the tank; turned "

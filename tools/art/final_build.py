@@ -23,7 +23,7 @@ FRAMES = {
 
 
 def main():
-    art_build.build("Final", geo.F, final_scenery.IMAGES, geo.OBJECTS, geo.CAMERA, FRAMES, "final_layout.json")
+    art_build.build("Final", "Final", (final_scenery,), geo.CAMERA, FRAMES, geo.OBJECTS, "final_layout.json")
 
 
 if __name__ == "__main__":

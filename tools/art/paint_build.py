@@ -25,7 +25,7 @@ FRAMES = {
 
 
 def main():
-    art_build.build("Paint", geo.P, paint_scenery.IMAGES, geo.OBJECTS, geo.CAMERA, FRAMES, "paint_layout.json")
+    art_build.build("Paint", "Paint", (paint_scenery,), geo.CAMERA, FRAMES, geo.OBJECTS, "paint_layout.json")
 
 
 if __name__ == "__main__":

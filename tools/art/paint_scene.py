@@ -11,6 +11,7 @@ Without the controller the buttons keep their target and numbers but send nothin
 scene lint (every message names an operation of its target) passes before `Paint` exists.
 """
 
+import json
 import os
 import sys
 
@@ -19,5 +20,28 @@ sys.path.insert(0, HERE)
 
 import art_scene  # noqa: E402
 
+SCENE = os.path.join(art_scene.ROOT, "assets", "scenes", "Paint.json")
+CONTROLLER = "Paint"
+
+
+def without_controller(objects):
+    out = []
+    for o in objects:
+        o = dict(o)
+        o.pop("controller", None)
+        if "button" in o and o["button"].get("targetObject") == CONTROLLER:
+            o["button"] = {k: v for k, v in o["button"].items() if k not in ("TouchUp", "TouchDown")}
+        out.append(o)
+    return out
+
+
+def main(argv):
+    with open(os.path.join(HERE, "paint_layout.json")) as f:
+        objects = json.load(f)["objects"]
+    if "--with-controller" not in argv:
+        objects = without_controller(objects)
+    art_scene.write(art_scene.station_scene(objects, {}), SCENE)
+
+
 if __name__ == "__main__":
-    art_scene.write_from_layout("paint_layout.json", "Paint", "Paint", sys.argv[1:])
+    main(sys.argv[1:])
