@@ -53,9 +53,10 @@ TEST_P(StationLayout, SceneAgreesWithTheArtLayout) {
     SCOPED_TRACE(name);
     std::string parent = o->parent() ? o->parent()->name : "";
     EXPECT_EQ(e["parent"].is_null() ? "" : e["parent"].get<std::string>(), parent) << "parent";
-    plat::Vec3 p = o->localPosition, s = o->localScale;
+    plat::Vec3 p = o->localPosition, s = o->localScale, r = o->localRotation;
     EXPECT_TRUE(same(e["position"], {p.x, p.y, p.z})) << "position";
     EXPECT_TRUE(same(e.value("scale", nlohmann::json{1, 1, 1}), {s.x, s.y, s.z})) << "scale";
+    EXPECT_TRUE(same(e.value("rotation", nlohmann::json{0, 0, 0}), {r.x, r.y, r.z})) << "rotation";
     EXPECT_EQ(e.value("tag", ""), o->tag) << "tag";
     if (!e.contains("image")) continue;
     auto* sprite = o->get<plat::Sprite>();
@@ -75,7 +76,9 @@ TEST_P(StationLayout, SceneAgreesWithTheArtLayout) {
 INSTANTIATE_TEST_SUITE_P(Stations, StationLayout,
                          ::testing::Values(Station{"truckside_layout.json", "TruckSide.json"},
                                            Station{"engine_layout.json", "Engine.json"},
-                                           Station{"paint_layout.json", "Paint.json"}),
+                                           Station{"paint_layout.json", "Paint.json"},
+                                           Station{"decor_layout.json", "Decor.json"},
+                                           Station{"final_layout.json", "Final.json"}),
                          [](const auto& info) {
                            std::string s = info.param.scene;
                            return s.substr(0, s.find('.'));

@@ -56,13 +56,17 @@ class State:
             o["turn"] = turn
         return self
 
+    # (art_layout is imported where it is used: this module is loaded from the station scripts,
+    # which put tools/art on the path first)
     def world(self, name):
-        o = self.t[name]
-        x, y, z = o["position"]
-        if o["parent"]:
-            px, py, pz = self.world(o["parent"])
-            return px + x, py + y, pz + z
-        return x, y, z
+        import art_layout
+        return art_layout.world_position(name, self.t)
+
+    def drawn_size(self, name):
+        """An object's sprite size in the world: its draw size times its world scale."""
+        import art_layout
+        (w, h), (sx, sy) = self.t[name]["size"], art_layout.world_scale(name, self.t)
+        return w * sx, h * sy
 
     def visible(self, name):
         o = self.t[name]
@@ -89,8 +93,10 @@ class State:
             if a <= 0:
                 continue
             x, y, _ = self.world(name)
-            out.append((o["order"], i, o["image"], x, y, tuple(o["size"]), a,
-                        tuple(o.get("pivot", (0.5, 0.5))), o.get("turn", 0.0)))
+            import art_layout
+            turn = o.get("turn", 0.0) + art_layout.world_turn(name, self.t)
+            out.append((o["order"], i, o["image"], x, y, self.drawn_size(name), a,
+                        tuple(o.get("pivot", (0.5, 0.5))), turn))
         for k, (order, image, x, y, w, h, a) in enumerate(self.extras):
             out.append((order, len(self.order) + k, image, x, y, (w, h), a, (0.5, 0.5), 0.0))
         return sorted(out)
@@ -179,7 +185,7 @@ def sprite_box(st, name):
     """World box (x0, y0, x1, y1) of an object's sprite, from its pivot and draw size."""
     o = st.t[name]
     x, y, _ = st.world(name)
-    (w, h), (px, py) = o["size"], o.get("pivot", (0.5, 0.5))
+    (w, h), (px, py) = st.drawn_size(name), o.get("pivot", (0.5, 0.5))
     return (x - px * w, y - py * h, x + (1 - px) * w, y + (1 - py) * h)
 
 

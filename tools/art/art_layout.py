@@ -11,13 +11,47 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 
 
 def world_position(name, table):
-    """World position of a table object: its local position plus its parents' (no scaling)."""
+    """World position of a table object: its local position through its parents' frames."""
     o = table[name]
-    x, y, z = o["position"]
+    return to_world(o["parent"], o["position"], table) if o["parent"] else tuple(o["position"])
+
+
+def _scale(o):
+    """An object's scale as it places its children; one waiting at scale 0 to grow in places
+    them as shown at full size."""
+    s = o.get("scale") or (1, 1, 1)
+    return (1, 1, 1) if 0 in tuple(s)[:2] else tuple(s)
+
+
+def to_world(name, point, table):
+    """A point in the frame of table object `name` -> world: through its scale, its rotation
+    about z (degrees, anticlockwise) and its position, then its parents' (as the game does)."""
+    import math
+
+    o = table[name]
+    sx, sy, sz = _scale(o)
+    a = math.radians(o.get("rotation", (0, 0, 0))[2])
+    x, y = point[0] * sx, point[1] * sy
+    px, py, pz = o["position"]
+    w = (x * math.cos(a) - y * math.sin(a) + px, x * math.sin(a) + y * math.cos(a) + py, point[2] * sz + pz)
+    return to_world(o["parent"], w, table) if o["parent"] else w
+
+
+def world_turn(name, table):
+    """An object's world rotation about z in degrees: its own and its parents' added."""
+    o = table[name]
+    own = o.get("rotation", (0, 0, 0))[2]
+    return own + (world_turn(o["parent"], table) if o["parent"] else 0.0)
+
+
+def world_scale(name, table):
+    """An object's world x and y scale: its own and its parents' multiplied (0 taken as 1)."""
+    o = table[name]
+    sx, sy, _ = _scale(o)
     if o["parent"]:
-        px, py, pz = world_position(o["parent"], table)
-        return (px + x, py + y, pz + z)
-    return (x, y, z)
+        px, py = world_scale(o["parent"], table)
+        return sx * px, sy * py
+    return sx, sy
 
 
 def document(scene, camera, frames, objects):

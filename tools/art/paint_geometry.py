@@ -63,21 +63,13 @@ obj("track", pos=((TRACK_X[0] + TRACK_X[1]) / 2, FLOOR_Y + 0.04, 0), image="trac
     "travel (centre x %.2f .. %.2f, 1 wide)" % TRACK_X)
 
 # --- the truck: primer body, the new colour fading in over it, glass, tyres, rims ---------------
-obj("truck", pos=(TRUCK_AT[0], TRUCK_AT[1], 0), notes="plain root without sprite at the truck's "
-    "ground line; its children are placed by truck_geometry")
-obj("shadow", "truck", (tg.SHADOW_AT[0], tg.SHADOW_AT[1], 0), tg.SHADOW_IMAGE, tg.SHADOW_SIZE, 5)
-obj("truckBase", "truck", tg.offset("colortruck") + (0,), tg.image("colortruck", 0), tg.BODY_SIZE,
-    tg.ORDER["base"], notes="the body in grey primer, under the new colour")
-obj("colortruck", "truck", tg.offset("colortruck") + (0,), tg.image("colortruck", 1), tg.BODY_SIZE,
-    tg.ORDER["colortruck"], colour=HIDDEN, notes="the body in the chosen colour: its image is set by "
-    "the colour button, its opacity raised by the spray machine from 0 to 1")
-obj("Glass", "truck", tg.offset("Glass") + (0,), tg.image("Glass", 0), tg.GLASS_SIZE, tg.ORDER["Glass"],
-    notes="plain window glass (the decoration station offers others)")
-for i in (1, 2, 3):
-    obj("wheel%d" % i, "truck", tg.wheel(i) + (0,), tg.TYRE_IMAGE, tg.TYRE_SIZE, tg.ORDER["tyre"],
-        notes="tyre %d (rear to front)" % i)
-    obj("Rim%d" % i, "wheel%d" % i, (0, 0, 0), tg.image("Rim", 0), tg.RIM_SIZE, tg.ORDER["Rim"],
-        notes="plain steel rim on its tyre")
+tg.add_truck(obj, TRUCK_AT, [
+    ("truckBase", tg.image("colortruck", 0), {"notes": "the body in grey primer, under the new colour"}),
+    ("colortruck", tg.image("colortruck", 1), {
+        "colour": HIDDEN, "notes": "the body in the chosen colour: its image is set by the colour "
+        "button, its opacity raised by the spray machine from 0 to 1"}),
+    ("Glass", tg.image("Glass", 0), {"notes": "plain window glass (the decoration station offers others)"})],
+    rim={"notes": "plain steel rim on its tyre"})
 
 # --- the spray machine and its spray -------------------------------------------------------------
 obj("color", pos=REST, image="machine", size=MACHINE_SIZE, order=70,

@@ -110,3 +110,21 @@ def dummy_on_rail(origin, rail_parent=(0.0, 0.0)):
     covers "Tanker" exactly when the rail stands at its fitting place (-5.5, 2.47, 1)."""
     tx, ty = place("Tanker", origin)
     return (round(tx - rail_parent[0] - RAIL_FIT[0], 4), round(ty - rail_parent[1] - RAIL_FIT[1], 4))
+
+
+def add_truck(obj, at, overlays, wheels=("wheel1", "wheel2", "wheel3"), rim=None, **root):
+    """Adds the truck to a station's layout through its `obj`: the plain root "truck" at the
+    ground line `at` (x, y), its shadow, then `overlays` in order, each (name, image, settings):
+    name one of OVERLAYS or "truckBase" (the primer body under "colortruck"), placed, sized and
+    sorted as above; then the tyres named `wheels` (rear to front), each with its rim
+    "Rim1".."Rim3" as a child at its hub, plain steel, with the settings `rim`."""
+    obj("truck", pos=(at[0], at[1], 0), notes="plain root without sprite at the truck's ground "
+        "line; its children are placed by truck_geometry", **root)
+    obj("shadow", "truck", (SHADOW_AT[0], SHADOW_AT[1], 0), SHADOW_IMAGE, SHADOW_SIZE, 5)
+    for name, img, settings in overlays:
+        at_, size, order = OVERLAYS["colortruck" if name == "truckBase" else name]
+        obj(name, "truck", at_ + (0,), img, size, ORDER["base"] if name == "truckBase" else order, **settings)
+    for i, tyre in enumerate(wheels, 1):
+        obj(tyre, "truck", wheel(i) + (0,), TYRE_IMAGE, TYRE_SIZE, ORDER["tyre"],
+            notes="tyre %d (rear to front)" % i)
+        obj("Rim%d" % i, tyre, (0, 0, 0), image("Rim", 0), RIM_SIZE, ORDER["Rim"], **(rim or {}))
