@@ -40,22 +40,13 @@ int count(const GameRun& run, const std::string& line) {
   return static_cast<int>(std::count(run.log.begin(), end, line));
 }
 
-// "next" asked for the engine station: either it loaded (the autoplay or the dump names it),
-// or its scene could not be loaded.
-bool engineRequested(const GameRun& run) {
-  for (auto& l : run.log)
-    if (l.rfind("scene \"Engine\"", 0) == 0 || l.rfind("autoplay: Engine", 0) == 0) return true;
-  // the dump on standard output is one line of JSON without spaces
-  return run.output.find("\"scene\":\"Engine\"") != std::string::npos;
-}
-
 void expectWholeStation(const GameRun& run) {
   EXPECT_TRUE(run.loggedInOrder(kProgress));
   EXPECT_EQ(count(run, "in the bound"), 3);
   for (const char* once : {"main body fixed", "all fixed", "welding done", "end"})
     EXPECT_EQ(count(run, once), 1) << once;
   for (int n = 5; n <= 12; ++n) EXPECT_EQ(count(run, std::to_string(n)), 1) << n;
-  EXPECT_TRUE(engineRequested(run));
+  EXPECT_TRUE(run.reached("Engine"));
 }
 
 TEST(ChassisStation, ScriptedInputBuildsTheTruckSideAndMovesOn) {

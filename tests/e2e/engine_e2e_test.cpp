@@ -15,18 +15,9 @@ using testing_support::freshDataDir;
 using testing_support::GameRun;
 using testing_support::runGame;
 
-// "next" asked for the interior station: either it loaded (the autoplay or the dump names it),
-// or its scene could not be loaded.
-bool interiorRequested(const GameRun& run) {
-  for (auto& l : run.log)
-    if (l.rfind("scene \"TruckInterior\"", 0) == 0 || l == "autoplay: TruckInterior") return true;
-  // the dump on standard output is one line of JSON without spaces
-  return run.output.find("\"scene\":\"TruckInterior\"") != std::string::npos;
-}
-
 void expectWholeStation(const GameRun& run) {
   EXPECT_TRUE(run.loggedInOrder({"1", "12", "13", "engine parts assembled", "end"}));
-  EXPECT_TRUE(interiorRequested(run));
+  EXPECT_TRUE(run.reached("TruckInterior"));
 }
 
 TEST(EngineStation, ScriptedInputBuildsTheEngineAndMovesOn) {

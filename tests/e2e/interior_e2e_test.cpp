@@ -17,10 +17,7 @@ TEST(InteriorStation, ScriptedInputPlacesTwentyPartsAndMovesOn) {
                      "--scene TruckInterior --offline");
   ASSERT_EQ(run.exitCode, 0) << run.output.substr(0, 4000);
   EXPECT_TRUE(run.logged("end"));
-  // "next" asked for the paint station: it loaded (the dump names it) or could not be loaded
-  bool paint = run.output.find("\"scene\":\"Paint\"") != std::string::npos;
-  for (auto& l : run.log) paint = paint || l.rfind("scene \"Paint\"", 0) == 0;
-  EXPECT_TRUE(paint);
+  EXPECT_TRUE(run.reached("Paint"));
 }
 
 TEST(InteriorStation, AutoplayFromTheTitlePlaysChassisEngineInteriorAndPaint) {
@@ -31,9 +28,7 @@ TEST(InteriorStation, AutoplayFromTheTitlePlaysChassisEngineInteriorAndPaint) {
   EXPECT_TRUE(run.loggedInOrder({"autoplay: TruckSide", "welding done", "autoplay: Engine",
                                  "engine parts assembled", "autoplay: TruckInterior", "end",
                                  "autoplay: Paint"}));
-  bool decor = false;
-  for (auto& l : run.log) decor = decor || l.rfind("scene \"Decor\"", 0) == 0 || l == "autoplay: Decor";
-  EXPECT_TRUE(decor);
+  EXPECT_TRUE(run.reached("Decor"));
 }
 
 }  // namespace

@@ -11,9 +11,7 @@ TEST(PaintStation, ScriptedInputPaintsTheTruckAndMovesOn) {
                                       testing_support::freshDataDir("paint_script"),
                                       "--scene Paint --offline");
   ASSERT_EQ(run.exitCode, 0) << run.output.substr(0, 4000);
-  bool decor = false;
-  for (auto& l : run.log) decor = decor || l.rfind("scene \"Decor\"", 0) == 0;
-  EXPECT_TRUE(decor);
+  EXPECT_TRUE(run.reached("Decor"));
 }
 
 }  // namespace

@@ -16,6 +16,13 @@ bool GameRun::logged(const std::string& line) const {
   return std::find(log.begin(), log.end(), line) != log.end();
 }
 
+bool GameRun::reached(const std::string& name) const {
+  for (auto& l : log)
+    if (l.rfind("scene \"" + name + "\"", 0) == 0 || l == "autoplay: " + name) return true;
+  return output.find("\"scene\":\"" + name + "\"") != std::string::npos ||
+         output.find("\"scene\": \"" + name + "\"") != std::string::npos;
+}
+
 bool GameRun::loggedInOrder(const std::vector<std::string>& lines) const {
   auto at = log.begin();
   for (auto& l : lines) {

@@ -11,6 +11,9 @@ struct GameRun {
   std::vector<std::string> log;  // every log line, in order
   std::string output;            // standard output and error
   bool logged(const std::string& line) const;
+  // Whether the run went on to the scene `name`: it loaded (the autoplay or a final dump says
+  // so) or was asked for and could not be loaded.
+  bool reached(const std::string& name) const;
   // Whether `lines` appear in the log in this order (other lines may come between).
   bool loggedInOrder(const std::vector<std::string>& lines) const;
 };

@@ -145,30 +145,13 @@ def write(doc, path):
     print(path)
 
 
-def without_controller(objects, controller):
-    """The layout's objects without the component of `controller` and without the buttons'
-    messages to it (their target and numbers stay), so the scene passes the lint before the
-    controller's class exists."""
-    out = []
-    for o in objects:
-        o = dict(o)
-        o.pop("controller", None)
-        if "button" in o and o["button"].get("targetObject") == controller:
-            o["button"] = {k: v for k, v in o["button"].items() if k not in ("TouchUp", "TouchDown")}
-        out.append(o)
-    return out
-
-
-def write_from_layout(layout_file, scene, controller, argv, music="StationMusic"):
+def write_from_layout(layout_file, scene, music="StationMusic"):
     """Writes assets/scenes/<scene>.json from tools/art/<layout_file> with the tune of the
-    template `music`; with "--with-controller" in `argv` the component of `controller` and the
-    messages to it are written too."""
+    template `music`."""
     import json
 
     with open(os.path.join(HERE, layout_file)) as f:
         objects = json.load(f)["objects"]
-    if "--with-controller" not in argv:
-        objects = without_controller(objects, controller)
     doc = station_scene(objects, {})
     doc["objects"][0] = {"template": music}
     write(doc, os.path.join(ROOT, "assets", "scenes", scene + ".json"))

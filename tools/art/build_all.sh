@@ -12,8 +12,12 @@ python3 interior_build.py
 python3 interior_scene.py
 python3 paint_build.py
 python3 paint_scene.py
+python3 decor_build.py
+python3 decor_scene.py
+python3 final_build.py
+python3 final_scene.py
 python3 truck_looks.py
 python3 ui_build.py
-for preview in truckside engine interior paint truck; do
+for preview in truckside engine interior paint decor final truck; do
   python3 "compose_$preview.py" "$out/$preview"
 done

@@ -1,10 +1,6 @@
 #!/usr/bin/env python3
 """Writes assets/scenes/Decor.json from tools/art/decor_layout.json, so the scene's placement
-has one source.
-
-    python3 tools/art/decor_scene.py                    the scene without the controller
-    python3 tools/art/decor_scene.py --with-controller  with the `Decor` component on "Decor"
-                                                        and the buttons' messages to it
+has one source.  Usage: python3 tools/art/decor_scene.py
 """
 
 import os
@@ -16,4 +12,4 @@ sys.path.insert(0, HERE)
 import art_scene  # noqa: E402
 
 if __name__ == "__main__":
-    art_scene.write_from_layout("decor_layout.json", "Decor", "Decor", sys.argv[1:])
+    art_scene.write_from_layout("decor_layout.json", "Decor")

@@ -16,4 +16,4 @@ sys.path.insert(0, HERE)
 import art_scene  # noqa: E402
 
 if __name__ == "__main__":
-    art_scene.write_from_layout("final_layout.json", "Final", "Final", sys.argv[1:], music="BgSound")
+    art_scene.write_from_layout("final_layout.json", "Final", music="BgSound")
