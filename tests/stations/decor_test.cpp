@@ -10,9 +10,9 @@ namespace {
 
 using testing_support::near;
 
-class DecorStation : public testing_support::StationFixture {
+class Decorating : public testing_support::StationFixture {
  protected:
-  DecorStation() {
+  Decorating() {
     GameManager::Instance().resetTruckChoices();
     GameManager::Instance().truck_bodycolor = 3;
     nlohmann::json objs = nlohmann::json::array();
@@ -70,7 +70,7 @@ class DecorStation : public testing_support::StationFixture {
   bool nextShown() { return find("next")->localScale.x > 0; }
 };
 
-TEST_F(DecorStation, StartShowsThePaintedBodyAndSlidesTheGridIn) {
+TEST_F(Decorating, StartShowsThePaintedBodyAndSlidesTheGridIn) {
   EXPECT_EQ(sprite("colortruck")->image, "6 Paint/truck3");
   EXPECT_FLOAT_EQ(alpha("colortruck"), 1);
   EXPECT_TRUE(decor().loadingscene->activeSelf());
@@ -80,7 +80,7 @@ TEST_F(DecorStation, StartShowsThePaintedBodyAndSlidesTheGridIn) {
   EXPECT_FALSE(decor().loadingscene->activeSelf());
 }
 
-TEST_F(DecorStation, EachChoiceShowsOnTheTruckAndIsStored) {
+TEST_F(Decorating, EachChoiceShowsOnTheTruckAndIsStored) {
   decor().glassBtns(2);
   decor().stickerBtns(5);
   decor().rimBtns(4);
@@ -98,7 +98,7 @@ TEST_F(DecorStation, EachChoiceShowsOnTheTruckAndIsStored) {
   EXPECT_EQ(gm.truck_rim, 4);
 }
 
-TEST_F(DecorStation, TheTankerRidesInOnTheRailWhileItsButtonsWait) {
+TEST_F(Decorating, TheTankerRidesInOnTheRailWhileItsButtonsWait) {
   decor().tankerBtns(2);
   EXPECT_FALSE(tankerButtonsOn());
   EXPECT_EQ(sprite("Tanker")->image, "Decoration/Back side 2");
@@ -118,7 +118,7 @@ TEST_F(DecorStation, TheTankerRidesInOnTheRailWhileItsButtonsWait) {
   EXPECT_NEAR(find("rail")->localPosition.x, -8.6f + 3.1f * 0.5f, 0.05f);
 }
 
-TEST_F(DecorStation, TheGridSwitchCyclesStickersTankersWindows) {
+TEST_F(Decorating, TheGridSwitchCyclesStickersTankersWindows) {
   const struct {
     int switchBtn;
     bool glass, stickers, tankers;
@@ -142,7 +142,7 @@ struct Completion {
   bool glass, sticker, rims, tanker, switched, next;
 };
 
-class DecorCompletion : public DecorStation, public ::testing::WithParamInterface<Completion> {};
+class DecorCompletion : public Decorating, public ::testing::WithParamInterface<Completion> {};
 
 TEST_P(DecorCompletion, NextGrowsInOnceEverythingNeededIsThere) {
   const Completion& c = GetParam();
