@@ -43,7 +43,10 @@ INSTANTIATE_TEST_SUITE_P(
         Seam{"Engine", {"HideBanner"}},
         // The start step hides the banner; the loading screen's end shows the interstitial.
         Seam{"TruckInterior", {"HideBanner", "ShowInterstitial", "LoadInterstitial"}},
-        Seam{"Paint", {"showBanner"}}),
+        Seam{"Paint", {"showBanner"}},
+        // The start step shows the banner; the loading screen's end shows and hides it.
+        Seam{"Decor", {"showBanner", "showBanner", "HideBanner"}},
+        Seam{"Final", {"showBanner"}}),
     [](const auto& info) { return std::string(info.param.scene); });
 
 }  // namespace
