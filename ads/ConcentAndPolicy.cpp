@@ -20,7 +20,7 @@ MobAdsNetwork* ads() {
 }  // namespace
 
 void ConcentAndPolicy::setMenuButtons(bool on) {
-  setButtonEnabled("Play", on);
+  Main::setPlayButtons(on);
   setButtonEnabled("rate", on);
   setButtonEnabled("privacybtn", on);
 }

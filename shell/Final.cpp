@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "ads/LocalClock.h"
 #include "ads/MobAdsNetwork.h"
 #include "platform/anim/Tweens.h"
 #include "platform/core/World.h"
 #include "platform/view/Camera.h"
 #include "shell/GameManager.h"
+#include "shell/ParkedTrucks.h"
 #include "shell/TruckLooks.h"
 
 PLAT_DEFINE_TYPE(Final, t.op("home", &Final::home).op("replay", &Final::replay))
@@ -33,6 +35,8 @@ void Final::start() {
           .rotateAdd(wheel, {0, 0, -1080}, 2)
           .ease(plat::Ease::Linear)
           .repeat(-1, plat::LoopKind::Incremental);
+  parked_trucks::park({gm.truck_bodycolor, gm.truck_window, gm.truck_sticker, gm.truck_rim,
+                       gm.truck_tanker, localNow()});
   popIn("home", 0.1f);
   popIn("replay", 0.3f);
   if (auto* ads = MobAdsNetwork::instance) ads->showBanner();

@@ -6,8 +6,8 @@
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/system/System.h"
-#include "shell/PrefKeys.h"
 #include "platform/view/Camera.h"
+#include "shell/PrefKeys.h"
 #include "shell/SpriteButton.h"
 
 bool Main::exitcheck = false;
@@ -15,6 +15,7 @@ bool Main::exitcheck = false;
 PLAT_DEFINE_TYPE(Main, t.field("privacyBtnCheck", &Main::privacyBtnCheck)
                            .field("PPBtn", &Main::PPBtn)
                            .op("Play", &Main::Play)
+                           .op("openGarage", &Main::openGarage)
                            .op("Rate", &Main::Rate)
                            .op("showBannerAd", &Main::showBannerAd)
                            .op("privacyBtn", &Main::privacyBtn)
@@ -45,14 +46,23 @@ void Main::update() {
   if (plat::Object* exit = plat::find("exit"))
     plat::tweens().move(exit, kExitShown, 0.7f).ease(plat::Ease::OutBack);
   setButtonEnabled("privacybtn", false);
-  setButtonEnabled("Play", false);
+  setPlayButtons(false);
   setButtonEnabled("rate", false);
   if (PPBtn) PPBtn->setActive(false);
   exitcheck = false;
 }
 
+void Main::setPlayButtons(bool on) {
+  setButtonEnabled("Play", on);
+  setButtonEnabled("garageBtn", on);
+}
+
 void Main::Play() {
   plat::loadScene("TruckSide");
+}
+
+void Main::openGarage() {
+  plat::loadScene("Garage");
 }
 
 void Main::Rate() {
@@ -66,7 +76,7 @@ void Main::showBannerAd() {
 void Main::privacyBtn() {
   if (privacyBtnCheck) privacyBtnCheck->setActive(true);
   setButtonEnabled(PPBtn.get(), false);
-  setButtonEnabled("Play", false);
+  setPlayButtons(false);
   setButtonEnabled("rate", false);  // the store is for grown-ups, not under their panel
   exitcheck = false;
 }
@@ -78,7 +88,7 @@ bool Main::privacyInfoOpen() const {
 void Main::okBtn() {
   if (privacyBtnCheck) privacyBtnCheck->setActive(false);
   setButtonEnabled("privacybtn", true);
-  setButtonEnabled("Play", true);
+  setPlayButtons(true);
   setButtonEnabled("rate", true);
   exitcheck = true;
 }
@@ -92,7 +102,7 @@ void Main::BtnNo() {
     plat::tweens().move(exit, kExitHidden, 0.7f).ease(plat::Ease::Linear);
   exitcheck = true;
   setButtonEnabled(PPBtn.get(), true);
-  setButtonEnabled("Play", true);
+  setPlayButtons(true);
   setButtonEnabled("rate", true);
   if (PPBtn) PPBtn->setActive(true);
 }

@@ -18,8 +18,12 @@ class Main : public plat::Component {
   // Whether the privacy information panel is showing (the notice may be opened from it).
   bool privacyInfoOpen() const;
 
+  // Switches the ways into the game (play and the garage) on or off together.
+  static void setPlayButtons(bool on);
+
   // Bound to the scene's buttons.
   void Play();
+  void openGarage();
   void Rate();
   void showBannerAd();
   void privacyBtn();

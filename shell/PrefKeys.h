@@ -3,8 +3,8 @@
 // write the literal keys, so a change here shows as a change of the stored format.
 
 namespace PrefKeys {
-// int: 1 = agreed to personalised advertising, 0 = declined. The title menu writes 1 on
-// every visit; the consent panel 1 or 0. Absent counts as 0 for ad requests.
+// int: 1 = agreed to personalised advertising, 0 = declined, written only by a grown-up's
+// answer on the notice. Absent: not answered, ad requests are non-personalised.
 inline constexpr char ConsentSet[] = "ConsentSet";
 // int: absent or 0 = the privacy notice is not confirmed yet; 1 = confirmed.
 inline constexpr char Privacy[] = "Privacy";
@@ -22,6 +22,8 @@ inline constexpr char FirstShow[] = "FirstShow";
 inline constexpr char TimeSinceStart[] = "TimeSinceStart";
 // text: the serialised local date-time (ads/LocalClock.h) the real-time count began at.
 inline constexpr char TimeSinceOpen[] = "TimeSinceOpen";
+// text: the garage of finished trucks, a JSON list newest first (shell/ParkedTrucks.h).
+inline constexpr char Garage[] = "Garage";
 }  // namespace PrefKeys
 
 // What "FirstShow" holds; absent reads as NeverShown.

@@ -1,0 +1,25 @@
+#pragma once
+#include "platform/core/Handle.h"
+#include "platform/core/TypeBuilder.h"
+
+// The garage of finished trucks, on the scene object "Garage": parks every truck the
+// showcase presented in the bays "spot1".."spot15" (three pages of five, paged by the
+// carousel `Sel`), each dressed from its choices like the showcase does; an empty garage shows
+// "emptyHint". A touch on a truck honks and turns its wheels; "home" goes back to the title.
+class Garage : public plat::Component {
+  PLAT_COMPONENT(Garage)
+ public:
+  plat::Handle<plat::Object> emptyHint;  // shown when no truck is parked
+
+  void start() override;
+
+ private:
+  void home();
+};
+
+// On each parked truck ("truck<k>"): a touch honks and spins its wheels once.
+class ParkedTruck : public plat::Component {
+  PLAT_COMPONENT(ParkedTruck)
+ public:
+  void onFingerDown() override;
+};

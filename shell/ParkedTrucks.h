@@ -1,0 +1,23 @@
+#pragma once
+#include <string>
+#include <vector>
+
+// The garage of finished trucks: every truck the showcase presents is parked, newest first,
+// the newest fifteen at most, in the stored preferences under "Garage" (a JSON list of the
+// five choices and the local time it was built). An entry that cannot be read is skipped with
+// a log line; the others stay.
+namespace parked_trucks {
+
+struct Truck {
+  int bodycolor = 0, window = 0, sticker = 0, rim = 0, tanker = 0;
+  long long built = 0;  // local seconds since 1970 (ads/LocalClock.h)
+};
+
+inline constexpr int kKept = 15;
+
+// The parked trucks, newest first.
+std::vector<Truck> all();
+// Parks `t` as the newest; the oldest beyond kKept leave.
+void park(const Truck& t);
+
+}  // namespace parked_trucks
