@@ -22,6 +22,8 @@ inline constexpr char FirstShow[] = "FirstShow";
 inline constexpr char TimeSinceStart[] = "TimeSinceStart";
 // text: the serialised local date-time (ads/LocalClock.h) the real-time count began at.
 inline constexpr char TimeSinceOpen[] = "TimeSinceOpen";
+// int: the grown-ups' sound setting; 1 or absent = music and effects on, 0 = silent.
+inline constexpr char SoundOn[] = "SoundOn";
 }  // namespace PrefKeys
 
 // What "FirstShow" holds; absent reads as NeverShown.
