@@ -60,6 +60,14 @@ TEST(TitleMenu, GrownUpsGateGuardsTheStoreThePrivacyAndTheSound) {
   EXPECT_EQ(dump["prefs"]["ConsentSet"], 1);
 }
 
+// Focus out stops the game where it stands; focus in lets it go on from there.
+TEST(TitleMenu, PausesWhileTheWindowIsNotLookedAt) {
+  auto dir = freshDataDir("focus");
+  confirmPrivacy(dir);
+  auto run = runGame("title_focus_pause.script", dir);
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+}
+
 std::string prefsText(const std::string& dir) {
   std::ifstream in(dir + "/prefs.json");
   return std::string((std::istreambuf_iterator<char>(in)), {});
