@@ -22,7 +22,7 @@ class GrownUpsGate : public plat::Component {
   // Opens the gate; `guarded` runs once, only after the right answer. While a gate is open,
   // another ask does nothing. Returns the gate, or nullptr when none was opened.
   static GrownUpsGate* ask(std::function<void()> guarded);
-  // The open gate, or nullptr.
+  // The open gate (or the one closing), or nullptr.
   static GrownUpsGate* showing() { return instance; }
   // True while a gate is open or closing: the back key is its own then (it closes the gate),
   // not the menu's or the station's.
