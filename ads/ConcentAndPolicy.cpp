@@ -23,6 +23,7 @@ void ConcentAndPolicy::setMenuButtons(bool on) {
   Main::setPlayButtons(on);
   setButtonEnabled("rate", on);
   setButtonEnabled("privacybtn", on);
+  setButtonEnabled("sound", on);
 }
 
 void ConcentAndPolicy::showAnswer() {

@@ -2,6 +2,7 @@
 
 #include "ads/MobAdsNetwork.h"
 #include "platform/core/World.h"
+#include "shell/GrownUpsGate.h"
 #include "shell/PrefKeys.h"
 #include "shell/SpriteButton.h"
 
@@ -11,10 +12,12 @@ PLAT_DEFINE_TYPE(RateUs, t.field("rateUsBox", &RateUs::rateUsBox)
                              .op("BtnNo", &RateUs::BtnNo))
 
 void RateUs::BtnYes() {
-  plat::prefs().setInt(PrefKeys::rated, 1);
-  if (MobAdsNetwork::instance) MobAdsNetwork::instance->RateUs();
-  setButtonEnabled(nextBtn.get(), true);
-  if (rateUsBox) rateUsBox->setActive(false);
+  GrownUpsGate::ask([this] {
+    plat::prefs().setInt(PrefKeys::rated, 1);
+    if (MobAdsNetwork::instance) MobAdsNetwork::instance->RateUs();
+    setButtonEnabled(nextBtn.get(), true);
+    if (rateUsBox) rateUsBox->setActive(false);
+  });
 }
 
 void RateUs::BtnNo() {

@@ -1,8 +1,8 @@
 #pragma once
 #include "platform/core/TypeBuilder.h"
 
-// The engine station's rate-us box: yes records the rating and opens the store page, no
-// closes the box; both let the child go on to the next button.
+// The engine station's rate-us box: yes asks the grown-ups' question, then records the rating
+// and opens the store page; no closes the box; both let the child go on to the next button.
 class RateUs : public plat::Component {
   PLAT_COMPONENT(RateUs)
  public:

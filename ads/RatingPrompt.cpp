@@ -1,7 +1,5 @@
 #include "ads/RatingPrompt.h"
 
-#include <algorithm>
-
 #include "ads/LocalClock.h"
 #include "ads/StorePage.h"
 #include "platform/anim/Animator.h"
@@ -9,9 +7,9 @@
 #include "platform/core/World.h"
 #include "platform/render/TextLabel.h"
 #include "platform/system/System.h"
-#include "shell/PrefKeys.h"
 #include "platform/view/Canvas.h"
-#include "platform/view/Screen.h"
+#include "shell/GrownUpsGate.h"
+#include "shell/PrefKeys.h"
 #include "shell/SpriteButton.h"
 
 RatingPrompt* RatingPrompt::instance = nullptr;
@@ -92,17 +90,8 @@ void RatingPrompt::display() {
   prefs.setFloat(PrefKeys::TimeSinceStart, 0);
   prefs.setString(PrefKeys::TimeSinceOpen, std::to_string(localNow()));
 
-  canvas = world().instantiate(settings->canvasTemplate);
+  canvas = plat::instantiateOnTop(world(), settings->canvasTemplate);
   if (!canvas) return continueEngineStation();
-  std::optional<int> highest;  // of the other canvases
-  for (auto& o : world().objects())
-    if (auto* c = o->get<plat::Canvas>(); c && o.get() != canvas.get())
-      highest = std::max(highest.value_or(c->order), c->order);
-  if (auto* c = canvas->get<plat::Canvas>()) {
-    c->order = highest ? *highest + 1 : 2;  // a canvas alone gets order 2
-    auto& screen = plat::screen();
-    c->reference = screen.width > screen.height ? plat::Vec2{1920, 1080} : plat::Vec2{1080, 1920};
-  }
   popup = world().instantiate(settings->popupTemplate, canvas.get());
   if (!popup) return continueEngineStation();
   setUpStarPopup();
@@ -159,8 +148,16 @@ void RatingPrompt::openStore() {
   openStorePage(settings->storeId);
 }
 
+// A send that opens the store page asks the grown-ups first; until they answer the popup stays.
 void RatingPrompt::send() {
   if (!showing() || closingNow) return;
+  if (!enoughStars) return sendNow();
+  GrownUpsGate::ask([this] {
+    if (showing() && !closingNow) sendNow();
+  });
+}
+
+void RatingPrompt::sendNow() {
   close(false);
   plat::prefs().setInt(PrefKeys::FirstShow, FirstShowValue::Done);
   if (enoughStars) openStore();
@@ -184,9 +181,12 @@ void RatingPrompt::never() {
 // stays waiting for a chain that nothing starts.
 void RatingPrompt::yes() {
   if (!showing() || closingNow) return;
-  close(true);
-  plat::prefs().setInt(PrefKeys::FirstShow, FirstShowValue::Done);
-  openStore();
+  GrownUpsGate::ask([this] {
+    if (!showing() || closingNow) return;
+    close(true);
+    plat::prefs().setInt(PrefKeys::FirstShow, FirstShowValue::Done);
+    openStore();
+  });
 }
 
 void RatingPrompt::no() {

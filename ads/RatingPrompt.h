@@ -25,7 +25,8 @@ class RatingPrompt : public plat::Component {
   // "NrOfEvents" + 1.
   void CountCustomEvent();
 
-  // The popup's answers (called by the popup's components).
+  // The popup's answers (called by the popup's components). Those that open the store page
+  // (send with enough stars, yes) ask the grown-ups' question first.
   void starPressed(int k);
   void send();
   void notNow();
@@ -46,6 +47,7 @@ class RatingPrompt : public plat::Component {
   void close(bool continueEngine);
   plat::Routine closing(float length, bool continueEngine);
   void openStore();
+  void sendNow();
   bool showing();
 
   std::optional<RatingSettings> settings;

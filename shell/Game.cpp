@@ -1,11 +1,13 @@
 #include "shell/Game.h"
 
+#include "audio/SoundSetting.h"
 #include "platform/core/World.h"
 #include "shell/GameManager.h"
 #include "shell/StationBack.h"
 
 void startGame(plat::World& world, const std::string& firstScene) {
   GameManager::Instance();
+  applySoundSetting();
   plat::Object* back = world.create("StationBack");
   back->keepAcrossScenes();
   back->add<StationBack>();

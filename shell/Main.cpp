@@ -1,12 +1,15 @@
 #include "shell/Main.h"
 
 #include "ads/MobAdsNetwork.h"
+#include "audio/SoundSetting.h"
 #include "platform/anim/Tweens.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
+#include "platform/render/Sprite.h"
 #include "platform/system/System.h"
 #include "platform/view/Camera.h"
+#include "shell/GrownUpsGate.h"
 #include "shell/PrefKeys.h"
 #include "shell/SpriteButton.h"
 
@@ -22,6 +25,7 @@ PLAT_DEFINE_TYPE(Main, t.field("privacyBtnCheck", &Main::privacyBtnCheck)
                            .op("okBtn", &Main::okBtn)
                            .op("BtnYes", &Main::BtnYes)
                            .op("BtnNo", &Main::BtnNo)
+                           .op("SoundBtn", &Main::SoundBtn)
                            .state("exitcheck", &Main::exitcheck))
 
 namespace {
@@ -39,15 +43,17 @@ void Main::start() {
         .repeat(-1, plat::LoopKind::Restart);
   if (plat::Object* music = plat::find("BgSound"))
     if (auto* src = music->get<plat::AudioSource>(); src && !src->isPlaying()) src->play();
+  showSoundSetting();
 }
 
 void Main::update() {
-  if (!exitcheck || !plat::input().backWentDown()) return;
+  if (!exitcheck || !plat::input().backWentDown() || GrownUpsGate::holdsBackKey()) return;
   if (plat::Object* exit = plat::find("exit"))
     plat::tweens().move(exit, kExitShown, 0.7f).ease(plat::Ease::OutBack);
   setButtonEnabled("privacybtn", false);
   setPlayButtons(false);
   setButtonEnabled("rate", false);
+  setButtonEnabled("sound", false);
   if (PPBtn) PPBtn->setActive(false);
   exitcheck = false;
 }
@@ -66,7 +72,9 @@ void Main::openGarage() {
 }
 
 void Main::Rate() {
-  if (MobAdsNetwork::instance) MobAdsNetwork::instance->RateUs();
+  GrownUpsGate::ask([] {
+    if (MobAdsNetwork::instance) MobAdsNetwork::instance->RateUs();
+  });
 }
 
 void Main::showBannerAd() {
@@ -74,10 +82,15 @@ void Main::showBannerAd() {
 }
 
 void Main::privacyBtn() {
+  GrownUpsGate::ask([this] { openPrivacyInfo(); });
+}
+
+void Main::openPrivacyInfo() {
   if (privacyBtnCheck) privacyBtnCheck->setActive(true);
   setButtonEnabled(PPBtn.get(), false);
   setPlayButtons(false);
   setButtonEnabled("rate", false);  // the store is for grown-ups, not under their panel
+  setButtonEnabled("sound", false);
   exitcheck = false;
 }
 
@@ -90,11 +103,12 @@ void Main::okBtn() {
   setButtonEnabled("privacybtn", true);
   setPlayButtons(true);
   setButtonEnabled("rate", true);
+  setButtonEnabled("sound", true);
   exitcheck = true;
 }
 
 void Main::BtnYes() {
-  plat::systemServices().quit();
+  GrownUpsGate::ask([] { plat::systemServices().quit(); });
 }
 
 void Main::BtnNo() {
@@ -104,5 +118,19 @@ void Main::BtnNo() {
   setButtonEnabled(PPBtn.get(), true);
   setPlayButtons(true);
   setButtonEnabled("rate", true);
+  setButtonEnabled("sound", true);
   if (PPBtn) PPBtn->setActive(true);
+}
+
+void Main::SoundBtn() {
+  GrownUpsGate::ask([this] {
+    setSoundOn(!soundOn());
+    showSoundSetting();
+  });
+}
+
+void Main::showSoundSetting() {
+  if (plat::Object* button = plat::find("sound"))
+    if (auto* sprite = button->get<plat::Sprite>())
+      sprite->image = soundOn() ? "Main/sound_on" : "Main/sound_off";
 }

@@ -1,9 +1,11 @@
 #pragma once
 #include "platform/core/TypeBuilder.h"
 
-// The title menu: starts the music, wiggles the pointing hand, offers play, rate and the
-// privacy information, and runs the exit dialog that the back key opens. It leaves the stored
-// consent answer alone: that is the grown-ups' to give on the notice.
+// The title menu: starts the music, wiggles the pointing hand, offers play, rate, the privacy
+// information and the sound switch, and runs the exit dialog that the back key opens. It
+// leaves the stored consent answer alone: that is the grown-ups' to give on the notice. What
+// leaves the game or changes a grown-up setting (rate, privacy, the exit dialog's yes, the
+// sound switch) first asks the grown-ups' question (GrownUpsGate).
 class Main : public plat::Component {
   PLAT_COMPONENT(Main)
  public:
@@ -30,4 +32,12 @@ class Main : public plat::Component {
   void okBtn();
   void BtnYes();
   void BtnNo();
+  // The sound switch "sound": turns the music and effects on or off.
+  void SoundBtn();
+
+ private:
+  // The open privacy information panel (what privacyBtn does once the grown-up answered).
+  void openPrivacyInfo();
+  // Shows the stored sound setting on the sound switch.
+  void showSoundSetting();
 };

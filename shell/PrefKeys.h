@@ -24,6 +24,8 @@ inline constexpr char TimeSinceStart[] = "TimeSinceStart";
 inline constexpr char TimeSinceOpen[] = "TimeSinceOpen";
 // text: the garage of finished trucks, a JSON list newest first (shell/ParkedTrucks.h).
 inline constexpr char Garage[] = "Garage";
+// int: the grown-ups' sound setting; 1 or absent = music and effects on, 0 = silent.
+inline constexpr char SoundOn[] = "SoundOn";
 }  // namespace PrefKeys
 
 // What "FirstShow" holds; absent reads as NeverShown.

@@ -3,11 +3,13 @@
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "shell/GameManager.h"
+#include "shell/GrownUpsGate.h"
 
 PLAT_DEFINE_TYPE(StationBack, (void)t)
 
 void StationBack::update() {
   if (world().sceneName() == "Main" || !plat::input().backWentDown()) return;
+  if (GrownUpsGate::holdsBackKey()) return;  // the back key closes the gate instead
   GameManager::Instance().resetTruckChoices();
   plat::loadScene("Main");
 }

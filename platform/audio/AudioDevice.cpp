@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "platform/audio/ClipLength.h"
+#include "platform/core/Type.h"
 
 namespace plat {
 
@@ -21,6 +22,18 @@ bool g_deviceTaken = false;
 Mix_Chunk* chunkOf(const ClipData& c) {
   return static_cast<Mix_Chunk*>(c.chunk);
 }
+
+// The dump shows what everything sounds at and whether the sound is held.
+const AudioDevice* current() {
+  return World::exists() ? World::current().findService<AudioDevice>() : nullptr;
+}
+const bool registered = [] {
+  stateRegistry().add("Audio.masterVolume",
+                      [] { return nlohmann::json(current() ? current()->masterVolume() : 1.0f); });
+  stateRegistry().add("Audio.paused",
+                      [] { return nlohmann::json(current() && current()->paused()); });
+  return true;
+}();
 
 }  // namespace
 
@@ -46,6 +59,7 @@ bool AudioDevice::openReal() {
   }
   Mix_AllocateChannels(kChannels);
   channelTicket_.assign(kChannels, 0);
+  channelVolume_.assign(kChannels, 0);
   real_ = g_deviceTaken = true;
   for (auto& [path, clip] : clips_) loadChunk(*clip);
   return true;
@@ -58,6 +72,7 @@ void AudioDevice::openSilent() {
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   channelTicket_.clear();
+  channelVolume_.clear();
   real_ = g_deviceTaken = false;
 }
 
@@ -105,7 +120,7 @@ void AudioDevice::freeChunks() {
 
 Voice AudioDevice::start(const AudioClip& clip, float volume, bool loop) {
   Voice v;
-  if (!clip) return v;
+  if (!clip || (master_ <= 0 && !loop)) return v;
   double now = world().time.realTime;
   v.clip = clip;
   v.endsAt = loop ? std::numeric_limits<double>::infinity() : now + clip->length;
@@ -116,10 +131,13 @@ Voice AudioDevice::start(const AudioClip& clip, float volume, bool loop) {
     int more = Mix_AllocateChannels(-1) + kChannels;
     Mix_AllocateChannels(more);
     channelTicket_.resize(more, 0);
+    channelVolume_.resize(more, 0);
     ch = Mix_PlayChannel(-1, chunkOf(*clip), loop ? -1 : 0);
   }
   if (ch < 0) return v;
-  Mix_Volume(ch, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f));
+  channelVolume_[ch] = std::clamp(volume, 0.0f, 1.0f);
+  applyVolume(ch);
+  if (paused_) Mix_Pause(ch);
   v.channel = ch;
   v.ticket = channelTicket_[ch] = ++nextTicket_;
   return v;
@@ -130,6 +148,42 @@ void AudioDevice::halt(Voice& v) {
       channelTicket_[v.channel] == v.ticket)
     Mix_HaltChannel(v.channel);
   v = Voice{};
+}
+
+void AudioDevice::applyVolume(int ch) {
+  float v = channelVolume_[ch] * master_ * fade_;
+  Mix_Volume(ch, static_cast<int>(v * MIX_MAX_VOLUME + 0.5f));
+}
+
+void AudioDevice::applyVolumes() {
+  if (!real_) return;
+  for (int ch = 0; ch < static_cast<int>(channelVolume_.size()); ++ch) applyVolume(ch);
+}
+
+void AudioDevice::setMasterVolume(float volume) {
+  master_ = std::clamp(volume, 0.0f, 1.0f);
+  applyVolumes();
+}
+
+void AudioDevice::pauseAll() {
+  if (paused_) return;
+  paused_ = true;
+  if (real_) Mix_Pause(-1);
+}
+
+void AudioDevice::resumeAll(float fadeSeconds) {
+  if (!paused_) return;
+  paused_ = false;
+  fade_ = fadeSeconds > 0 ? 0.0f : 1.0f;
+  fadeStep_ = fadeSeconds > 0 ? 1 / fadeSeconds : 0;
+  applyVolumes();
+  if (real_) Mix_Resume(-1);
+}
+
+void AudioDevice::advance(float realDt) {
+  if (paused_ || fade_ >= 1) return;
+  fade_ = std::min(1.0f, fade_ + fadeStep_ * realDt);
+  applyVolumes();
 }
 
 double AudioDevice::decodedLength(const ClipData& clip) const {

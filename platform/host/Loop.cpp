@@ -1,7 +1,9 @@
 #include "platform/host/Loop.h"
 
 #include "platform/anim/Tweens.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/core/World.h"
+#include "platform/host/Focus.h"
 #include "platform/input/FingerEvents.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
@@ -9,6 +11,7 @@
 namespace plat {
 
 void runFrame(World& world, float dt, float realDt) {
+  if (world.service<Focus>().paused()) return;
   world.beginFrame(dt, realDt);
   Input& input = world.service<Input>();
   input.beginFrame();
@@ -20,6 +23,7 @@ void runFrame(World& world, float dt, float realDt) {
   world.runFixedSteps([&] { physics.fixedStep(); });
   world.endFrame();
   input.endFrame();
+  world.service<AudioDevice>().advance(realDt);
 }
 
 }  // namespace plat

@@ -9,6 +9,7 @@
 #include "platform/core/Type.h"
 #include "platform/core/World.h"
 #include "platform/host/Dump.h"
+#include "platform/host/Focus.h"
 #include "platform/input/Input.h"
 #include "platform/view/Camera.h"
 #include "platform/view/ScreenPoint.h"
@@ -111,6 +112,11 @@ std::optional<ScriptCommand> parseScriptLine(const std::string& raw, std::string
     if (!need(1)) return std::nullopt;
     if (parts[0] != "back") return error = "unknown key: " + parts[0], std::nullopt;
     c.kind = ScriptCommand::KeyBack;
+  } else if (word == "focus") {
+    if (!need(1)) return std::nullopt;
+    if (parts[0] != "in" && parts[0] != "out") return error = "focus takes in or out", std::nullopt;
+    c.kind = ScriptCommand::Focus;
+    c.count = parts[0] == "in" ? 1 : 0;
   } else if (word == "expect-log") {
     if (rest.empty()) return error = "expect-log needs a text", std::nullopt;
     c.kind = ScriptCommand::ExpectLog;
@@ -177,6 +183,13 @@ std::string ScriptRunner::execute(const ScriptCommand& c) {
     case ScriptCommand::Nothing:
       break;
     case ScriptCommand::Wait: {
+      if (world_.service<Focus>().paused()) {
+        // The game clock stands still: the host's frames count the time instead.
+        float dt = world_.time.deltaTime > 0 ? world_.time.deltaTime : 1.0f / 60;
+        long n = std::lround(c.seconds / dt);
+        for (long i = 0; i < n && !world_.quitRequested(); ++i) frame();
+        break;
+      }
       double until = world_.time.time + c.seconds - 1e-9;
       while (world_.time.time < until && !world_.quitRequested()) frame();
       break;
@@ -227,6 +240,13 @@ std::string ScriptRunner::execute(const ScriptCommand& c) {
     }
     case ScriptCommand::KeyBack:
       in.backKey();
+      frame();
+      break;
+    case ScriptCommand::Focus:
+      if (c.count == 1)
+        world_.service<Focus>().regain();
+      else
+        world_.service<Focus>().lose();
       frame();
       break;
     case ScriptCommand::ExpectLog:

@@ -31,6 +31,7 @@ struct ScriptCommand {
     Tap,
     Drag,
     KeyBack,
+    Focus,  // count 1: the window is looked at again; 0: it lost the focus
     ExpectLog,
     ExpectScene,
     ExpectState,
@@ -53,8 +54,9 @@ std::optional<ScriptCommand> parseScriptLine(const std::string& line, std::strin
 // Runs scripts against a world. The runner only feeds the input model and advances frames
 // through `stepFrame`; it never calls game code.
 //
-// Timing: `wait S` runs frames until S seconds of game time have passed; `down`, `move`,
-// `up` and `key back` queue their event and run one frame; `tap P` is down, a frame, up, a
+// Timing: `wait S` runs frames until S seconds of game time have passed (while the game is
+// paused, as many frames as S seconds of the last frame time); `down`, `move`, `up`,
+// `key back`, `focus out` and `focus in` queue their event and run one frame; `tap P` is down, a frame, up, a
 // frame; `drag P1 P2 S` goes down at P1 (one frame), then moves once per frame along the
 // line, reaching P2 after S seconds, and stays down.
 class ScriptRunner {

@@ -10,6 +10,7 @@
 
 #include "platform/core/World.h"
 #include "platform/host/DebugOverlay.h"
+#include "platform/host/Focus.h"
 #include "platform/host/Options.h"
 #include "platform/input/Input.h"
 #include "platform/render/Offscreen.h"
@@ -58,6 +59,20 @@ struct SdlHost::Impl {
   bool shotAsked = false;
   Uint64 last = 0;
   float pixelsPerPoint = 1;  // drawable pixels per window coordinate
+  bool focused = true, minimized = false;
+
+  // The game pauses while the window has no focus or is minimised.
+  void followFocus(World& world, Uint8 event) {
+    if (event == SDL_WINDOWEVENT_FOCUS_LOST) focused = false;
+    if (event == SDL_WINDOWEVENT_FOCUS_GAINED) focused = true;
+    if (event == SDL_WINDOWEVENT_MINIMIZED) minimized = true;
+    if (event == SDL_WINDOWEVENT_RESTORED || event == SDL_WINDOWEVENT_MAXIMIZED) minimized = false;
+    Focus& focus = world.service<Focus>();
+    if (!focused || minimized)
+      focus.lose();
+    else
+      focus.regain();
+  }
 
   ~Impl() {
     renderer.reset();
@@ -211,6 +226,7 @@ void SdlHost::pollEvents(World& world) {
             e.window.event == SDL_WINDOWEVENT_RESTORED ||
             e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)
           d.updateScreen(world);
+        d.followFocus(world, e.window.event);
         break;
       case SDL_RENDER_TARGETS_RESET:
       case SDL_RENDER_DEVICE_RESET:
@@ -249,6 +265,9 @@ void SdlHost::pollEvents(World& world) {
 
 void SdlHost::nextFrameTime(float& dt, float& realDt) {
   Impl& d = *impl_;
+  // Paused, the frames run nothing: wait for the window's events instead of spinning (a
+  // minimised window's vsync does not wait).
+  if (!d.focused || d.minimized) SDL_WaitEventTimeout(nullptr, 100);
   double freq = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint64 now = SDL_GetPerformanceCounter();
   double seconds = static_cast<double>(now - d.last) / freq;

@@ -29,10 +29,25 @@ bool hitDistance(WorldBox& box, Vec3 origin, float& distance) {
 }
 
 // Volumes on a canvas are hit where the canvas draws them on the screen, and lie in front of
-// the whole world: each canvas a band of distances before the camera, higher orders nearer.
+// the whole world: each canvas a band of distances before the camera, the canvas drawn later
+// nearer. The bands follow the canvases' place in the drawing order, not their order numbers,
+// so that a canvas with a large order (an ad's, say) keeps distances small enough for a float
+// to tell the depths inside its band apart.
 constexpr float kCanvasBand = 1000.0f;
 
-bool canvasHit(const Canvas& canvas, Vec2 screen, WorldBox& box, float& distance) {
+// How many living canvases are drawn before `canvas` (by order, then in scene order).
+int drawRank(const Canvases& canvases, const Canvas& canvas) {
+  int rank = 0;
+  for (const Canvas* c : canvases.all)
+    if (c != &canvas && !c->removed() &&
+        (c->order < canvas.order ||
+         (c->order == canvas.order && c->object().serial() < canvas.object().serial())))
+      ++rank;
+  return rank;
+}
+
+bool canvasHit(const Canvases& canvases, const Canvas& canvas, Vec2 screen, WorldBox& box,
+               float& distance) {
   const Screen& s = canvas.world().service<Screen>();
   float scale = canvas.scaleFor(s.width, s.height);
   if (scale <= 0) return false;
@@ -42,7 +57,7 @@ bool canvasHit(const Canvas& canvas, Vec2 screen, WorldBox& box, float& distance
   if (!box.containsXY(at.x, at.y)) return false;
   float depth = std::clamp(box.center.z - box.half.z - canvas.object().position().z,
                            -kCanvasBand * 0.4f, kCanvasBand * 0.4f);
-  distance = -kCanvasBand * static_cast<float>(canvas.order + 1) + depth;
+  distance = -kCanvasBand * static_cast<float>(drawRank(canvases, canvas) + 1) + depth;
   return true;
 }
 
@@ -51,7 +66,8 @@ bool canvasHit(const Canvas& canvas, Vec2 screen, WorldBox& box, float& distance
 bool rayDistance(const Canvases& canvases, Vec2 screen, Vec3 origin, const Object& object,
                  WorldBox& box, float& d) {
   if (!(box.half.x > 0 && box.half.y > 0)) return false;
-  if (const Canvas* canvas = canvases.canvasOf(object)) return canvasHit(*canvas, screen, box, d);
+  if (const Canvas* canvas = canvases.canvasOf(object))
+    return canvasHit(canvases, *canvas, screen, box, d);
   return hitDistance(box, origin, d);
 }
 

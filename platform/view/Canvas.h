@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 #include "platform/core/Math.h"
 
@@ -25,6 +26,12 @@ class Canvas : public Component {
   void awake() override;
   void onDestroy() override;
 };
+
+// Makes the template `templateName` (its root carries a Canvas) and draws it above every other
+// canvas: order one higher than the highest of the others (2 when there is none), reference
+// resolution 1920 x 1080 on a landscape screen and 1080 x 1920 on a portrait one. nullptr (and
+// a log line) when the template cannot be made.
+Object* instantiateOnTop(World& world, const std::string& templateName);
 
 // The living canvases, so ray tests can tell cheaply whether a volume sits on one.
 struct Canvases : Service {

@@ -8,6 +8,7 @@
 #include "platform/system/System.h"
 #include "platform/view/Canvas.h"
 #include "platform/view/Screen.h"
+#include "shell/GrownUpsGate.h"
 #include "tests/support/GameFixture.h"
 
 namespace fs = std::filesystem;
@@ -49,16 +50,18 @@ class RatingPromptTest : public testing_support::GameFixture {
     if (!settings.empty()) std::ofstream(assets / "settings/rating.json") << settings;
     w.assetDir = assets.string();
   }
+  // The shipped settings with the yes/no popup instead of the star popup.
+  void useYesNoPopup() {
+    std::ifstream in(TRUKKO_SOURCE_DIR "/assets/settings/rating.json");
+    auto j = nlohmann::json::parse(in);
+    j["popupTemplate"] = "RatingYesNoPopup";
+    useSettings(j.dump());
+  }
   // Taps the popup at a point in reference pixels from the screen centre.
   void tapPopup(float x, float y) {
     auto& s = plat::screen();
     float scale = std::min(s.width / 1920.0f, s.height / 1080.0f);
-    plat::Vec2 p{s.width * 0.5f + x * scale, s.height * 0.5f - y * scale};
-    plat::input().pointerMove(p);
-    plat::input().pointerDown(p);
-    frame();
-    plat::input().pointerUp();
-    frame();
+    tapScreen({s.width * 0.5f + x * scale, s.height * 0.5f - y * scale});
     seconds(0.4);
   }
   void tapStar(int k) { tapPopup(-260.0f + 130.0f * k, 40); }
@@ -94,6 +97,9 @@ TEST_P(RatingAnswers, CloseThePopupAndContinueTheStation) {
   show();
   if (a.star >= 0) tapStar(a.star);
   tapPopup(a.x, a.y);
+  // The store is for grown-ups: when it is to open, they answer the gate's question first.
+  EXPECT_EQ(GrownUpsGate::showing() != nullptr, a.storeOpened);
+  if (auto* gate = GrownUpsGate::showing()) gate->Answer(gate->asked());
   seconds(0.5);
   EXPECT_EQ(engine->started, 1);
   EXPECT_EQ(w.prefs.getInt("FirstShow"), a.firstShow);
@@ -133,12 +139,43 @@ TEST_F(RatingPromptTest, MissingSettingsStillContinueTheStation) {
                           [](auto& l) { return l.rfind("rating popup is not set up", 0) == 0; }));
 }
 
+// Until a grown-up answers, a send that would open the store keeps the popup and the station
+// waiting; the gate's X leaves the child free to answer otherwise.
+TEST_F(RatingPromptTest, SendToTheStoreWaitsForTheGrownUps) {
+  show();
+  tapStar(3);
+  tapPopup(250, -190);
+  GrownUpsGate* gate = GrownUpsGate::showing();
+  ASSERT_NE(gate, nullptr);
+  gate->Answer(gate->asked() % 9 + 1);
+  gate->Close();
+  seconds(0.5);
+  EXPECT_EQ(GrownUpsGate::showing(), nullptr);
+  EXPECT_NE(w.find("RatingPopup"), nullptr);
+  EXPECT_EQ(engine->started, 0);
+  EXPECT_EQ(plat::systemServices().lastOpenedURL, "");
+  tapPopup(0, -190);  // not now
+  seconds(0.5);
+  EXPECT_EQ(engine->started, 1);
+}
+
+TEST_F(RatingPromptTest, YesOfTheYesNoPopupAsksTheGrownUpsBeforeTheStore) {
+  useYesNoPopup();
+  show();
+  RatingPrompt::Instance().yes();
+  GrownUpsGate* gate = GrownUpsGate::showing();
+  ASSERT_NE(gate, nullptr);
+  EXPECT_EQ(plat::systemServices().lastOpenedURL, "");
+  gate->Answer(gate->asked());
+  EXPECT_EQ(plat::systemServices().lastOpenedURL, "market://details?id=com.trukko.game");
+  seconds(0.5);
+  EXPECT_EQ(engine->started, 1);
+  EXPECT_EQ(w.prefs.getInt("FirstShow"), 2);
+}
+
 // The yes/no popup continues the station once it has closed.
 TEST_F(RatingPromptTest, YesNoPopupContinuesTheStationWhenClosed) {
-  std::ifstream in(TRUKKO_SOURCE_DIR "/assets/settings/rating.json");
-  auto j = nlohmann::json::parse(in);
-  j["popupTemplate"] = "RatingYesNoPopup";
-  useSettings(j.dump());
+  useYesNoPopup();
   show();
   RatingPrompt::Instance().no();
   seconds(0.2);

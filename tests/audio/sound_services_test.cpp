@@ -1,6 +1,7 @@
 #include "audio/BgSoundController.h"
 #include "audio/SoundController.h"
 #include "audio/SoundManager.h"
+#include "audio/SoundSetting.h"
 #include "platform/audio/AudioSource.h"
 #include "tests/support/GameFixture.h"
 
@@ -75,6 +76,31 @@ TEST_F(SoundServicesTest, SoundControllerStartsOnlySilentSourcesAndStopsOnlyPlay
   sc.SoundStop("horn");
   sc.SoundStop("nobody");
   EXPECT_FALSE(horn->isPlaying());
+}
+
+// The grown-ups' sound switch: off, no effect sounds and the music goes on unheard; it is
+// stored under its own key, and on again the effects sound.
+TEST_F(SoundServicesTest, SoundSwitchedOffPlaysNoEffect) {
+  w.prefs.openInMemory();
+  EXPECT_TRUE(soundOn());  // absent: on
+  setSoundOn(false);
+  EXPECT_EQ(w.prefs.getInt("SoundOn", -1), 0);
+  EXPECT_FLOAT_EQ(plat::audioDevice().masterVolume(), 0);
+  sm->PlayEffect(spark);
+  sm->PlayLoop(crane);
+  EXPECT_EQ(effects->oneShotsSounding(), 0);
+  EXPECT_TRUE(loop->isPlaying());  // heard again as soon as the sound is back
+  setSoundOn(true);
+  sm->PlayEffect(spark);
+  EXPECT_EQ(effects->oneShotsSounding(), 1);
+  EXPECT_FLOAT_EQ(plat::audioDevice().masterVolume(), 1);
+}
+
+TEST_F(SoundServicesTest, StoredSettingIsAppliedAtTheStart) {
+  w.prefs.openInMemory();
+  w.prefs.setInt("SoundOn", 0);
+  applySoundSetting();
+  EXPECT_FLOAT_EQ(plat::audioDevice().masterVolume(), 0);
 }
 
 }  // namespace

@@ -47,6 +47,27 @@ TEST(TitleMenu, PrivacyInformationPanelHoldsTheMenu) {
   EXPECT_EQ(run.exitCode, 0) << run.output;
 }
 
+// Rate, privacy and the sound switch wait for the grown-ups' answer; the sound setting is
+// stored under its own key and the rest of the stored preferences stay as they were.
+TEST(TitleMenu, GrownUpsGateGuardsTheStoreThePrivacyAndTheSound) {
+  auto dir = freshDataDir("gate");
+  confirmPrivacy(dir);
+  auto run = runGame("title_grown_ups_gate.script", dir);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  nlohmann::json dump = dumped(run);
+  EXPECT_EQ(dump["prefs"]["SoundOn"], 0);
+  EXPECT_EQ(dump["prefs"]["Privacy"], 1);
+  EXPECT_EQ(dump["prefs"]["ConsentSet"], 1);
+}
+
+// Focus out stops the game where it stands; focus in lets it go on from there.
+TEST(TitleMenu, PausesWhileTheWindowIsNotLookedAt) {
+  auto dir = freshDataDir("focus");
+  confirmPrivacy(dir);
+  auto run = runGame("title_focus_pause.script", dir);
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+}
+
 std::string prefsText(const std::string& dir) {
   std::ifstream in(dir + "/prefs.json");
   return std::string((std::istreambuf_iterator<char>(in)), {});

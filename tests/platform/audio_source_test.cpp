@@ -119,4 +119,23 @@ TEST_F(SilentAudio, DumpListsWhatSounds) {
   EXPECT_EQ(sounding[0]["oneShots"], 1);
 }
 
+// With the master volume at 0 nothing played once sounds; a loop runs on unheard, so that
+// it is heard again when the volume comes back.
+TEST_F(SilentAudio, SilencedMasterStartsNoEffectButKeepsLoops) {
+  plat::audioDevice().setMasterVolume(0);
+  source->clip = wav;
+  source->playOneShot(wav);
+  source->play();
+  EXPECT_EQ(source->oneShotsSounding(), 0);
+  EXPECT_FALSE(source->isPlaying());
+  auto* music = world.create("music")->add<plat::AudioSource>();
+  music->clip = wav;
+  music->loop = true;
+  music->play();
+  EXPECT_TRUE(music->isPlaying());
+  plat::audioDevice().setMasterVolume(1);
+  source->playOneShot(wav);
+  EXPECT_EQ(source->oneShotsSounding(), 1);
+}
+
 }  // namespace

@@ -40,7 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
                       GoodLine{"down 1,-2", Kind::Down}, GoodLine{"move @hand", Kind::Move},
                       GoodLine{"up", Kind::Up}, GoodLine{"tap @Play+0.5,-0.25", Kind::Tap},
                       GoodLine{"drag @part1 @part1a 0.5", Kind::Drag},
-                      GoodLine{"key back", Kind::KeyBack},
+                      GoodLine{"key back", Kind::KeyBack}, GoodLine{"focus out", Kind::Focus},
+                      GoodLine{"focus in", Kind::Focus},
                       GoodLine{"expect-log in the bound", Kind::ExpectLog},
                       GoodLine{"expect-scene TruckSide", Kind::ExpectScene},
                       GoodLine{"expect-state TruckSide.partCounter 4", Kind::ExpectState},
@@ -71,7 +72,8 @@ TEST_P(ScriptReject, SaysWhy) {
 INSTANTIATE_TEST_SUITE_P(Lines, ScriptReject,
                          ::testing::Values("jump 1", "wait", "wait -1", "wait x", "frames 1.5",
                                            "down 1", "down 1,y", "tap @", "drag 1,1 2,2",
-                                           "key home", "expect-log", "up now", "dump"));
+                                           "key home", "focus", "focus away", "expect-log",
+                                           "up now", "dump"));
 
 class ScriptRun : public ::testing::Test {
  protected:
@@ -104,6 +106,14 @@ TEST_F(ScriptRun, FailingExpectationNamesTheLine) {
 TEST_F(ScriptRun, WaitAdvancesGameTime) {
   EXPECT_EQ(run("wait 0.5\nframes 3\n"), 0) << error;
   EXPECT_EQ(w.time.frameCount, 33);
+}
+
+// Away from the window the game clock stands still; a wait still lets the host's time pass.
+TEST_F(ScriptRun, WaitWhileAwayLeavesTheGameClock) {
+  EXPECT_EQ(run("wait 0.5\nfocus out\nwait 5\n"), 0) << error;
+  EXPECT_NEAR(w.time.time, 0.5, 1e-6);
+  EXPECT_EQ(run("focus in\nwait 0.5\n"), 0) << error;
+  EXPECT_NEAR(w.time.time, 1.0 + 1.0 / 60, 1e-6);  // focus in runs one frame
 }
 
 TEST_F(ScriptRun, PointsGoThroughTheMainCamera) {

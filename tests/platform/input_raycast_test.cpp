@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/input/Raycast.h"
+#include "platform/view/Canvas.h"
 #include "tests/platform/input_fixture.h"
 
 using plat::Vec3;
@@ -99,6 +100,35 @@ TEST(Raycast, EqualDistancesGoToTheFirstAdded) {
   auto hit = plat::raycast(*s.camera, s.screenOf({0.1f, 0, 0}));
   ASSERT_TRUE(hit);
   EXPECT_EQ(hit->volume, first->get<plat::BoxVolume>());
+}
+
+// On a canvas with a large order (an ad's layer is at 30000) a key lying 1 unit in front of a
+// full-screen veil is still told from it, and a later canvas lies in front of an earlier one.
+TEST(Raycast, CanvasesWithLargeOrdersStillTellDepthsApart) {
+  input_test::Scene s;
+  for (int order : {30000, 30001}) {
+    plat::Object* layer = s.world.create(order == 30000 ? "ads" : "popup");
+    layer->add<plat::Canvas>()->order = order;
+  }
+  plat::Object* ads = s.world.find("ads");
+  plat::Object* popup = s.world.find("popup");
+  plat::Object* adVeil = s.world.create("adVeil", ads);
+  adVeil->add<plat::BoxVolume>()->size = {4000, 4000, 0.2f};
+  plat::Object* veil = s.world.create("veil", popup);
+  veil->localPosition = {0, 0, 1};
+  veil->add<plat::BoxVolume>()->size = {4000, 4000, 0.2f};
+  plat::Object* key = s.world.create("key", popup);
+  key->add<plat::BoxVolume>()->size = {200, 200, 0.2f};
+  plat::Vec2 centre{480, 320};
+  auto hit = plat::raycast(*s.camera, centre);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->volume, key->get<plat::BoxVolume>());
+  auto d = plat::raycastVolume(*s.camera, centre, *key->get<plat::BoxVolume>());
+  ASSERT_TRUE(d);
+  EXPECT_FALSE(plat::raycast(*s.camera, centre, *d - 0.01f));  // nothing in front of the key
+  hit = plat::raycast(*s.camera, {10, 10});
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->volume, veil->get<plat::BoxVolume>());
 }
 
 }  // namespace

@@ -47,6 +47,13 @@ class GameFixture : public ::testing::Test {
     down(p);
     up();
   }
+  // Down and up at a screen point (pixels), one frame each.
+  void tapScreen(plat::Vec2 p) {
+    plat::input().pointerMove(p);
+    plat::input().pointerDown(p);
+    frame();
+    up();
+  }
   bool logged(const std::string& line) const { return w.log.contains(line); }
   plat::World w;
 };

@@ -1,9 +1,9 @@
-"""Title menu art: background, logo, menu truck, play/rate/privacy buttons, hint hand."""
+"""Title menu art: background, logo, menu truck, play/rate/privacy/sound buttons, hint hand."""
 
 import math
 
 import ui_pieces as pc
-from ui_svg import GREEN, NAVY, ORANGE, RED, SKY_DEEP, WHITE, YELLOW
+from ui_svg import GREEN, GREY, NAVY, ORANGE, RED, SKY_DEEP, WHITE, YELLOW
 from ui_svg import Svg, circle, ellipse, group, line, num, path, rect, shade
 
 TITLE_COLORS = [RED, ORANGE, YELLOW, GREEN, SKY_DEEP, "#b36bff"]
@@ -190,6 +190,15 @@ def buttons(out_dir):
         s.save(out_dir + "/Main/privacy%s.svg" % suffix)
 
 
+def sound_buttons(out_dir):
+    """The grown-ups' sound switch, showing what it is now: on (green, waves) or off (grey,
+    crossed out)."""
+    for name, col, icon in (("sound_on", GREEN, pc.icon_sound_on), ("sound_off", GREY, pc.icon_sound_off)):
+        s = Svg(120, 120)
+        s.add(pc.round_button(s, 120, col, icon, False, name))
+        s.save(out_dir + "/Main/%s.svg" % name)
+
+
 def hand(out_dir):
     """White cartoon glove, index finger pointing down-left."""
     s = Svg(140, 140)
@@ -225,4 +234,5 @@ def build(out_dir):
     title(out_dir)
     menu_truck(out_dir)
     buttons(out_dir)
+    sound_buttons(out_dir)
     hand(out_dir)

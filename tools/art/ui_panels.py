@@ -1,5 +1,6 @@
 """Shared interface art: dialog panels, popup buttons and icons, rating stars, the
-next button, the loading screen, the intro popup, test adverts and particles."""
+grown-ups' gate, the next button, the loading screen, the intro popup, test adverts and
+particles."""
 
 import ui_pieces as pc
 from ui_svg import (
@@ -186,6 +187,62 @@ def stars(out_dir):
         path(pc.star_d(92, 22, 10, 4), fill=WHITE),
     )
     save(s, out_dir, "star_full")
+
+
+# ----------------------------------------------------------------------------- grown-ups' gate
+
+GATE = "#8a63d2"  # a calm violet that no station uses: this card is for grown-ups
+
+
+def gate(out_dir):
+    """The grown-ups' question: a violet card, the number keys (their digit is a text label)
+    and a big close button."""
+    s = Svg(1300, 960)
+    s.add(panel_shapes(s, 1300, 960, GATE, "gate_panel", inset=34))
+    save(s, out_dir, "gate_panel")
+    for pressed, suffix in ((False, ""), (True, "_down")):
+        s = Svg(200, 200)
+        s.add(pc.round_button(s, 200, "#ffb347" if not pressed else ORANGE, pc.icon_blank, pressed, "gate_key"))
+        save(s, out_dir, "gate_key" + suffix)
+        s = Svg(160, 160)
+        s.add(pc.round_button(s, 160, RED, pc.icon_cross, pressed, "gate_close"))
+        save(s, out_dir, "gate_close" + suffix)
+    gate_icon(out_dir)
+    # the dim veil under the card: one navy square, stretched over the screen
+    s = Svg(16, 16)
+    s.add(rect(0, 0, 16, 16, 0, fill=NAVY))
+    save(s, out_dir, "shade")
+
+
+def gate_icon(out_dir):
+    """A grown-up holding a little one's hand: the sign of a question for grown-ups."""
+    s = Svg(200, 200)
+    big = s.linear("gi_big", [(0, shade(GATE, 1.3)), (1, shade(GATE, 0.9))])
+    small = s.linear("gi_small", [(0, "#ffd36b"), (1, YELLOW_DEEP)])
+    skin = "#ffd9b8"
+    s.add(
+        ellipse(100, 188, 78, 8, fill=NAVY, opacity=0.2),
+        # the grown-up: tall body and head
+        path("M 52 186 L 52 118 Q 52 92 78 92 L 94 92 Q 120 92 120 118 L 120 186 Z", fill=big, stroke=NAVY,
+             sw=7),
+        circle(86, 56, 30, fill=skin, stroke=NAVY, sw=7),
+        path("M 58 50 Q 64 22 90 24 Q 114 26 116 50 Q 100 40 84 42 Q 70 42 58 50 Z", fill=BROWN_HAIR,
+             stroke=NAVY, sw=4),
+        circle(76, 60, 4, fill=NAVY), circle(96, 60, 4, fill=NAVY),
+        path("M 78 72 Q 86 78 94 72", stroke=NAVY, sw=4),
+        # the little one, holding the grown-up's hand
+        path("M 130 186 L 130 148 Q 130 132 146 132 L 156 132 Q 172 132 172 148 L 172 186 Z", fill=small,
+             stroke=NAVY, sw=6),
+        circle(151, 110, 20, fill=skin, stroke=NAVY, sw=6),
+        circle(145, 112, 3, fill=NAVY), circle(157, 112, 3, fill=NAVY),
+        path("M 146 120 Q 151 124 156 120", stroke=NAVY, sw=3),
+        path("M 118 142 Q 126 150 134 146", stroke=NAVY, sw=9),
+        path("M 118 142 Q 126 150 134 146", stroke=skin, sw=4),
+    )
+    save(s, out_dir, "gate_icon")
+
+
+BROWN_HAIR = "#7a4a2a"
 
 
 # ----------------------------------------------------------------------------- loading screen
@@ -414,6 +471,7 @@ def build(out_dir):
     privacy_icon(out_dir)
     consent_icon(out_dir)
     stars(out_dir)
+    gate(out_dir)
     loading_bg(out_dir)
     bar_frame(out_dir)
     bar(out_dir)

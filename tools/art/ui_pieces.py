@@ -100,6 +100,44 @@ def icon_star(cx, cy, s, deep):
     return _with_shadow(draw, cx, cy, s, deep)
 
 
+def icon_blank(cx, cy, s, deep):
+    """No icon: the face stays free for a text label (the grown-ups' number keys)."""
+    return []
+
+
+def _speaker(x, y, s, col):
+    """A loudspeaker facing right: a box and its cone."""
+    return [polygon([(x - s * 0.46, y - s * 0.14), (x - s * 0.24, y - s * 0.14), (x + s * 0.02, y - s * 0.4),
+                     (x + s * 0.02, y + s * 0.4), (x - s * 0.24, y + s * 0.14), (x - s * 0.46, y + s * 0.14)],
+                    fill=col, stroke=col, sw=s * 0.1)]
+
+
+def icon_sound_on(cx, cy, s, deep):
+    """A loudspeaker sending out two sound waves."""
+    def draw(x, y, s, col):
+        return _speaker(x - s * 0.06, y, s, col) + [
+            path("M %s %s Q %s %s %s %s" % (num(x + s * 0.16), num(y - s * 0.16), num(x + s * 0.28), num(y),
+                                              num(x + s * 0.16), num(y + s * 0.16)), stroke=col, sw=s * 0.1),
+            path("M %s %s Q %s %s %s %s" % (num(x + s * 0.3), num(y - s * 0.32), num(x + s * 0.52), num(y),
+                                              num(x + s * 0.3), num(y + s * 0.32)), stroke=col, sw=s * 0.1),
+        ]
+
+    return _with_shadow(draw, cx, cy, s, deep)
+
+
+def icon_sound_off(cx, cy, s, deep):
+    """A loudspeaker with a cross where its waves would be."""
+    def draw(x, y, s, col):
+        k = s * 0.13
+        ox = x + s * 0.32
+        return _speaker(x - s * 0.1, y, s, col) + [
+            line(ox - k, y - k, ox + k, y + k, stroke=col, sw=s * 0.11),
+            line(ox - k, y + k, ox + k, y - k, stroke=col, sw=s * 0.11),
+        ]
+
+    return _with_shadow(draw, cx, cy, s, deep)
+
+
 def shield_d(cx, cy, s):
     """Shield outline: flat-ish top with rounded shoulders, pointed rounded bottom."""
     w, top, bot = s * 0.42, cy - s * 0.5, cy + s * 0.55
