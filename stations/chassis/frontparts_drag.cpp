@@ -4,8 +4,8 @@
 #include "stations/chassis/Guides.h"
 #include "stations/chassis/TruckSide.h"
 #include "stations/common/Controller.h"
-#include "stations/common/Miss.h"
 #include "stations/common/Names.h"
+#include "stations/common/PartOnOutline.h"
 #include "stations/common/Sprites.h"
 #include "stations/common/TouchArea.h"
 
@@ -26,9 +26,8 @@ void frontparts_drag::onFingerDown() {
   grip.grab(object());
   grip.keepHome(object());
   if (routed()) {
-    station::setColor(station::spriteOf(station::outlineOf(object().name)), station::kHalf);
+    station::holdPart(grip, object());
     chassis::showGuide(station::outlineOf(object().name));
-    grip.hold(object());
     if (auto* sm = SoundManager::instance) sm->PlayEffect(sm->whistle);
   }
   raiseDown();
@@ -43,9 +42,8 @@ void frontparts_drag::onFingerDrag() {
 void frontparts_drag::onFingerUp() {
   DragGrip::showCursor();
   if (routed()) {
-    station::setColor(station::spriteOf(station::outlineOf(object().name)), station::kClear);
+    station::releasePart(grip, object());
     chassis::hideGuide(station::outlineOf(object().name));
-    if (grip.letGo(object())) station::gentleMiss(&object());
   }
   raiseUp();
 }

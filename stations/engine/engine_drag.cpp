@@ -7,6 +7,7 @@
 #include "stations/common/Effects.h"
 #include "stations/common/Miss.h"
 #include "stations/common/Names.h"
+#include "stations/common/PartOnOutline.h"
 #include "stations/common/Sprites.h"
 #include "stations/common/TouchArea.h"
 #include "stations/engine/Engine.h"
@@ -46,8 +47,7 @@ void engine_drag::onFingerDown() {
   if (auto* sm = SoundManager::instance) sm->PlayEffect(sm->whistle);
   if (isPart()) {
     grip.keepHome(object());
-    station::setColor(station::spriteOf(station::outlineOf(object().name)), station::kHalf);
-    grip.hold(object());
+    station::holdPart(grip, object());
     setMask(object(), plat::MaskInteraction::None);
   }
   if (isBottle()) {
@@ -73,8 +73,7 @@ void engine_drag::onFingerDrag() {
 void engine_drag::onFingerUp() {
   DragGrip::showCursor();
   if (isPart()) {
-    station::setColor(station::spriteOf(station::outlineOf(object().name)), station::kClear);
-    if (grip.letGo(object())) station::gentleMiss(&object());
+    station::releasePart(grip, object());
     setMask(object(), plat::MaskInteraction::VisibleInsideMask);
   }
   if (isBottle()) {

@@ -2,8 +2,8 @@
 
 #include "stations/common/Controller.h"
 #include "stations/common/Effects.h"
-#include "stations/common/Miss.h"
 #include "stations/common/Names.h"
+#include "stations/common/PartOnOutline.h"
 #include "stations/common/Sprites.h"
 #include "stations/example/ExampleStation.h"
 
@@ -18,8 +18,7 @@ void example_drag::awake() {
 void example_drag::onFingerDown() {
   grip.grab(object());
   grip.keepHome(object());
-  grip.hold(object());
-  station::setColor(station::spriteOf(station::outlineOf(object().name)), station::kHalf);
+  station::holdPart(grip, object());
 }
 
 void example_drag::onFingerDrag() {
@@ -36,6 +35,5 @@ void example_drag::onFingerDrag() {
 
 void example_drag::onFingerUp() {
   DragGrip::showCursor();
-  if (grip.letGo(object())) station::gentleMiss(&object());
-  station::setColor(station::spriteOf(station::outlineOf(object().name)), station::kClear);
+  station::releasePart(grip, object());
 }

@@ -3,8 +3,8 @@
 #include "audio/SoundManager.h"
 #include "stations/common/Controller.h"
 #include "stations/common/Effects.h"
-#include "stations/common/Miss.h"
 #include "stations/common/Names.h"
+#include "stations/common/PartOnOutline.h"
 #include "stations/common/Sprites.h"
 #include "stations/common/TouchArea.h"
 #include "stations/interior/TruckInterior.h"
@@ -25,8 +25,7 @@ void interiror_drag::onFingerDown() {
   grip.keepHome(object());
   if (auto* sm = SoundManager::instance) sm->PlayEffect(sm->whistle);
   if (routed()) {
-    station::setColor(station::spriteOf(station::outlineOf(object().name)), station::kHalf);
-    grip.hold(object());
+    station::holdPart(grip, object());
   }
   raiseDown();
 }
@@ -40,8 +39,7 @@ void interiror_drag::onFingerDrag() {
 void interiror_drag::onFingerUp() {
   DragGrip::showCursor();
   if (routed()) {
-    station::setColor(station::spriteOf(station::outlineOf(object().name)), station::kClear);
-    if (grip.letGo(object())) station::gentleMiss(&object());
+    station::releasePart(grip, object());
   }
   raiseUp();
 }
