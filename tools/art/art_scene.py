@@ -155,3 +155,18 @@ def write_from_layout(layout_file, scene, music="StationMusic"):
     doc = station_scene(objects, {})
     doc["objects"][0] = {"template": music}
     write(doc, os.path.join(ROOT, "assets", "scenes", scene + ".json"))
+
+
+def without_controllers(objects, controllers):
+    """The layout's objects without the components of the `controllers` (type names) and
+    without the buttons' messages to their objects (targets and numbers stay), so a scene
+    passes the lint before its controllers' classes exist."""
+    out = []
+    for o in objects:
+        o = dict(o)
+        if o.get("controller", {}).get("type") in controllers:
+            o.pop("controller")
+        if "button" in o and o["button"].get("targetObject") in controllers:
+            o["button"] = {k: v for k, v in o["button"].items() if k not in ("TouchUp", "TouchDown")}
+        out.append(o)
+    return out
