@@ -106,13 +106,15 @@ def bg_garage():
     p.rect(-7.6, roof - 0.25, 7.6, roof + 0.12, 0.06, fill="none", stroke=NAVY, sw=OUT)
     bunting(p, -5.4, roof - 0.3, -1.35, roof - 0.3, 0.3, 7, size=0.3)
     bunting(p, 1.35, roof - 0.3, 3.45, roof - 0.3, 0.22, 4, size=0.3, colours=list(reversed(FLAGS)))
-    # round windows with a flower box each
+    # windows with four panes and a flower box each
     for x in (-4.45, -2.35, 2.4):
-        p.circle(x, 1.75, 0.42, **ink("#cfeeff"))
-        p.path(p.d().M(x - 0.22, 1.9).Q(x - 0.1, 2.05, x + 0.05, 2.02), stroke="#ffffff", sw=0.06)
-        p.rect(x - 0.5, 1.05, x + 0.5, 1.3, 0.05, **ink("#c98a52", THIN))
-        for dx, c in ((-0.3, s.PINK), (0.0, s.YELLOW), (0.3, s.RED)):
-            p.circle(x + dx, 1.4, 0.1, fill=c, stroke=NAVY, sw=0.02)
+        p.rect(x - 0.5, 1.35, x + 0.5, 2.3, 0.08, **ink("#cfeeff"))
+        p.line(x, 1.35, x, 2.3, stroke=NAVY, sw=0.04)
+        p.line(x - 0.5, 1.82, x + 0.5, 1.82, stroke=NAVY, sw=0.04)
+        p.poly([(x - 0.38, 1.95), (x - 0.22, 2.2), (x - 0.12, 2.2), (x - 0.28, 1.95)], fill="#ffffff", opacity=0.7)
+        p.rect(x - 0.6, 1.1, x + 0.6, 1.38, 0.05, **ink("#c98a52", THIN))
+        for dx, c in ((-0.36, s.PINK), (-0.12, s.YELLOW), (0.12, s.RED), (0.36, "#a06bdc")):
+            p.circle(x + dx, 1.45, 0.1, fill=c, stroke=NAVY, sw=0.02)
     # the big parking sign: a white P and a little truck on blue
     p.rect(-1.05, 0.85, 1.05, 3.3, 0.25, **ink(PARK_BLUE))
     p.rect(-0.9, 1.0, 0.9, 3.15, 0.18, fill="none", stroke="#ffffff", sw=0.07)
@@ -184,7 +186,8 @@ def level(n):
 
 
 def bay(k):
-    """Bay k: white lines on the floor either side of the truck and a plate with k above it."""
+    """Bay k: white lines on the floor either side of the truck and a plate with k on the wall
+    above it."""
     def draw():
         p = Pic(geo.BAY_W, geo.WINDOW_SIZE[1])
         foot = geo.WALL_FOOT
@@ -198,7 +201,6 @@ def bay(k):
         text = str(k)
         w = number_width(text, 0.34) + 0.34
         y = geo.SIGN_Y
-        p.line(0, y + 0.28, 0, geo.CEILING_Y, stroke=NAVY, sw=0.04)
         p.rect(-w / 2, y - 0.28, w / 2, y + 0.28, 0.1, **ink("#ffffff", THIN))
         p.rect(-w / 2 + 0.06, y - 0.22, w / 2 - 0.06, y + 0.22, 0.07, fill="none", stroke=PARK_BLUE, sw=0.03)
         number(p, text, 0, y, 0.34, NAVY, 0.075)
