@@ -155,3 +155,4 @@ def write_from_layout(layout_file, scene, music="StationMusic"):
     doc = station_scene(objects, {})
     doc["objects"][0] = {"template": music}
     write(doc, os.path.join(ROOT, "assets", "scenes", scene + ".json"))
+

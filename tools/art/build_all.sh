@@ -16,8 +16,10 @@ python3 decor_build.py
 python3 decor_scene.py
 python3 final_build.py
 python3 final_scene.py
+python3 garage_build.py
+python3 garage_scene.py
 python3 truck_looks.py
 python3 ui_build.py
-for preview in truckside engine interior paint decor final truck; do
+for preview in truckside engine interior paint decor final garage truck; do
   python3 "compose_$preview.py" "$out/$preview"
 done

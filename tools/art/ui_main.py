@@ -1,10 +1,10 @@
-"""Title menu art: background, logo, menu truck, play/rate/privacy/sound buttons, hint hand."""
+"""Title menu art: background, logo, menu truck, play/rate/privacy/sound/garage buttons, hint hand."""
 
 import math
 
 import ui_pieces as pc
 from ui_svg import GREEN, GREY, NAVY, ORANGE, RED, SKY_DEEP, WHITE, YELLOW
-from ui_svg import Svg, circle, ellipse, group, line, num, path, rect, shade
+from ui_svg import Svg, circle, ellipse, group, line, num, path, polygon, rect, shade
 
 TITLE_COLORS = [RED, ORANGE, YELLOW, GREEN, SKY_DEEP, "#b36bff"]
 
@@ -177,6 +177,22 @@ def menu_truck(out_dir):
     s.save(out_dir + "/Main/truck.svg")
 
 
+def icon_garage(cx, cy, s, deep):
+    """A little garage: a house shape with a roller door in the face colour."""
+    def draw(x, y, s, col):
+        body = [(x - s * 0.6, y + s * 0.52), (x - s * 0.6, y - s * 0.06), (x, y - s * 0.6),
+                (x + s * 0.6, y - s * 0.06), (x + s * 0.6, y + s * 0.52)]
+        out = [polygon(body, fill=col, stroke=col, sw=s * 0.1)]
+        if col == WHITE:
+            out.append(rect(x - s * 0.4, y - s * 0.04, s * 0.8, s * 0.56, s * 0.05, fill=deep))
+            for k in (1, 2, 3):
+                yy = y - s * 0.04 + k * s * 0.14
+                out.append(line(x - s * 0.33, yy, x + s * 0.33, yy, stroke=WHITE, sw=s * 0.06, opacity=0.9))
+        return out
+
+    return pc._with_shadow(draw, cx, cy, s, deep)
+
+
 def buttons(out_dir):
     for pressed, suffix in ((False, ""), (True, "_down")):
         s = Svg(260, 260)
@@ -188,6 +204,9 @@ def buttons(out_dir):
         s = Svg(120, 120)
         s.add(pc.round_button(s, 120, SKY_DEEP, pc.icon_shield, pressed, "privacy"))
         s.save(out_dir + "/Main/privacy%s.svg" % suffix)
+        s = Svg(150, 150)
+        s.add(pc.round_button(s, 150, ORANGE, icon_garage, pressed, "garage"))
+        s.save(out_dir + "/Main/garage%s.svg" % suffix)
 
 
 def sound_buttons(out_dir):
