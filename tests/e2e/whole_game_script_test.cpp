@@ -1,7 +1,8 @@
 // The whole game played through its input only, like a child with a grown-up who confirms
 // the notice: the title menu, every station's own script in turn, and the showcase, which
 // must show exactly the colour and decorations chosen on the way; then home, and a second
-// truck to the showcase. The stations' scripts are the ones each station's own test plays.
+// truck to the showcase, and both trucks are parked in the garage. The stations' scripts are the
+// ones each station's own test plays.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -47,7 +48,13 @@ TEST(WholeGame, ScriptedInputBuildsTwoTrucksAndTheShowcaseShowsWhatWasChosen) {
   std::ofstream(script) << "wait 0.5\ntap @privacyOk\nwait 1\ntap @Play\nwait 0.3\n"
                         << oneTruck() << "tap @home\nwait 1\nexpect-scene Main\n"
                         << "expect-state GameManager.truck_window 0\ntap @Play\nwait 0.3\n"
-                        << oneTruck();
+                        << oneTruck()
+                        // Both trucks are parked in the garage; page through it and go home.
+                        << "tap @home\nwait 1\ntap @garageBtn\nwait 1\nexpect-scene Garage\n"
+                        << "expect-active truck1\nexpect-active truck2\nexpect-inactive truck3\n"
+                        << "tap @truck1\nwait 0.5\ntap @NextBtn\nwait 1\n"
+                        << "expect-position Objs 0,2.9 0.05\ntap @BackBtn\nwait 1\n"
+                        << "tap @home\nwait 1\nexpect-scene Main\n";
   auto run = testing_support::runGame("", dir, "--offline --script '" + script + "'");
   ASSERT_EQ(run.exitCode, 0) << run.output.substr(
       run.output.size() > 4000 ? run.output.size() - 4000 : 0);
