@@ -36,9 +36,9 @@ inline constexpr Range kScriptSeconds{0, 3600};        // wait, drag
 inline constexpr Range kScriptFrames{0, 10000000};     // frames
 inline constexpr Range kScriptPoint{-100000, 100000};  // world units or offsets, per axis
 
-// Drawing: the largest picture one sprite is rasterised to, per side, in pixels (a sprite
-// larger on screen is rasterised only where it shows, and never above this).
-inline constexpr int kRasterSide = 8192;
+// Drawing: the largest raster of one picture, per side, in pixels; a sprite larger on screen
+// is drawn from a raster of this size, stretched.
+inline constexpr int kRasterSide = 2048;
 }  // namespace limits
 
 }  // namespace plat
