@@ -1,6 +1,7 @@
 #include "ads/RatingPrompt.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "ads/LocalClock.h"
 #include "ads/StorePage.h"
@@ -9,9 +10,9 @@
 #include "platform/core/World.h"
 #include "platform/render/TextLabel.h"
 #include "platform/system/System.h"
-#include "shell/PrefKeys.h"
 #include "platform/view/Canvas.h"
 #include "platform/view/Screen.h"
+#include "shell/PrefKeys.h"
 #include "shell/SpriteButton.h"
 
 RatingPrompt* RatingPrompt::instance = nullptr;
@@ -34,6 +35,14 @@ void continueEngineStation() {
   if (plat::Object* engine = plat::find("Engine")) engine->sendMessage("afterRateus");
 }
 
+namespace {
+// Adds one to a stored counter; a counter at the largest int stays there.
+void countUp(const char* key) {
+  int n = plat::prefs().getInt(key);
+  if (n < std::numeric_limits<int>::max()) plat::prefs().setInt(key, n + 1);
+}
+}  // namespace
+
 RatingPrompt& RatingPrompt::Instance() {
   if (!instance) plat::World::current().create("RatingPrompt")->add<RatingPrompt>();
   return *instance;
@@ -43,7 +52,7 @@ void RatingPrompt::awake() {
   instance = this;
   object().keepAcrossScenes();
   auto& prefs = plat::prefs();
-  prefs.setInt(PrefKeys::NrOfSessions, prefs.getInt(PrefKeys::NrOfSessions) + 1);
+  countUp(PrefKeys::NrOfSessions);
   // An unreadable moment counts as absent and is written anew.
   if (!parseLocalTime(prefs.getString(PrefKeys::TimeSinceOpen)))
     prefs.setString(PrefKeys::TimeSinceOpen, std::to_string(localNow()));
@@ -60,7 +69,7 @@ void RatingPrompt::onQuit() {
 }
 
 void RatingPrompt::CountCustomEvent() {
-  plat::prefs().setInt(PrefKeys::NrOfEvents, plat::prefs().getInt(PrefKeys::NrOfEvents) + 1);
+  countUp(PrefKeys::NrOfEvents);
 }
 
 bool RatingPrompt::loadSettings() {
