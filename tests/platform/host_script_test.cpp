@@ -190,6 +190,7 @@ TEST_F(ScriptRun, DumpShowsObjectsCameraAndLog) {
   EXPECT_EQ(j["objects"][1]["position"], nlohmann::json({3.0, -2.0, 0.0}));
   EXPECT_EQ(j["camera"]["size"], 5.0);
   EXPECT_EQ(j["log"].back(), "a line");
+  EXPECT_EQ(j["logDropped"], 0);
   EXPECT_TRUE(j.contains("state"));
   EXPECT_TRUE(j.contains("prefs"));
 }
