@@ -197,8 +197,13 @@ TEST_F(ScriptRun, DumpShowsObjectsCameraAndLog) {
 
 TEST(Options, WrongFlagsAreRejected) {
   std::string err;
-  for (auto args : std::vector<std::vector<std::string>>{
-           {"--bogus"}, {"--frames"}, {"--frames", "-1"}, {"--fps", "0"}, {"--ad-fill", "1.5"}}) {
+  for (auto args : std::vector<std::vector<std::string>>{{"--bogus"},
+                                                         {"--frames"},
+                                                         {"--frames", "-1"},
+                                                         {"--fps", "0"},
+                                                         {"--ad-fill", "1.5"},
+                                                         {"--monkey", "-1"},
+                                                         {"--monkey", "1e3"}}) {
     EXPECT_FALSE(plat::parseOptions(args, err)) << args[0];
   }
   auto o =
