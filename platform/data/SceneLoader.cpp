@@ -262,12 +262,39 @@ const bool installed = [] {
 }();
 }  // namespace
 
+namespace {
+// Finds where parsing stops: a second pass, only for a broken file, that keeps nothing and
+// notes the byte at which the parser gives up (also for a number beyond double range).
+struct ErrorAt : nlohmann::json::json_sax_t {
+  std::size_t byte = 0;
+  bool null() override { return true; }
+  bool boolean(bool) override { return true; }
+  bool number_integer(number_integer_t) override { return true; }
+  bool number_unsigned(number_unsigned_t) override { return true; }
+  bool number_float(number_float_t, const string_t&) override { return true; }
+  bool string(string_t&) override { return true; }
+  bool binary(binary_t&) override { return true; }
+  bool start_object(std::size_t) override { return true; }
+  bool key(string_t&) override { return true; }
+  bool end_object() override { return true; }
+  bool start_array(std::size_t) override { return true; }
+  bool end_array() override { return true; }
+  bool parse_error(std::size_t at, const std::string&,
+                   const nlohmann::detail::exception&) override {
+    byte = at;
+    return false;
+  }
+};
+}  // namespace
+
 std::string parseData(const std::string& text, const std::string& file, nlohmann::json& doc) {
-  doc = nlohmann::json();
-  try {
-    doc = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
-    size_t line = 1, column = 1, upTo = std::min<size_t>(e.byte > 0 ? e.byte - 1 : 0, text.size());
+  doc = nlohmann::json::parse(text, nullptr, false);
+  if (doc.is_discarded()) {
+    doc = nlohmann::json();
+    ErrorAt at;
+    nlohmann::json::sax_parse(text, &at);
+    size_t line = 1, column = 1,
+           upTo = std::min<size_t>(at.byte > 0 ? at.byte - 1 : 0, text.size());
     for (size_t i = 0; i < upTo; ++i) text[i] == '\n' ? (++line, column = 1) : ++column;
     return file + ": not valid JSON at line " + std::to_string(line) + ", column " +
            std::to_string(column);
