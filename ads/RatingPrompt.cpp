@@ -1,5 +1,8 @@
 #include "ads/RatingPrompt.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "ads/LocalClock.h"
 #include "ads/StorePage.h"
 #include "platform/anim/Animator.h"
@@ -8,6 +11,7 @@
 #include "platform/render/TextLabel.h"
 #include "platform/system/System.h"
 #include "platform/view/Canvas.h"
+#include "platform/view/Screen.h"
 #include "shell/GrownUpsGate.h"
 #include "shell/PrefKeys.h"
 #include "shell/SpriteButton.h"
@@ -32,6 +36,14 @@ void continueEngineStation() {
   if (plat::Object* engine = plat::find("Engine")) engine->sendMessage("afterRateus");
 }
 
+namespace {
+// Adds one to a stored counter; a counter at the largest int stays there.
+void countUp(const char* key) {
+  int n = plat::prefs().getInt(key);
+  if (n < std::numeric_limits<int>::max()) plat::prefs().setInt(key, n + 1);
+}
+}  // namespace
+
 RatingPrompt& RatingPrompt::Instance() {
   if (!instance) plat::World::current().create("RatingPrompt")->add<RatingPrompt>();
   return *instance;
@@ -41,7 +53,7 @@ void RatingPrompt::awake() {
   instance = this;
   object().keepAcrossScenes();
   auto& prefs = plat::prefs();
-  prefs.setInt(PrefKeys::NrOfSessions, prefs.getInt(PrefKeys::NrOfSessions) + 1);
+  countUp(PrefKeys::NrOfSessions);
   // An unreadable moment counts as absent and is written anew.
   if (!parseLocalTime(prefs.getString(PrefKeys::TimeSinceOpen)))
     prefs.setString(PrefKeys::TimeSinceOpen, std::to_string(localNow()));
@@ -58,7 +70,7 @@ void RatingPrompt::onQuit() {
 }
 
 void RatingPrompt::CountCustomEvent() {
-  plat::prefs().setInt(PrefKeys::NrOfEvents, plat::prefs().getInt(PrefKeys::NrOfEvents) + 1);
+  countUp(PrefKeys::NrOfEvents);
 }
 
 bool RatingPrompt::loadSettings() {

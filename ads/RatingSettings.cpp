@@ -1,10 +1,12 @@
 #include "ads/RatingSettings.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
+#include <type_traits>
 
 #include "ads/LocalClock.h"
 #include "platform/core/Prefs.h"
+#include "platform/core/TypeBuilder.h"
+#include "platform/data/SceneLoader.h"
 #include "shell/PrefKeys.h"
 
 namespace {
@@ -18,8 +20,13 @@ std::string readRules(const nlohmann::json& j, DisplayRules& r) {
         !c[valueKey].is_number())
       return std::string(key) + ": expected {\"on\": true|false, \"" + valueKey + "\": number}";
     on = c["on"].get<bool>();
-    value = c[valueKey].get<std::decay_t<decltype(value)>>();
-    return "";
+    std::string e;
+    if constexpr (std::is_same_v<std::decay_t<decltype(value)>, int>)
+      e = plat::readInt(value, c[valueKey]);
+    else
+      e = plat::readFloat(value, c[valueKey]);
+    if (e.empty() && value < 0) e = "expected a number >= 0";
+    return e.empty() ? "" : std::string(key) + "." + valueKey + ": " + e;
   };
   for (auto e :
        {cond("runs", "min", r.runsOn, r.minRuns), cond("events", "min", r.eventsOn, r.minEvents),
@@ -32,10 +39,14 @@ std::string readRules(const nlohmann::json& j, DisplayRules& r) {
 }  // namespace
 
 std::optional<RatingSettings> loadRatingSettings(const std::string& path, std::string& error) {
-  std::ifstream in(path);
-  if (!in) return error = path + ": no such file", std::nullopt;
-  auto j = nlohmann::json::parse(in, nullptr, false);
-  if (j.is_discarded() || !j.is_object()) return error = path + ": not valid JSON", std::nullopt;
+  nlohmann::json j;
+  if (error = plat::readDataFile(path, j); !error.empty()) return std::nullopt;
+  return readRatingSettings(j, path, error);
+}
+
+std::optional<RatingSettings> readRatingSettings(const nlohmann::json& j, const std::string& path,
+                                                 std::string& error) {
+  if (!j.is_object()) return error = path + ": expected an object", std::nullopt;
   RatingSettings s;
   for (auto [key, rules] : {std::pair{"firstShow", &s.firstShow}, {"postpone", &s.postpone}}) {
     if (!j.contains(key)) return error = path + ": missing \"" + key + "\"", std::nullopt;
@@ -66,7 +77,8 @@ std::optional<RatingSettings> loadRatingSettings(const std::string& path, std::s
   if (j.contains("minStars")) {
     if (!j["minStars"].is_number_integer())
       return error = path + ", \"minStars\": expected a whole number", std::nullopt;
-    s.minStars = j["minStars"].get<int>();
+    if (auto e = plat::readInt(s.minStars, j["minStars"]); !e.empty())
+      return error = path + ", \"minStars\": " + e, std::nullopt;
   }
   return s;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 
@@ -33,6 +34,9 @@ struct RatingSettings {
 
 // Reads the settings file; nullopt with the reason in `error` when it is missing or bad.
 std::optional<RatingSettings> loadRatingSettings(const std::string& path, std::string& error);
+// The same from the parsed file `path`.
+std::optional<RatingSettings> readRatingSettings(const nlohmann::json& j, const std::string& path,
+                                                 std::string& error);
 
 // Whether the popup may be displayed now: "FirstShow" 2 or more never; 0 or absent applies the
 // first-show rules, 1 the postpone rules; all four conditions must be met.

@@ -13,6 +13,7 @@
 #include "platform/host/SdlHost.h"
 #include "shell/Autoplay.h"
 #include "shell/Game.h"
+#include "shell/Monkey.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -53,5 +54,7 @@ int main(int argc, char** argv) {
   startGame(world, options->scene);
   if (!world.loadSceneNow(options->scene)) return 1;
   if (options->autoplay) startAutoplay(world);
-  return plat::runApp(world, *host, *options);
+  if (options->monkey > 0) startMonkey(world, options->monkey, options->seed.value_or(1));
+  int code = plat::runApp(world, *host, *options);
+  return code != 0 ? code : monkeyVerdict(world);
 }

@@ -1,4 +1,5 @@
-// The title menu's demo play: confirm the grown-ups' notice if it is up, then press play.
+// The title menu's demo play: confirm the grown-ups' notice if it is up, close the privacy
+// information if someone opened it, then press play.
 #include "platform/core/World.h"
 #include "shell/Autoplay.h"
 
@@ -12,7 +13,7 @@ class MainPlayer : public ScenePlayer {
       rest(1.0f);  // look at the menu first
       return;
     }
-    for (const char* name : {"privacyOk", "Play"}) {
+    for (const char* name : {"privacyOk", "privacyInfoOk", "Play"}) {
       if (plat::Object* b = autoplay::readyButton(name)) {
         finger.tap(autoplay::touchPoint(*b));
         rest(1.5f);

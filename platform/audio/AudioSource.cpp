@@ -38,7 +38,7 @@ const bool registered = [] {
 }  // namespace
 
 PLAT_DEFINE_TYPE(AudioSource, t.field("clip", &AudioSource::clip)
-                                  .field("volume", &AudioSource::volume)
+                                  .within("volume", &AudioSource::volume, limits::kVolume)
                                   .field("loop", &AudioSource::loop)
                                   .field("playOnAwake", &AudioSource::playOnAwake))
 

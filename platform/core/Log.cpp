@@ -9,6 +9,7 @@ namespace plat {
 
 void Log::put(const std::string& line, bool warning) {
   lines_.push_back(line);
+  if (lines_.size() > kKeptLines) lines_.pop_front(), ++dropped_;
   if (echo_ == LogEcho::All || (warning && echo_ == LogEcho::Warnings)) std::cerr << line << '\n';
   if (!file_.is_open()) return;
   if (line.size() + 1 > fileLeft_) {

@@ -1,8 +1,8 @@
 #pragma once
 #include <cstddef>
+#include <deque>
 #include <fstream>
 #include <string>
-#include <vector>
 
 namespace plat {
 
@@ -10,7 +10,8 @@ namespace plat {
 enum class LogEcho { All, Warnings, None };
 
 // The diagnostic log: each line exactly as given, to an in-memory list (read by tests and the
-// dump), to the log file when one is set, and to stderr as `echo` says. A warning or error
+// dump) of the last kKeptLines lines, to the log file when one is set (every line), and to
+// stderr as `echo` says. A warning or error
 // differs from an ordinary line only in reaching stderr under LogEcho::Warnings.
 class Log {
  public:
@@ -18,7 +19,10 @@ class Log {
   void write(const std::string& line) { put(line, false); }
   // A warning or an error.
   void warn(const std::string& line) { put(line, true); }
-  const std::vector<std::string>& lines() const { return lines_; }
+  // The last kKeptLines lines, oldest first; dropped() older ones are no longer held.
+  const std::deque<std::string>& lines() const { return lines_; }
+  std::size_t dropped() const { return dropped_; }
+  static constexpr std::size_t kKeptLines = 5000;
   bool contains(const std::string& line) const;
   // Also append every following line to `path`; returns false if it cannot be opened.
   bool setFile(const std::string& path);
@@ -28,12 +32,13 @@ class Log {
   static constexpr std::size_t kRunFileLimit = 4 << 20;
   void setEcho(bool toStderr) { echo_ = toStderr ? LogEcho::All : LogEcho::None; }
   void setEcho(LogEcho echo) { echo_ = echo; }
-  void clear() { lines_.clear(); }
+  void clear() { lines_.clear(), dropped_ = 0; }
 
  private:
   void put(const std::string& line, bool warning);
 
-  std::vector<std::string> lines_;
+  std::deque<std::string> lines_;
+  std::size_t dropped_ = 0;
   std::ofstream file_;
   std::size_t fileLeft_ = 0;  // bytes the file may still take (SIZE_MAX: no limit)
   LogEcho echo_ = LogEcho::All;

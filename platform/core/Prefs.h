@@ -16,7 +16,10 @@ class Prefs {
   using Value = std::variant<int, float, std::string>;
 
   // Opens the store in `dir` (created if missing). A file that cannot be parsed is moved
-  // aside as "prefs.json.corrupt-<n>", the fact is logged, and the store starts empty.
+  // aside as "prefs.json.corrupt-<n>", the fact is logged, and the store starts empty. A value
+  // the game cannot hold (a float beyond float range, an int beyond 32 bits) drops its key
+  // alone, logged. A "prefs.json" that exists but cannot be opened as a file (no permission,
+  // a folder, a FIFO) is left alone, logged, and the store lives in memory for this run.
   void open(const std::string& dir, Log* log);
   // A store that lives only in memory (tests, or no data folder).
   void openInMemory() { path_.clear(), values_.clear(); }
@@ -26,12 +29,14 @@ class Prefs {
   float getFloat(const std::string& key, float def = 0) const;
   std::string getString(const std::string& key, const std::string& def = "") const;
   void setInt(const std::string& key, int v);
+  // A float that is not finite is not stored (logged): the file could not hold it.
   void setFloat(const std::string& key, float v);
   void setString(const std::string& key, const std::string& v);
   void deleteKey(const std::string& key);
   // Writes the file now (also done after every change).
   bool save();
 
+  // The file written, or "" when the store lives in memory.
   const std::string& path() const { return path_; }
   nlohmann::json toJson() const;
 

@@ -3,6 +3,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/core/Limits.h"
 #include "platform/core/Object.h"
 #include "platform/core/Type.h"
 
@@ -13,22 +14,23 @@ namespace plat {
 template <class T, class Enable = void>
 struct FieldCodec;
 
+// The checked readers of plain numbers: "" or why `j` is not one (a float must be finite and
+// within float range, an int within 32 bits; nothing wraps or turns into infinity).
+std::string readFloat(float& v, const nlohmann::json& j);
+std::string readInt(int& v, const nlohmann::json& j);
+// "" when every number of `v` lies in `r`, else the error naming the value and the range.
+std::string checkRange(double v, Range r);
+
 template <>
 struct FieldCodec<int> {
-  static std::string read(int& v, const nlohmann::json& j, LoadContext&) {
-    if (!j.is_number_integer()) return "expected an integer";
-    v = j.get<int>();
-    return "";
-  }
+  static std::string read(int& v, const nlohmann::json& j, LoadContext&) { return readInt(v, j); }
   static nlohmann::json write(const int& v) { return v; }
 };
 
 template <>
 struct FieldCodec<float> {
   static std::string read(float& v, const nlohmann::json& j, LoadContext&) {
-    if (!j.is_number()) return "expected a number";
-    v = j.get<float>();
-    return "";
+    return readFloat(v, j);
   }
   static nlohmann::json write(const float& v) { return v; }
 };
@@ -55,8 +57,10 @@ struct FieldCodec<std::string> {
 
 // Reads [x, y] or [x, y, z]; z defaults to 0.
 std::string readVec3(Vec3& v, const nlohmann::json& j);
+// The same, each number within `r`.
+std::string readVec3(Vec3& v, const nlohmann::json& j, Range r);
 nlohmann::json writeVec3(Vec3 v);
-// Reads [r, g, b] or [r, g, b, a], each from 0 to 1, or "#rrggbb" / "#rrggbbaa".
+// Reads [r, g, b] or [r, g, b, a], each from 0 to 1, or "#rrggbb" / "#rrggbbaa" (hex digits).
 std::string readColor(Color& c, const nlohmann::json& j);
 nlohmann::json writeColor(Color c);
 
@@ -234,6 +238,31 @@ class TypeBuilder {
                                            : ", ") +
                 nlohmann::json(allowed[i]).dump();
       return "unknown value " + j.dump() + "; expected " + list;
+    };
+    return *this;
+  }
+
+  // Limits the field added last (a number, or each number of a vector) to `r`; a value
+  // outside it is a load error naming the value and the range.
+  template <class F, class B>
+  TypeBuilder& within(const char* name, F B::*member, Range r) {
+    field(name, member);
+    auto read = std::move(info_.fields.back().read);
+    info_.fields.back().read = [read, member, r](Component& c, const nlohmann::json& j,
+                                                 LoadContext& ctx) -> std::string {
+      if (std::string e = read(c, j, ctx); !e.empty()) return e;
+      const F& v = static_cast<C&>(c).*member;
+      if constexpr (std::is_same_v<F, Vec3>) {
+        for (float x : {v.x, v.y, v.z})
+          if (auto e = checkRange(x, r); !e.empty()) return e;
+        return "";
+      } else if constexpr (std::is_same_v<F, Vec2>) {
+        for (float x : {v.x, v.y})
+          if (auto e = checkRange(x, r); !e.empty()) return e;
+        return "";
+      } else {
+        return checkRange(static_cast<double>(v), r);
+      }
     };
     return *this;
   }

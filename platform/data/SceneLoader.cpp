@@ -1,10 +1,13 @@
 #include "platform/data/SceneLoader.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
 
+#include "platform/core/Limits.h"
 #include "platform/core/Object.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/core/World.h"
@@ -85,39 +88,61 @@ struct Builder {
   FileContext ctx;
   std::vector<std::unique_ptr<Object>>& out;
   const FieldVisitor& visit;
+  std::set<std::pair<const Object*, std::string>> siblings;  // (parent, name) taken so far
 
   std::string fail(const std::string& objPath, const std::string& field, const std::string& msg) {
     return dataError(file, objPath, field, msg);
   }
 
+  // The name an error names an object by before its own name is checked.
+  static std::string nameOf(const nlohmann::json& j) {
+    if (j.is_object())
+      if (auto it = j.find("name"); it != j.end() && it->is_string()) return *it;
+    return "?";
+  }
+
   // An object may start from a template: {"template": "BgSound", "position": [...]} takes the
-  // template's object and merges the scene's fields into it (mergeInto).
-  std::string expand(const nlohmann::json& j, nlohmann::json& out, const std::string& where) {
-    out = j;
+  // template's object and merges the scene's fields into it (mergeInto) in `merged`; `use`
+  // then points at it. Without a template `use` points at `j` itself (nothing is copied).
+  std::string expand(const nlohmann::json& j, nlohmann::json& merged, const nlohmann::json*& use,
+                     const std::string& where) {
+    use = &j;
     if (!j.is_object() || !j.contains("template")) return "";
     if (!j["template"].is_string()) return fail(where, "template", "expected a template name");
     std::string name = j["template"];
-    std::ifstream in(world.assetDir + "/templates/" + name + ".json");
-    auto doc = in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
-    if (doc.is_discarded() || !doc.is_object() || !doc.contains("object"))
+    std::string path = world.assetDir + "/templates/" + name + ".json";
+    nlohmann::json doc;
+    if (std::string e = readDataFile(path, doc); !e.empty())
+      return fail(where, "template", "no usable template \"" + name + "\" (" + e + ")");
+    if (!doc.is_object() || !doc.contains("object") || !doc["object"].is_object())
       return fail(where, "template", "no usable template \"" + name + "\"");
-    out = doc["object"];
+    merged = std::move(doc["object"]);
     nlohmann::json given = j;
     given.erase("template");
-    if (auto e = mergeInto(out, given); !e.empty()) return fail(where, e, "expected a list");
+    if (auto e = mergeInto(merged, given); !e.empty()) return fail(where, e, "expected a list");
+    use = &merged;
     return "";
   }
 
-  std::string build(const nlohmann::json& raw, Object* parent) {
+  // `depth` counts the levels of "children" above this object.
+  std::string build(const nlohmann::json& raw, Object* parent, int depth) {
     std::string parentPath = parent ? parent->path() + "/" : "";
-    nlohmann::json j;
-    if (auto e = expand(raw, j, parentPath + (raw.is_object() ? raw.value("name", "?") : "?"));
-        !e.empty())
-      return e;
+    if (depth > limits::kChildDepth)
+      return fail(parentPath + nameOf(raw), "children",
+                  "nested deeper than " + std::to_string(limits::kChildDepth) + " levels");
+    nlohmann::json merged;
+    const nlohmann::json* use = nullptr;
+    if (auto e = expand(raw, merged, use, parentPath + nameOf(raw)); !e.empty()) return e;
+    const nlohmann::json& j = *use;
     if (!j.is_object()) return fail(parentPath + "?", "", "expected an object");
     if (!j.contains("name") || !j["name"].is_string())
-      return fail(parentPath + "?", "name", "missing or not a text");
-    auto obj = std::make_unique<Object>(world, j["name"].get<std::string>(), world.nextSerial());
+      return fail(parentPath + nameOf(j), "name", "missing or not a text");
+    const std::string name = j["name"].get<std::string>();
+    if (name.empty() || name.find('/') != std::string::npos)
+      return fail(parentPath + name, "name", "expected a text without \"/\", not empty");
+    if (!siblings.insert({parent, name}).second)
+      return fail(parentPath + name, "name", "another object beside it has this name");
+    auto obj = std::make_unique<Object>(world, name, world.nextSerial());
     Object* o = obj.get();
     out.push_back(std::move(obj));
     if (parent) o->setParent(parent, false);
@@ -137,12 +162,13 @@ struct Builder {
     struct V {
       const char* key;
       Vec3* dst;
-    } vecs[] = {{"position", &o->localPosition},
-                {"rotation", &o->localRotation},
-                {"scale", &o->localScale}};
+      Range range;
+    } vecs[] = {{"position", &o->localPosition, limits::kPosition},
+                {"rotation", &o->localRotation, limits::kRotation},
+                {"scale", &o->localScale, limits::kScale}};
     for (auto& v : vecs)
       if (j.contains(v.key))
-        if (auto e = readVec3(*v.dst, j[v.key]); !e.empty()) return fail(p, v.key, e);
+        if (auto e = readVec3(*v.dst, j[v.key], v.range); !e.empty()) return fail(p, v.key, e);
     if (j.contains("components")) {
       if (!j["components"].is_array()) return fail(p, "components", "expected a list");
       for (auto& cj : j["components"])
@@ -151,7 +177,7 @@ struct Builder {
     if (j.contains("children")) {
       if (!j["children"].is_array()) return fail(p, "children", "expected a list");
       for (auto& ch : j["children"])
-        if (auto e = build(ch, o); !e.empty()) return e;
+        if (auto e = build(ch, o, depth + 1); !e.empty()) return e;
     }
     return "";
   }
@@ -194,25 +220,31 @@ std::string buildFromJson(World& world, const nlohmann::json& doc, const std::st
                           std::vector<std::unique_ptr<Object>>& out, const FieldVisitor& visit) {
   out.clear();
   world.holdLifecycle(true);
-  Builder b{world, file, {}, out, visit};
+  Builder b{world, file, {}, out, visit, {}};
   std::string err;
-  if (!doc.is_object()) {
-    err = file + ": expected {\"objects\": [...]}";
-  } else if (doc.contains("object")) {
-    err = b.build(doc["object"], nullptr);
-  } else if (doc.contains("objects") && doc["objects"].is_array()) {
-    for (auto& oj : doc["objects"])
-      if (err = b.build(oj, nullptr); !err.empty()) break;
-  } else {
-    err = file + ": expected {\"objects\": [...]}";
-  }
-  for (size_t i = 0; err.empty() && i < b.ctx.fixes.size(); ++i) {
-    std::string e = b.ctx.fixes[i]();
-    if (!e.empty()) {
-      const std::string& w = b.ctx.fixWhere[i];
-      size_t bar = w.find('|');
-      err = b.fail(w.substr(0, bar), w.substr(bar + 1), e);
+  try {
+    if (!doc.is_object()) {
+      err = file + ": expected {\"objects\": [...]}";
+    } else if (doc.contains("object")) {
+      err = b.build(doc["object"], nullptr, 0);
+    } else if (doc.contains("objects") && doc["objects"].is_array()) {
+      for (auto& oj : doc["objects"])
+        if (err = b.build(oj, nullptr, 0); !err.empty()) break;
+    } else {
+      err = file + ": expected {\"objects\": [...]}";
     }
+    for (size_t i = 0; err.empty() && i < b.ctx.fixes.size(); ++i) {
+      std::string e = b.ctx.fixes[i]();
+      if (!e.empty()) {
+        const std::string& w = b.ctx.fixWhere[i];
+        size_t bar = w.find('|');
+        err = b.fail(w.substr(0, bar), w.substr(bar + 1), e);
+      }
+    }
+  } catch (const std::exception& e) {
+    // Every field is read through the checked readers; this only keeps a reader's own slip
+    // from taking the game down.
+    err = file + ": unreadable (" + e.what() + ")";
   }
   world.holdLifecycle(false);
   if (!err.empty()) out.clear();
@@ -222,22 +254,85 @@ std::string buildFromJson(World& world, const nlohmann::json& doc, const std::st
 namespace {
 // Worlds load their scenes and templates through this loader.
 const bool installed = [] {
-  World::setFileBuilder([](World& world, const std::string& path,
-                           std::vector<std::unique_ptr<Object>>& out) {
-    return buildFromFile(world, path, out);
-  });
+  World::setFileBuilder(
+      [](World& world, const std::string& path, std::vector<std::unique_ptr<Object>>& out) {
+        return buildFromFile(world, path, out);
+      });
   return true;
 }();
 }  // namespace
 
-std::string buildFromFile(World& world, const std::string& path,
-                          std::vector<std::unique_ptr<Object>>& out, const FieldVisitor& visit) {
-  std::ifstream in(path);
-  if (!in) return path + ": no such file";
+namespace {
+// Finds where parsing stops: a second pass, only for a broken file, that keeps nothing and
+// notes the byte at which the parser gives up (also for a number beyond double range).
+struct ErrorAt : nlohmann::json::json_sax_t {
+  std::size_t byte = 0;
+  bool null() override { return true; }
+  bool boolean(bool) override { return true; }
+  bool number_integer(number_integer_t) override { return true; }
+  bool number_unsigned(number_unsigned_t) override { return true; }
+  bool number_float(number_float_t, const string_t&) override { return true; }
+  bool string(string_t&) override { return true; }
+  bool binary(binary_t&) override { return true; }
+  bool start_object(std::size_t) override { return true; }
+  bool key(string_t&) override { return true; }
+  bool end_object() override { return true; }
+  bool start_array(std::size_t) override { return true; }
+  bool end_array() override { return true; }
+  bool parse_error(std::size_t at, const std::string&,
+                   const nlohmann::detail::exception&) override {
+    byte = at;
+    return false;
+  }
+};
+}  // namespace
+
+std::string parseData(const std::string& text, const std::string& file, nlohmann::json& doc) {
+  doc = nlohmann::json::parse(text, nullptr, false);
+  if (doc.is_discarded()) {
+    doc = nlohmann::json();
+    ErrorAt at;
+    nlohmann::json::sax_parse(text, &at);
+    size_t line = 1, column = 1,
+           upTo = std::min<size_t>(at.byte > 0 ? at.byte - 1 : 0, text.size());
+    for (size_t i = 0; i < upTo; ++i) text[i] == '\n' ? (++line, column = 1) : ++column;
+    return file + ": not valid JSON at line " + std::to_string(line) + ", column " +
+           std::to_string(column);
+  }
+  // Lists and objects nested this deep are no scene; refusing them keeps every later walk
+  // over the document (merging, writing) from running out of stack.
+  std::vector<std::pair<const nlohmann::json*, int>> stack{{&doc, 1}};
+  while (!stack.empty()) {
+    auto [j, depth] = stack.back();
+    stack.pop_back();
+    if (!j->is_structured()) continue;
+    if (depth > limits::kJsonDepth) {
+      doc = nlohmann::json();
+      return file + ": nested deeper than " + std::to_string(limits::kJsonDepth) + " levels";
+    }
+    for (auto& v : *j) stack.push_back({&v, depth + 1});
+  }
+  return "";
+}
+
+std::string readDataFile(const std::string& path, nlohmann::json& doc) {
+  doc = nlohmann::json();
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return path + ": no such file";
+  if (std::filesystem::file_size(path, ec) > limits::kFileBytes)
+    return path + ": larger than " + std::to_string(limits::kFileBytes) + " bytes";
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return path + ": cannot be read";
   std::stringstream ss;
   ss << in.rdbuf();
-  auto doc = nlohmann::json::parse(ss.str(), nullptr, false);
-  if (doc.is_discarded()) return path + ": not valid JSON";
+  return parseData(ss.str(), path, doc);
+}
+
+std::string buildFromFile(World& world, const std::string& path,
+                          std::vector<std::unique_ptr<Object>>& out, const FieldVisitor& visit) {
+  out.clear();
+  nlohmann::json doc;
+  if (std::string e = readDataFile(path, doc); !e.empty()) return e;
   return buildFromJson(world, doc, path, out, visit);
 }
 

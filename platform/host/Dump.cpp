@@ -94,6 +94,7 @@ nlohmann::json dumpWorld(const World& world) {
   j["state"] = stateRegistry().dump();
   j["prefs"] = world.prefs.toJson();
   j["log"] = world.log.lines();
+  j["logDropped"] = world.log.dropped();  // older lines than those shown, kept only in the file
   return j;
 }
 

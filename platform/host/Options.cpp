@@ -25,6 +25,8 @@ std::string usage() {
          "  --size WxH        picture size (headless, default 960x640) or window size\n"
          "  --assets DIR      read scenes, images, sounds and fonts from DIR\n"
          "  --autoplay        the game plays itself (demo mode)\n"
+         "  --monkey N        N random input events (--seed picks them), then the autoplay\n"
+         "                    must finish the scene; exit 1 when it cannot\n"
          "  --log FILE        append the log to FILE instead of the data folder's\n"
          "                    trukko.log (- : every log line to standard error)\n"
          "  --data-dir DIR    keep stored preferences in DIR\n"
@@ -63,6 +65,11 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
       if (!value(v)) return std::nullopt;
       if (!toLong(v, n) || n < 0) return error = "--frames needs a whole number >= 0", std::nullopt;
       o.frames = n;
+    } else if (a == "--monkey") {
+      if (!value(v)) return std::nullopt;
+      if (!toLong(v, n) || n < 0 || n > 1000000000)
+        return error = "--monkey needs a whole number from 0 to 1000000000", std::nullopt;
+      o.monkey = n;
     } else if (a == "--fps") {
       if (!value(v)) return std::nullopt;
       if (!toLong(v, n) || n < 1 || n > 1000)

@@ -20,6 +20,7 @@ struct Options {
   bool offline = false;
   float adFill = 1.0f;
   bool autoplay = false;
+  long monkey = 0;  // --monkey N: N random input events, then the autoplay must finish the scene
   bool help = false;
   bool version = false;
 };

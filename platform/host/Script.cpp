@@ -1,11 +1,13 @@
 #include "platform/host/Script.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 
+#include "platform/core/Limits.h"
 #include "platform/core/Type.h"
 #include "platform/core/World.h"
 #include "platform/host/Dump.h"
@@ -25,21 +27,42 @@ std::string trim(const std::string& s) {
   return s.substr(a, b - a + 1);
 }
 
-bool parseNumber(const std::string& s, double& out) {
+// A plain decimal number: an optional sign, digits with at most one point, an optional
+// exponent; nothing else (no hex, no "inf", no spaces or NULs), within `range`.
+bool parseNumber(const std::string& s, double& out, Range range) {
   out = 0;
-  if (s.empty()) return false;
-  char* end = nullptr;
-  out = std::strtod(s.c_str(), &end);
-  return end && *end == '\0' && std::isfinite(out);
+  size_t i = 0, digits = 0;
+  if (i < s.size() && (s[i] == '-' || s[i] == '+')) ++i;
+  for (; i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])); ++i) ++digits;
+  if (i < s.size() && s[i] == '.')
+    for (++i; i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])); ++i) ++digits;
+  if (digits == 0) return false;
+  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+    if (++i < s.size() && (s[i] == '-' || s[i] == '+')) ++i;
+    size_t exp = 0;
+    for (; i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])); ++i) ++exp;
+    if (exp == 0) return false;
+  }
+  if (i != s.size()) return false;
+  out = std::strtod(s.c_str(), nullptr);
+  return range.holds(out);
 }
 
 bool parseXY(const std::string& s, Vec2& out) {
   size_t comma = s.find(',');
   if (comma == std::string::npos) return false;
   double x = 0, y = 0;
-  if (!parseNumber(s.substr(0, comma), x) || !parseNumber(s.substr(comma + 1), y)) return false;
+  if (!parseNumber(s.substr(0, comma), x, limits::kScriptPoint) ||
+      !parseNumber(s.substr(comma + 1), y, limits::kScriptPoint))
+    return false;
   out = {static_cast<float>(x), static_cast<float>(y)};
   return true;
+}
+
+// "from 0 to 3600" for error texts.
+std::string fromTo(Range r) {
+  auto n = [](double v) { return std::to_string(static_cast<long long>(v)); };
+  return "from " + n(r.lo) + " to " + n(r.hi);
 }
 
 bool parsePoint(const std::string& s, ScriptPoint& p) {
@@ -80,19 +103,20 @@ std::optional<ScriptCommand> parseScriptLine(const std::string& raw, std::string
   };
   auto point = [&](const std::string& s, ScriptPoint& p) {
     if (parsePoint(s, p)) return true;
-    error = "not a point: " + s + " (expected X,Y or @NAME or @NAME+DX,DY)";
+    error = "not a point: " + s + " (expected X,Y or @NAME or @NAME+DX,DY, each number " +
+            fromTo(limits::kScriptPoint) + ")";
     return false;
   };
   if (word == "wait") {
     if (!need(1)) return std::nullopt;
-    if (!parseNumber(parts[0], c.seconds) || c.seconds < 0)
-      return error = "wait needs seconds >= 0", std::nullopt;
+    if (!parseNumber(parts[0], c.seconds, limits::kScriptSeconds))
+      return error = "wait needs seconds " + fromTo(limits::kScriptSeconds), std::nullopt;
     c.kind = ScriptCommand::Wait;
   } else if (word == "frames") {
     double n;
     if (!need(1)) return std::nullopt;
-    if (!parseNumber(parts[0], n) || n < 0 || n != std::floor(n))
-      return error = "frames needs a whole number >= 0", std::nullopt;
+    if (!parseNumber(parts[0], n, limits::kScriptFrames) || n != std::floor(n))
+      return error = "frames needs a whole number " + fromTo(limits::kScriptFrames), std::nullopt;
     c.kind = ScriptCommand::Frames;
     c.count = static_cast<long>(n);
   } else if (word == "down" || word == "move" || word == "tap") {
@@ -105,8 +129,8 @@ std::optional<ScriptCommand> parseScriptLine(const std::string& raw, std::string
     c.kind = ScriptCommand::Up;
   } else if (word == "drag") {
     if (!need(3) || !point(parts[0], c.a) || !point(parts[1], c.b)) return std::nullopt;
-    if (!parseNumber(parts[2], c.seconds) || c.seconds < 0)
-      return error = "drag needs seconds >= 0", std::nullopt;
+    if (!parseNumber(parts[2], c.seconds, limits::kScriptSeconds))
+      return error = "drag needs seconds " + fromTo(limits::kScriptSeconds), std::nullopt;
     c.kind = ScriptCommand::Drag;
   } else if (word == "key") {
     if (!need(1)) return std::nullopt;
@@ -142,7 +166,7 @@ std::optional<ScriptCommand> parseScriptLine(const std::string& raw, std::string
     c.kind = ScriptCommand::ExpectPosition;
     c.text = parts[0];
     if (!parseXY(parts[1], c.a.value)) return error = "not a point: " + parts[1], std::nullopt;
-    if (parts.size() == 3 && (!parseNumber(parts[2], c.tolerance) || c.tolerance < 0))
+    if (parts.size() == 3 && !parseNumber(parts[2], c.tolerance, limits::kScriptPoint))
       return error = "not a tolerance: " + parts[2], std::nullopt;
   } else if (word == "dump" || word == "screenshot") {
     if (!need(1)) return std::nullopt;

@@ -97,7 +97,10 @@ std::vector<std::string> lintSceneFile(World& world, const std::string& path,
   std::stringstream text;
   text << in.rdbuf();
   auto doc = nlohmann::ordered_json::parse(text.str(), nullptr, false);
-  if (doc.is_discarded()) return {path + ": not valid JSON"};
+  if (doc.is_discarded()) {
+    nlohmann::json plain;
+    return {parseData(text.str(), path, plain)};  // names the line and column
+  }
   if (formatScene(doc) != text.str())
     errors.push_back(path + ": not in the scene layout; run python3 tools/format_scenes.py");
 

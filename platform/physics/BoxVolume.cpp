@@ -7,8 +7,8 @@
 
 namespace plat {
 
-PLAT_DEFINE_TYPE(BoxVolume, t.field("center", &BoxVolume::center)
-                                .field("size", &BoxVolume::size)
+PLAT_DEFINE_TYPE(BoxVolume, t.within("center", &BoxVolume::center, limits::kPosition)
+                                .within("size", &BoxVolume::size, limits::kSize)
                                 .field("isTrigger", &BoxVolume::isTrigger))
 PLAT_DEFINE_TYPE(Body, t.field("kinematic", &Body::kinematic))
 

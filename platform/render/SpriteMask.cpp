@@ -2,8 +2,8 @@
 
 namespace plat {
 
-PLAT_DEFINE_TYPE(SpriteMask,
-                 t.field("center", &SpriteMask::center).field("size", &SpriteMask::size))
+PLAT_DEFINE_TYPE(SpriteMask, t.within("center", &SpriteMask::center, limits::kPosition)
+                                 .within("size", &SpriteMask::size, limits::kSize))
 
 void SpriteMask::worldCorners(Vec3 out[4]) const {
   float hx = size.x * 0.5f, hy = size.y * 0.5f;

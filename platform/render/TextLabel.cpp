@@ -4,10 +4,10 @@ namespace plat {
 
 PLAT_DEFINE_TYPE(TextLabel,
                  t.field("text", &TextLabel::text)
-                     .field("size", &TextLabel::size)
+                     .within("size", &TextLabel::size, limits::kSize)
                      .field("color", &TextLabel::color)
                      .oneOf("alignment", &TextLabel::alignment, {"left", "center", "right"})
                      .field("bold", &TextLabel::bold)
-                     .field("order", &TextLabel::order))
+                     .within("order", &TextLabel::order, limits::kOrder))
 
 }  // namespace plat

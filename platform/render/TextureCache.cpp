@@ -6,15 +6,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/Limits.h"
 #include "platform/render/Images.h"
 
 namespace plat {
 
 namespace {
-constexpr float kStep = 1.25f;     // ratio between neighbouring raster sizes
-constexpr int kMaxSide = 2048;     // no raster grows past this many pixels on a side
-constexpr long kKeepFrames = 120;  // an unused raster is dropped after this many frames
-constexpr int kProbe = 256;        // the box an SVG is first rasterised into to learn its shape
+constexpr float kStep = 1.25f;                 // ratio between neighbouring raster sizes
+constexpr int kMaxSide = limits::kRasterSide;  // no raster grows past this on a side
+constexpr long kKeepFrames = 120;              // an unused raster is dropped after this many frames
+constexpr int kProbe = 256;  // the box an SVG is first rasterised into to learn its shape
 
 SDL_Texture* toTexture(SDL_Renderer* r, SDL_Surface* s) {
   if (!s) return nullptr;

@@ -4,8 +4,8 @@
 
 namespace plat {
 
-PLAT_DEFINE_TYPE(Camera, t.field("size", &Camera::size)
-                             .field("aspect", &Camera::aspect)
+PLAT_DEFINE_TYPE(Camera, t.within("size", &Camera::size, limits::kViewSize)
+                             .within("aspect", &Camera::aspect, limits::kViewSize)
                              .field("background", &Camera::background))
 
 namespace {

@@ -8,7 +8,8 @@
 
 namespace plat {
 
-PLAT_DEFINE_TYPE(Canvas, t.field("order", &Canvas::order).field("reference", &Canvas::reference))
+PLAT_DEFINE_TYPE(Canvas, t.within("order", &Canvas::order, limits::kOrder)
+                             .within("reference", &Canvas::reference, limits::kViewSize))
 
 void Canvas::awake() {
   world().service<Canvases>().all.push_back(this);

@@ -5,6 +5,7 @@
 
 #include "platform/anim/Tweens.h"
 #include "platform/core/World.h"
+#include "platform/input/Input.h"
 #include "platform/render/Sprite.h"
 #include "shell/SpriteButton.h"
 #include "stations/chassis/Drag.h"
@@ -44,6 +45,7 @@ float tolerance(float halfSize) {
 }  // namespace
 
 void ChassisAutoplay::play(AutoplayFinger& f) {
+  if (!f.isDown()) hold_ = Hold::None;  // lifted by the runner (a new scene, an advert)
   if (f.isDown() && !holdLives()) {
     f.up();
     hold_ = Hold::None;
@@ -54,10 +56,19 @@ void ChassisAutoplay::play(AutoplayFinger& f) {
 }
 
 bool ChassisAutoplay::holdLives() const {
+  // The game's state, not the finger's memory: another finger (a child's, a monkey's) may
+  // have lifted the pointer or let go of what this one held.
+  if (hold_ != Hold::None && !plat::input().pointerHeld()) return false;
   switch (hold_) {
     case Hold::None:
-    case Hold::Crane:  // let go by steerCrane itself
       return true;
+    case Hold::Crane: {  // the button still takes the press (steerCrane lets go on arrival)
+      plat::Object* b = plat::find(craneButton_);
+      auto* sb = b ? b->get<SpriteButton>() : nullptr;
+      // The press starts in the button's own step of the frame after the finger went down,
+      // which may come after this one.
+      return sb && (sb->isHandlingPress() || plat::time().frameCount - heldAt_ <= 2);
+    }
     case Hold::Arm: {
       plat::Object* arm = plat::find("dragArm");
       return arm && arm->get<Drag>();
@@ -98,6 +109,7 @@ void ChassisAutoplay::holdButton(AutoplayFinger& f, const char* name) {
     f.down(autoplay::touchPoint(*b));
     hold_ = Hold::Crane;
     craneButton_ = name;
+    heldAt_ = plat::time().frameCount;
   }
 }
 
@@ -121,14 +133,14 @@ bool ChassisAutoplay::craneArrived() const {
 
 bool ChassisAutoplay::steerCrane(AutoplayFinger& f) {
   const int n = TruckSide::partCounter;
-  if (n < 1 || n > 4) return false;
   if (hold_ == Hold::Crane) {
-    if (craneArrived()) {
+    if (n < 1 || n > 4 || craneArrived()) {
       f.up();  // lifted over the button: the release message stops the crane
       hold_ = Hold::None;
     }
     return true;
   }
+  if (n < 1 || n > 4) return false;
   plat::Object* drop = plat::find("btnDrop");
   auto* dropButton = drop ? drop->get<SpriteButton>() : nullptr;
   if (!dropButton || !dropButton->enabled()) return false;  // panel not armed (yet / any more)

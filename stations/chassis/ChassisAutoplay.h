@@ -36,6 +36,7 @@ class ChassisAutoplay : public ScenePlayer {
 
   Hold hold_ = Hold::None;
   std::string craneButton_;
+  long heldAt_ = 0;  // the frame the crane button was pressed
   std::string heldPart_;
   plat::Vec3 lastTrolley_, lastHook_;
   float seamDirection_ = 1;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -322,7 +323,7 @@ TEST(MobAdsStart, LogsThePackageNameWhenNotYetInitialised) {
     ads_test::Scene s;
     addService(s.world, {"u0"})->PackageName = c.package;
     s.frame();
-    EXPECT_EQ(s.world.log.lines(), std::vector<std::string>{c.line});
+    EXPECT_EQ(s.world.log.lines(), std::deque<std::string>{c.line});
   }
 }
 

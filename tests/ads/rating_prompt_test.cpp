@@ -216,4 +216,17 @@ TEST_F(RatingPromptTest, CustomEventsAddUp) {
   EXPECT_EQ(w.prefs.getInt("NrOfEvents"), 4);
 }
 
+// A stored counter at its largest value stays there rather than wrapping.
+TEST_F(RatingPromptTest, CountersStopAtTheirLargestValue) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  w.prefs.setInt("NrOfEvents", kMax);
+  RatingPrompt::Instance().CountCustomEvent();
+  EXPECT_EQ(w.prefs.getInt("NrOfEvents"), kMax);
+  w.prefs.setInt("NrOfSessions", kMax);
+  w.find("RatingPrompt")->destroy();
+  frame();
+  RatingPrompt::Instance();  // a new run's prompt counts the run
+  EXPECT_EQ(w.prefs.getInt("NrOfSessions"), kMax);
+}
+
 }  // namespace

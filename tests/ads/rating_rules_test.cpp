@@ -69,6 +69,42 @@ TEST(RatingSettingsFile, ShippedSettingsLoad) {
   EXPECT_FALSE(loadRatingSettings("/nonexistent/rating.json", err));
 }
 
+struct BadSettings {
+  const char* name;
+  const char* json;
+  const char* mustMention;
+};
+
+class RatingSettingsErrors : public ::testing::TestWithParam<BadSettings> {};
+
+TEST_P(RatingSettingsErrors, NameTheFieldAndKeepTheGameGoing) {
+  std::string err;
+  auto j = nlohmann::json::parse(GetParam().json);
+  EXPECT_FALSE(readRatingSettings(j, "rating.json", err));
+  EXPECT_NE(err.find(GetParam().mustMention), std::string::npos) << err;
+}
+
+#define RULES(first) \
+  R"({"canvasTemplate": "C", "popupTemplate": "P", "postpone": {}, "firstShow": )" first "}"
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RatingSettingsErrors,
+    ::testing::Values(
+        BadSettings{"RunsBeyondAnInt", RULES(R"({"runs": {"on": true, "min": 1e300}})"),
+                    "rating.json, \"firstShow\": runs.min: expected an integer"},
+        BadSettings{"RunsWrap", RULES(R"({"runs": {"on": true, "min": 4294967301}})"),
+                    "runs.min: out of range: 4294967301"},
+        BadSettings{"HoursBeyondAFloat", RULES(R"({"realTime": {"on": true, "hours": 1e39}})"),
+                    "realTime.hours: out of range"},
+        BadSettings{"NegativeMinutes", RULES(R"({"gameTime": {"on": true, "minutes": -5}})"),
+                    "gameTime.minutes: expected a number >= 0"},
+        BadSettings{"MinStarsWrap",
+                    R"({"canvasTemplate": "C", "popupTemplate": "P", "postpone": {},
+                        "firstShow": {}, "minStars": 4294967297})",
+                    "\"minStars\": out of range"},
+        BadSettings{"NotAnObject", "[1]", "rating.json: expected an object"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(LocalClock, StoredTextRoundTripsAndJunkIsAbsent) {
   long long now = localNow();
   EXPECT_EQ(parseLocalTime(std::to_string(now)), now);

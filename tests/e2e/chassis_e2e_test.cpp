@@ -64,4 +64,13 @@ TEST(ChassisStation, AutoplayFromTheTitleMenuPlaysTheStationThrough) {
   expectWholeStation(run);
 }
 
+// The demo shares the pointer with a real finger that lifts now and then: each time the demo
+// sees that what it held was let go and takes hold again, and still finishes the station.
+TEST(ChassisStation, AutoplayTakesHoldAgainWhenAnotherFingerLifts) {
+  auto run = runGame("chassis_interrupted.script", freshDataDir("chassis_interrupted"),
+                     "--autoplay --scene TruckSide");
+  ASSERT_EQ(run.exitCode, 0) << run.output.substr(0, 4000);
+  expectWholeStation(run);
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -41,7 +42,7 @@ TEST(Log, EchoSendsAllLinesOnlyWarningsOrNothingToStderr) {
       log.warn("broken");
     });
     EXPECT_EQ(shown, c.shown);
-    EXPECT_EQ(log.lines(), (std::vector<std::string>{"step", "broken"}));  // kept whatever
+    EXPECT_EQ(log.lines(), (std::deque<std::string>{"step", "broken"}));  // kept whatever
   }
 }
 
@@ -77,6 +78,30 @@ TEST_F(LogFile, RunFileStopsAtItsLimit) {
   log.write("after");
   EXPECT_LE(fs::file_size(file), plat::Log::kRunFileLimit + 100);
   EXPECT_EQ(log.lines().back(), "after");  // the log itself keeps everything
+}
+
+}  // namespace
+
+namespace {
+
+// Memory holds the last lines only; the file keeps every one, and the count of the others is
+// known (the dump shows it).
+TEST_F(LogFile, MemoryKeepsTheLastLinesAndTheFileKeepsAll) {
+  plat::Log log;
+  log.setEcho(false);
+  ASSERT_TRUE(log.setFile(file.string()));
+  const size_t n = plat::Log::kKeptLines + 123;
+  for (size_t i = 0; i < n; ++i) log.write("line " + std::to_string(i));
+  EXPECT_EQ(log.lines().size(), plat::Log::kKeptLines);
+  EXPECT_EQ(log.dropped(), 123u);
+  EXPECT_EQ(log.lines().front(), "line 123");
+  EXPECT_EQ(log.lines().back(), "line " + std::to_string(n - 1));
+  EXPECT_TRUE(log.contains("line 123"));
+  EXPECT_FALSE(log.contains("line 122"));
+  std::istringstream text(fileText(file));
+  size_t lines = 0;
+  for (std::string l; std::getline(text, l);) ++lines;
+  EXPECT_EQ(lines, n);
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
+#include <limits>
 
 #include "platform/core/Log.h"
 #include "platform/core/Prefs.h"
@@ -60,6 +64,96 @@ TEST_F(PrefsTest, CorruptFileIsMovedAsideAndTheGameStartsEmpty) {
   EXPECT_EQ(log.lines().size(), 3u);
 }
 
+struct StoredValue {
+  const char* name;
+  const char* file;  // prefs.json holding "Bad" and {"Good": {"int": 1}}
+  bool badKept;
+};
+
+class PrefsValues : public PrefsTest, public ::testing::WithParamInterface<StoredValue> {};
+
+// A value the game cannot hold drops its own key only; the rest of the file is kept.
+TEST_P(PrefsValues, ValuesBeyondTheirTypeDropTheirKeyOnly) {
+  fs::create_directories(dir);
+  std::ofstream(dir / "prefs.json")
+      << "{\"Bad\": " << GetParam().file << ", \"Good\": {\"int\": 1}}";
+  plat::Prefs p;
+  p.open(dir.string(), &log);
+  EXPECT_EQ(p.hasKey("Bad"), GetParam().badKept);
+  EXPECT_EQ(p.getInt("Good"), 1);
+  EXPECT_EQ(log.lines().size(), GetParam().badKept ? 0u : 1u);
+  if (!GetParam().badKept) {
+    EXPECT_EQ(log.lines()[0], "stored preference \"Bad\" out of range, dropped");
+  }
+  // What was read is written back readable: the next start reads the same, silently.
+  p.setInt("Good", 2);
+  plat::Log again;
+  again.setEcho(false);
+  plat::Prefs q;
+  q.open(dir.string(), &again);
+  EXPECT_EQ(q.getInt("Good"), 2);
+  EXPECT_EQ(q.hasKey("Bad"), GetParam().badKept);
+  EXPECT_TRUE(again.lines().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PrefsValues,
+    ::testing::Values(StoredValue{"FloatBeyondFloatRange", R"({"float": 1e39})", false},
+                      StoredValue{"FloatBelowFloatRange", R"({"float": -1e39})", false},
+                      StoredValue{"LargestFloat", R"({"float": 3.4028234e38})", true},
+                      StoredValue{"IntAbove32Bits", R"({"int": 2147483648})", false},
+                      StoredValue{"IntBelow32Bits", R"({"int": -2147483649})", false},
+                      StoredValue{"IntWrapsToFive", R"({"int": 4294967301})", false},
+                      StoredValue{"LargestInt", R"({"int": 2147483647})", true},
+                      StoredValue{"SmallestInt", R"({"int": -2147483648})", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PrefsTest, TheWriterNeverStoresWhatTheReaderDrops) {
+  {
+    plat::Prefs p;
+    p.open(dir.string(), &log);
+    p.setFloat("Speed", 0.5f);
+    for (float f : {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+                    std::numeric_limits<float>::quiet_NaN()})
+      p.setFloat("Speed", f);
+    EXPECT_FLOAT_EQ(p.getFloat("Speed"), 0.5f);
+    p.setString("Name", std::string("caf\xC3", 4));  // not UTF-8
+  }
+  EXPECT_EQ(log.lines().size(), 3u);
+  plat::Prefs p;
+  p.open(dir.string(), &log);
+  EXPECT_FLOAT_EQ(p.getFloat("Speed"), 0.5f);
+  EXPECT_TRUE(p.hasKey("Name"));
+  EXPECT_EQ(log.lines().size(), 3u);  // read back without a word
+}
+
+// A "prefs.json" that is there but cannot be opened as a file is never written over.
+TEST_F(PrefsTest, AFileThatCannotBeOpenedIsLeftAloneAndTheGameRunsOnDefaults) {
+  for (const char* kind : {"folder", "fifo"}) {
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    fs::path file = dir / "prefs.json";
+    if (std::string(kind) == "folder") {
+      fs::create_directories(file / "inside");
+    } else {
+      ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);  // opening it for reading must not wait
+    }
+    log.clear();
+    plat::Prefs p;
+    p.open(dir.string(), &log);
+    EXPECT_EQ(p.path(), "") << kind;
+    p.setInt("Privacy", 1);
+    EXPECT_EQ(p.getInt("Privacy"), 1) << kind;  // held in memory
+    ASSERT_EQ(log.lines().size(), 1u) << kind;
+    EXPECT_NE(log.lines()[0].find("stored preferences cannot be opened"), std::string::npos);
+    EXPECT_EQ(fs::is_directory(file), std::string(kind) == "folder");
+    EXPECT_EQ(fs::is_fifo(file), std::string(kind) == "fifo");
+    int entries = 0;
+    for ([[maybe_unused]] auto& e : fs::directory_iterator(dir)) ++entries;
+    EXPECT_EQ(entries, 1) << kind;  // nothing moved aside, no temporary left
+  }
+}
+
 // A writer killed at any moment leaves the old or the new content, never a broken file.
 TEST_F(PrefsTest, KilledWriterNeverLeavesABrokenFile) {
   {
@@ -67,21 +161,27 @@ TEST_F(PrefsTest, KilledWriterNeverLeavesABrokenFile) {
     p.open(dir.string(), &log);
     p.setInt("NrOfSessions", 0);
   }
-  for (int round = 0; round < 20; ++round) {
+  // tools/kill_test.sh runs more rounds through TRUKKO_KILL_ROUNDS.
+  const char* rounds = std::getenv("TRUKKO_KILL_ROUNDS");
+  const int n = rounds ? std::atoi(rounds) : 200;
+  int survived = 0;
+  for (int round = 0; round < n; ++round) {
     pid_t child = fork();
     if (child == 0) {
       plat::Prefs p;
       p.open(dir.string(), nullptr);
       for (int i = 0;; ++i) p.setString("filler" + std::to_string(i % 50), std::string(200, 'x'));
     }
-    usleep(2000 + round * 300);
+    usleep(1000 + (round % 20) * 300);
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
     plat::Prefs p;
     p.open(dir.string(), &log);
     EXPECT_TRUE(p.hasKey("NrOfSessions")) << "round " << round;
+    survived += p.hasKey("NrOfSessions") && log.lines().empty();
   }
   EXPECT_TRUE(log.lines().empty());
+  std::cout << "kills survived: " << survived << " of " << n << "\n";
 }
 
 }  // namespace

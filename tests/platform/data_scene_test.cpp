@@ -96,7 +96,80 @@ INSTANTIATE_TEST_SUITE_P(
         BadScene{
             "UnknownMaskInteraction",
             R"({"objects": [{"name": "a", "components": [{"type": "Sprite", "maskInteraction": 3}]}]})",
-            "field \"Sprite.maskInteraction\": unknown value 3; expected 0, 1 or 2"}),
+            "field \"Sprite.maskInteraction\": unknown value 3; expected 0, 1 or 2"},
+        BadScene{"NameIsANumber", R"({"objects": [{"name": 5}]})",
+                 "object \"?\", field \"name\": missing or not a text"},
+        BadScene{"ChildNameIsANumber",
+                 R"({"objects": [{"name": "p", "children": [{"name": 5, "tag": 1}]}]})",
+                 "object \"p/?\", field \"name\""},
+        BadScene{"NameWithSlash", R"({"objects": [{"name": "a/b"}]})",
+                 "object \"a/b\", field \"name\": expected a text without"},
+        BadScene{"EmptyName", R"({"objects": [{"name": ""}]})",
+                 "field \"name\": expected a text without"},
+        BadScene{"SiblingsShareAName",
+                 R"({"objects": [{"name": "p", "children": [{"name": "a"}, {"name": "a"}]}]})",
+                 "object \"p/a\", field \"name\": another object beside it has this name"},
+        BadScene{"RootsShareAName", R"({"objects": [{"name": "a"}, {"name": "a"}]})",
+                 "object \"a\", field \"name\": another object"},
+        BadScene{"FloatBeyondFloatRange", R"({"objects": [{"name": "a", "position": [1e39, 0]}]})",
+                 "object \"a\", field \"position\": out of range: 1e+39"},
+        BadScene{"PositionFarAway", R"({"objects": [{"name": "a", "position": [0, 20000]}]})",
+                 "field \"position\": out of range: 20000; expected -10000 to 10000"},
+        BadScene{"ScaleHuge", R"({"objects": [{"name": "a", "scale": [1000, 1]}]})",
+                 "field \"scale\": out of range"},
+        BadScene{
+            "FieldFloatBeyondFloatRange",
+            R"({"objects": [{"name": "a", "components": [{"type": "Particles", "speed": 1e39}]}]})",
+            "field \"Particles.speed\": out of range: 1e+39"},
+        BadScene{
+            "IntegerWraps",
+            R"({"objects": [{"name": "a", "components": [{"type": "Sprite", "order": 4294967301}]}]})",
+            "field \"Sprite.order\": out of range: 4294967301"},
+        BadScene{
+            "IntegerBelow32Bits",
+            R"({"objects": [{"name": "a", "components": [{"type": "Recorder", "count": -2147483649}]}]})",
+            "field \"Recorder.count\": out of range"},
+        BadScene{
+            "OrderOutOfRange",
+            R"({"objects": [{"name": "a", "components": [{"type": "Sprite", "order": 40000}]}]})",
+            "field \"Sprite.order\": out of range: 40000; expected -32768 to 32767"},
+        BadScene{
+            "ColourNotHex",
+            R"({"objects": [{"name": "a", "components": [{"type": "Sprite", "color": "#1g2h3i"}]}]})",
+            "field \"Sprite.color\": expected \"#rrggbb\""},
+        BadScene{
+            "ColourChannelAboveOne",
+            R"({"objects": [{"name": "a", "components": [{"type": "Sprite", "color": [2, 0, 0]}]}]})",
+            "field \"Sprite.color\": out of range"},
+        BadScene{
+            "SpriteHuge",
+            R"({"objects": [{"name": "a", "components": [{"type": "Sprite", "size": [1, 1e6]}]}]})",
+            "field \"Sprite.size\": out of range: 1000000; expected 0 to 10000"},
+        BadScene{
+            "SpriteNegative",
+            R"({"objects": [{"name": "a", "components": [{"type": "Sprite", "size": [-1, 1]}]}]})",
+            "field \"Sprite.size\": out of range: -1"},
+        BadScene{
+            "VolumeNegative",
+            R"({"objects": [{"name": "a", "components": [{"type": "AudioSource", "volume": -0.5}]}]})",
+            "field \"AudioSource.volume\": out of range: -0.5; expected 0 to 1"},
+        BadScene{
+            "VolumeAboveOne",
+            R"({"objects": [{"name": "a", "components": [{"type": "AudioSource", "volume": 3}]}]})",
+            "field \"AudioSource.volume\": out of range"},
+        BadScene{
+            "ParticleCountHuge",
+            R"({"objects": [{"name": "a", "components": [{"type": "Particles", "maxParticles": 100000000}]}]})",
+            "field \"Particles.maxParticles\": out of range"},
+        BadScene{
+            "TextSizeNegative",
+            R"({"objects": [{"name": "a", "components": [{"type": "TextLabel", "size": -1}]}]})",
+            "field \"TextLabel.size\": out of range"},
+        BadScene{"CameraSizeZero",
+                 R"({"objects": [{"name": "a", "components": [{"type": "Camera", "size": 0}]}]})",
+                 "field \"Camera.size\": out of range"},
+        BadScene{"TemplateNameIsANumber", R"({"objects": [{"template": 3}]})",
+                 "field \"template\": expected a template name"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class SceneFiles : public ::testing::Test {
@@ -195,6 +268,80 @@ TEST_F(SceneFiles, TemplateFieldsMergeComponentByComponent) {
   EXPECT_EQ(kid->get<Recorder>()->label, "kid2");
   EXPECT_EQ(kid->get<Recorder>()->count, 7);
   EXPECT_EQ(p->child(1)->name, "extra");
+}
+
+}  // namespace
+
+namespace {
+
+// A chain of `levels` objects, each the only child of the one before.
+std::string nested(int levels) {
+  std::string s;
+  for (int i = 0; i < levels; ++i) s += R"({"name": "n", "children": [)";
+  s += R"({"name": "leaf"})";
+  for (int i = 0; i < levels; ++i) s += "]}";
+  return R"({"objects": [)" + s + "]}";
+}
+
+struct BadFile {
+  const char* name;
+  std::string scene;
+  std::string template_;  // templates/T.json when not empty
+  const char* mustMention;
+};
+
+class SceneFileErrors : public SceneFiles, public ::testing::WithParamInterface<BadFile> {};
+
+TEST_P(SceneFileErrors, AreLoadErrorsNamingWhere) {
+  write("scenes/S.json", GetParam().scene);
+  if (!GetParam().template_.empty()) write("templates/T.json", GetParam().template_);
+  std::vector<std::unique_ptr<plat::Object>> made;
+  std::string err = plat::buildFromFile(w, (dir / "scenes/S.json").string(), made);
+  EXPECT_NE(err.find("S.json"), std::string::npos) << err;
+  EXPECT_NE(err.find(GetParam().mustMention), std::string::npos) << err;
+  EXPECT_TRUE(made.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SceneFileErrors,
+    ::testing::Values(
+        BadFile{"TemplateObjectIsAList", R"({"objects": [{"template": "T", "name": "a"}]})",
+                R"({"object": [1, 2]})", "object \"a\", field \"template\": no usable template"},
+        BadFile{"TemplateObjectIsANumber", R"({"objects": [{"template": "T"}]})",
+                R"({"object": 7})", "field \"template\": no usable template \"T\""},
+        BadFile{"TemplateNotJson", R"({"objects": [{"template": "T"}]})", "{\n  \"object\": ,",
+                "T.json: not valid JSON at line 2, column 13"},
+        BadFile{"TemplateOfItself", R"({"objects": [{"template": "T"}]})",
+                R"({"object": {"name": "t", "children": [{"template": "T"}]}})",
+                "nested deeper than 64 levels"},
+        BadFile{"BrokenJson", "{\"objects\": [\n  {\"name\": \"a\",,}\n]}", "",
+                "S.json: not valid JSON at line 2, column 16"},
+        BadFile{"CutShort", "{\"objects\": [", "", "not valid JSON at line 1, column 14"},
+        BadFile{"NumberBeyondDouble",
+                "{\"objects\": [\n{\"name\": \"a\", \"position\": [1e999, 0]}]}", "",
+                "not valid JSON at line 2, column 32"},
+        BadFile{"ChildrenTooDeep", nested(65), "", "field \"children\": nested deeper than 64"},
+        BadFile{"ChildrenFarTooDeep", nested(50000), "", "nested deeper than 256 levels"},
+        BadFile{"ListsFarTooDeep",
+                R"({"objects": [{"name": "a", "tag": )" + std::string(100000, '[') +
+                    std::string(100000, ']') + "}]}",
+                "", "nested deeper than 256 levels"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SceneFiles, SixtyFourLevelsOfChildrenLoad) {
+  write("scenes/S.json", nested(64));
+  std::vector<std::unique_ptr<plat::Object>> made;
+  EXPECT_EQ(plat::buildFromFile(w, (dir / "scenes/S.json").string(), made), "");
+  EXPECT_EQ(made.size(), 65u);
+}
+
+// Objects with the same name may live under different parents.
+TEST_F(SceneFiles, CousinsMayShareANameButNotSiblings) {
+  write(
+      "scenes/S.json",
+      R"({"objects": [{"name": "p", "children": [{"name": "a"}]}, {"name": "q", "children": [{"name": "a"}]}]})");
+  std::vector<std::unique_ptr<plat::Object>> made;
+  EXPECT_EQ(plat::buildFromFile(w, (dir / "scenes/S.json").string(), made), "");
 }
 
 }  // namespace

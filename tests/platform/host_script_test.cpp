@@ -75,6 +75,52 @@ INSTANTIATE_TEST_SUITE_P(Lines, ScriptReject,
                                            "key home", "focus", "focus away", "expect-log",
                                            "up now", "dump"));
 
+struct OutOfRange {
+  const char* name;
+  std::string line;
+  std::string error;
+};
+
+class ScriptNumbers : public ::testing::TestWithParam<OutOfRange> {};
+
+// Every number has a range and a strict form; a line outside them stops the script at its
+// number rather than running 0 frames, one step or for ever.
+TEST_P(ScriptNumbers, OutsideTheirRangeOrFormStopTheScriptAtTheLine) {
+  plat::World w;
+  w.log.setEcho(false);
+  w.create("Main Camera")->add<plat::Camera>();
+  int frames = 0;
+  plat::ScriptRunner runner(
+      w, [&] { ++frames, plat::runFrame(w, 1.0f / 60, 1.0f / 60); }, nullptr);
+  std::istringstream in("frames 1\n" + GetParam().line + "\n");
+  std::string error;
+  EXPECT_EQ(runner.run(in, error), 1);
+  EXPECT_EQ(error, "line 2: " + GetParam().error);
+  EXPECT_EQ(frames, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScriptNumbers,
+    ::testing::Values(
+        OutOfRange{"FramesFarTooMany", "frames 1e300",
+                   "frames needs a whole number from 0 to 10000000"},
+        OutOfRange{"FramesBeyondALong", "frames 9223372036854775808",
+                   "frames needs a whole number from 0 to 10000000"},
+        OutOfRange{"WaitForEver", "wait 1e300", "wait needs seconds from 0 to 3600"},
+        OutOfRange{"WaitInHex", "wait 0x10", "wait needs seconds from 0 to 3600"},
+        OutOfRange{"WaitInfinite", "wait inf", "wait needs seconds from 0 to 3600"},
+        OutOfRange{"WaitNegative", "wait -1", "wait needs seconds from 0 to 3600"},
+        OutOfRange{"DragInOneStep", "drag 0,0 1,1 1e300", "drag needs seconds from 0 to 3600"},
+        OutOfRange{"TapWithJunkAfterANul", std::string("tap 1,2\0junk", 12),
+                   std::string("not a point: 1,2\0junk", 21) +
+                       " (expected X,Y or @NAME or @NAME+DX,DY, each number from -100000 to "
+                       "100000)"},
+        OutOfRange{"TapBeyondAFloat", "tap 1e39,0",
+                   "not a point: 1e39,0 (expected X,Y or @NAME or @NAME+DX,DY, each number from "
+                   "-100000 to 100000)"},
+        OutOfRange{"OffsetBeyondAFloat", "tap @a+0,1e39", "no active object \"a+0,1e39\""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 class ScriptRun : public ::testing::Test {
  protected:
   ScriptRun()
@@ -156,6 +202,7 @@ TEST_F(ScriptRun, DumpShowsObjectsCameraAndLog) {
   EXPECT_EQ(j["objects"][1]["position"], nlohmann::json({3.0, -2.0, 0.0}));
   EXPECT_EQ(j["camera"]["size"], 5.0);
   EXPECT_EQ(j["log"].back(), "a line");
+  EXPECT_EQ(j["logDropped"], 0);
   EXPECT_TRUE(j.contains("state"));
   EXPECT_TRUE(j.contains("prefs"));
 }
@@ -172,8 +219,13 @@ TEST_F(ScriptRun, DumpShowsEveryMaterialWithItsOffset) {
 
 TEST(Options, WrongFlagsAreRejected) {
   std::string err;
-  for (auto args : std::vector<std::vector<std::string>>{
-           {"--bogus"}, {"--frames"}, {"--frames", "-1"}, {"--fps", "0"}, {"--ad-fill", "1.5"}}) {
+  for (auto args : std::vector<std::vector<std::string>>{{"--bogus"},
+                                                         {"--frames"},
+                                                         {"--frames", "-1"},
+                                                         {"--fps", "0"},
+                                                         {"--ad-fill", "1.5"},
+                                                         {"--monkey", "-1"},
+                                                         {"--monkey", "1e3"}}) {
     EXPECT_FALSE(plat::parseOptions(args, err)) << args[0];
   }
   auto o =
