@@ -67,6 +67,6 @@ case "$mode" in
     ;;
   --test)
     command -v chromium >/dev/null || skip "no chromium"
-    python3 tools/web/browser_test.py "$out"
+    /usr/bin/python3 tools/web/browser_test.py "$out"
     ;;
 esac

@@ -1,5 +1,6 @@
 #include "platform/host/RunLoop.h"
 
+#include <string>
 #include <utility>
 
 #include "platform/core/World.h"
@@ -17,11 +18,17 @@ namespace {
 struct BrowserRun {
   World* world = nullptr;
   std::function<void()> step;
+  std::string scene;  // the scene last told to the page
 };
 BrowserRun g_run;  // the page's one game; it outlives main
 
 void browserFrame() {
   g_run.step();
+  // The page's console hears of every scene that starts ("trukko: scene NAME").
+  if (g_run.world->sceneName() != g_run.scene) {
+    g_run.scene = g_run.world->sceneName();
+    EM_ASM({ console.log('trukko: scene ' + UTF8ToString($0)); }, g_run.scene.c_str());
+  }
   if (!g_run.world->quitRequested()) return;
   emscripten_cancel_main_loop();
   g_run.world->quit();

@@ -1,7 +1,8 @@
 """A headless Chromium driven through the DevTools protocol (one page, one WebSocket).
 
-Chrome(url_dir) starts the browser with its own profile; page() opens a page and returns a
-Page whose console lines (with the time they arrived) are kept in `console`.
+Chrome(width, height) starts the browser with its own profile; page() returns its page, whose
+console lines (with the time they arrived) are kept in `console` and the URLs it requested
+in `requests`.
 """
 
 import base64
@@ -22,7 +23,8 @@ class Page:
         self.ws = websocket.create_connection(ws_url, timeout=60, suppress_origin=True)
         self.next_id = 0
         self.replies = {}
-        self.console = []  # (seconds since the page was opened, text)
+        self.console = []  # (seconds since the page was opened, text), exceptions too
+        self.requests = []  # the URL of every request the page made
         self.opened = time.monotonic()
         self.lock = threading.Condition()
         self.reader = threading.Thread(target=self._read, daemon=True)
@@ -38,9 +40,11 @@ class Page:
                 if "id" in msg:
                     self.replies[msg["id"]] = msg
                 elif msg.get("method") == "Runtime.exceptionThrown":
-                    self.console.append((time.monotonic() - self.opened, "EXCEPTION " + json.dumps(msg["params"])[:3000]))
-                elif msg.get("method") == "Log.entryAdded":
-                    self.console.append((time.monotonic() - self.opened, "LOG " + json.dumps(msg["params"])[:3000]))
+                    details = msg["params"]["exceptionDetails"]
+                    text = details.get("exception", {}).get("description", details.get("text"))
+                    self.console.append((time.monotonic() - self.opened, "exception: " + text))
+                elif msg.get("method") == "Network.requestWillBeSent":
+                    self.requests.append(msg["params"]["request"]["url"])
                 elif msg.get("method") == "Runtime.consoleAPICalled":
                     args = msg["params"]["args"]
                     text = " ".join(str(a.get("value", a.get("description", ""))) for a in args)
@@ -87,6 +91,12 @@ class Page:
         with open(path, "wb") as f:
             f.write(base64.b64decode(data))
 
+    def key(self, name, code):
+        """Presses and releases a key (e.g. "Escape", 27)."""
+        for kind in ("rawKeyDown", "keyUp"):
+            self.call("Input.dispatchKeyEvent", type=kind, key=name, code=name,
+                      windowsVirtualKeyCode=code, nativeVirtualKeyCode=code)
+
     def touch(self, kind, x=None, y=None):
         """One touch event: kind is touchStart, touchMove or touchEnd (CSS pixels)."""
         points = [] if kind == "touchEnd" else [{"x": x, "y": y, "id": 1}]
@@ -117,6 +127,7 @@ class Chrome:
         page = Page(target["webSocketDebuggerUrl"])
         page.call("Runtime.enable")
         page.call("Page.enable")
+        page.call("Network.enable")
         return page
 
     def close(self):
