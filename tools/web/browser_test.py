@@ -5,9 +5,10 @@
 Serves BUILD_DIR on 127.0.0.1, opens it, checks the grown-ups' notice and confirms it with a
 touch on Start, starts the chassis station with Play, holds the crane's buttons until the
 first part drops "in the bound", checks that the picture is the game and not an empty canvas,
-goes home with Escape, then reloads and checks that the notice stays answered and that the
-page asked for nothing but its own files. Prints the timings it measured.
-Exits 1 on the first failed check.
+goes home with Escape, then reloads, checks that the notice stays answered, starts the station
+again with a mouse click, and checks that the page asked for nothing but its own files.
+Screenshots and the page's console go to build-web-test/. Prints what it measured; exits 1
+on the first failed check.
 """
 
 import os
@@ -84,6 +85,7 @@ def read_png(path):
 class Game:
     def __init__(self, page):
         self.page = page
+        self.since = 0  # console lines before this one are from an earlier load
 
     def canvas(self):
         return self.page.evaluate(
@@ -116,7 +118,7 @@ class Game:
         return w, h, [row[left:left + w] for row in rows[top:top + h]]
 
     def wait_log(self, text, timeout):
-        at = self.page.wait_console(text, timeout)
+        at = self.page.wait_console(text, timeout, self.since)
         if at is None:
             fail('no console line "%s" within %d s; the last lines:\n  %s'
                  % (text, timeout, "\n  ".join(self.page.lines()[-15:])))
@@ -149,6 +151,7 @@ def main():
     chrome = Chrome(1200, 800)
     shots = os.path.join(folder, "..", "build-web-test")
     os.makedirs(shots, exist_ok=True)
+    page = None
     try:
         time.sleep(0.5)
         page = chrome.page()
@@ -185,15 +188,17 @@ def main():
         if colours(shot) < 100:
             fail("the station's picture has only %d colours" % colours(shot))
         # Escape is the back key: from a station it goes home to the title menu.
+        game.since = len(page.console)
         page.key("Escape", 27)
         game.wait_log("trukko: scene Main", 5)
-        page.console.clear()
+        game.since = len(page.console)
         page.call("Page.reload")
         game.wait_log("trukko: scene Main", 60)
         time.sleep(1)
         if notice_up(game.shot(os.path.join(shots, "reloaded.png"))):
             fail("the grown-ups' notice came back after a reload")
-        game.tap(PLAY)
+        # This time Play with the mouse.
+        page.click(*game.at(PLAY))
         game.wait_log("trukko: scene TruckSide", 10)
         outside = [u for u in page.requests
                     if not u.startswith(("http://127.0.0.1:%d/" % port, "data:", "blob:"))]
@@ -203,6 +208,9 @@ def main():
               "the title, %.0f in the chassis station; sound %s, then %s after the first touch)"
               % (title_at, title_fps, station_fps, audio_before, audio_after))
     finally:
+        if page:
+            with open(os.path.join(shots, "console.log"), "w") as f:
+                f.write("".join("%7.2f %s\n" % line for line in page.console))
         chrome.close()
         server.terminate()
         server.wait()

@@ -69,12 +69,13 @@ class Page:
         result = self.call("Runtime.evaluate", expression=expression, returnByValue=True)
         return result.get("result", {}).get("value")
 
-    def wait_console(self, text, timeout):
-        """Waits for a console line equal to `text`; returns its time or None."""
+    def wait_console(self, text, timeout, since=0):
+        """Waits for a console line equal to `text` (from line `since` on); returns its time
+        or None."""
         deadline = time.monotonic() + timeout
         with self.lock:
             while True:
-                for at, line in self.console:
+                for at, line in self.console[since:]:
                     if line == text:
                         return at
                 left = deadline - time.monotonic()
@@ -96,6 +97,13 @@ class Page:
         for kind in ("rawKeyDown", "keyUp"):
             self.call("Input.dispatchKeyEvent", type=kind, key=name, code=name,
                       windowsVirtualKeyCode=code, nativeVirtualKeyCode=code)
+
+    def click(self, x, y):
+        """A left click with the mouse (CSS pixels)."""
+        self.call("Input.dispatchMouseEvent", type="mouseMoved", x=x, y=y)
+        for kind in ("mousePressed", "mouseReleased"):
+            self.call("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left",
+                      clickCount=1)
 
     def touch(self, kind, x=None, y=None):
         """One touch event: kind is touchStart, touchMove or touchEnd (CSS pixels)."""
