@@ -35,7 +35,11 @@ if [ "$mode" = --test ] && [ -n "${WEB_ONLY_CACHED:-}" ] &&
   skip "the WebAssembly libraries are not built yet (bash tools/web.sh builds them once)"
 fi
 start=$SECONDS
-prefix=$(bash tools/web/libs.sh | tail -1)
+prefix=$(bash tools/web/libs.sh | tail -1) || {
+  status=$?
+  [ "$mode" = --test ] && [ $status -eq 3 ] && skip "the source packages cannot be fetched"
+  exit $status
+}
 
 build=build-web-cmake
 out=build-web
@@ -66,6 +70,11 @@ case "$mode" in
     exec python3 -m http.server --bind 127.0.0.1 --directory "$out" "$port"
     ;;
   --test)
+    limit=$((8 * 1024 * 1024))
+    if [ $packed -gt $limit ]; then
+      echo "web: FAILED: the download is $packed bytes gzipped, more than $limit"
+      exit 1
+    fi
     command -v chromium >/dev/null || skip "no chromium"
     /usr/bin/python3 tools/web/browser_test.py "$out"
     ;;
