@@ -65,7 +65,8 @@ std::string FieldCodec<TweenArgs>::read(TweenArgs& v, const nlohmann::json& j, L
       case Kind::Target: {
         if (!value.is_string()) return what + "expected an object name or path";
         std::string ref = value.get<std::string>();
-        ctx.later([&v, name, ref, &ctx]() -> std::string {
+        // Init-captures: the browser's compiler cannot capture a structured binding.
+        ctx.later([&v, name = std::string(name), ref, &ctx]() -> std::string {
           Object* o = ctx.resolve(ref);
           if (!o) return "no object \"" + ref + "\"";
           v.set(name, o);
@@ -82,7 +83,7 @@ nlohmann::json FieldCodec<TweenArgs>::write(const TweenArgs& v) {
   nlohmann::json out = nlohmann::json::object();
   for (auto& [name, arg] : v.items())
     std::visit(
-        [&](auto& x) {
+        [&out, &name = name](auto& x) {  // (an init-capture, see read)
           using T = std::decay_t<decltype(x)>;
           if constexpr (std::is_same_v<T, Vec3>)
             out[name] = writeVec3(x);

@@ -171,7 +171,8 @@ void Prefs::changed() {
 
 nlohmann::json Prefs::toJson() const {
   nlohmann::json j = nlohmann::json::object();
-  for (auto& [k, v] : values_) std::visit([&](auto& x) { j[k] = x; }, v);
+  // An init-capture: the browser's compiler cannot capture a structured binding.
+  for (auto& [k, v] : values_) std::visit([&j, &key = k](auto& x) { j[key] = x; }, v);
   return j;
 }
 
@@ -200,6 +201,7 @@ bool Prefs::save() {
     if (log_) log_->warn("stored preferences not saved: write failed");
     return false;
   }
+  if (onSaved) onSaved();
   return true;
 }
 

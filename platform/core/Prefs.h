@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -35,6 +36,9 @@ class Prefs {
   void deleteKey(const std::string& key);
   // Writes the file now (also done after every change).
   bool save();
+  // Called after every successful write of the file (the browser build then copies the data
+  // folder into the browser's lasting storage).
+  std::function<void()> onSaved;
 
   // The file written, or "" when the store lives in memory.
   const std::string& path() const { return path_; }

@@ -8,6 +8,7 @@
 #include "platform/host/Host.h"
 #include "platform/host/Loop.h"
 #include "platform/host/Options.h"
+#include "platform/host/RunLoop.h"
 #include "platform/host/Script.h"
 #include "platform/system/Paths.h"
 #include "platform/view/Screen.h"
@@ -75,7 +76,7 @@ int runApp(World& world, Host& host, const Options& o) {
     code = runner.run(*in, error);
     if (code != 0) std::cerr << "script " << o.script << ": " << error << "\n";
   } else {
-    while (!world.quitRequested()) step();
+    runUntilQuit(world, step);
   }
   world.quit();
   return code;

@@ -139,6 +139,32 @@ struct SdlHost::Impl {
     return {x * static_cast<float>(screen.width), y * static_cast<float>(screen.height)};
   }
 
+  // A finger is a touch; the first finger down (until it lifts) is also the primary pointer.
+  bool primaryDown = false;
+  SDL_FingerID primary = 0;
+  void finger(World& world, const SDL_TouchFingerEvent& f) {
+    Input& input = world.service<Input>();
+    int id = static_cast<int>(f.fingerId);
+    Vec2 at = fingerToPixels(world, f.x, f.y);
+    bool isPrimary = primaryDown && f.fingerId == primary;
+    if (f.type == SDL_FINGERDOWN) {
+      input.touchBegan(id, at);
+      if (primaryDown) return;
+      primaryDown = true;
+      primary = f.fingerId;
+      input.pointerDown(at);
+    } else if (f.type == SDL_FINGERMOTION) {
+      input.touchMoved(id, at);
+      if (isPrimary) input.pointerMove(at);
+    } else {
+      input.touchEnded(id);
+      if (!isPrimary) return;
+      primaryDown = false;
+      input.pointerMove(at);
+      input.pointerUp();
+    }
+  }
+
   void key(World& world, const SDL_KeyboardEvent& k) {
     if (k.repeat) return;
     switch (k.keysym.sym) {
@@ -233,26 +259,23 @@ void SdlHost::pollEvents(World& world) {
         // The textures are gone with the device: start the caches afresh.
         d.renderer = std::make_unique<Renderer>(d.sdl);
         break;
+      // The mouse that SDL makes up from a touch is left out: the fingers drive the pointer.
       case SDL_MOUSEBUTTONDOWN:
-        if (e.button.button == SDL_BUTTON_LEFT)
+        if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
           input.pointerDown(d.toPixels(e.button.x, e.button.y));
         break;
       case SDL_MOUSEMOTION:
-        input.pointerMove(d.toPixels(e.motion.x, e.motion.y));
+        if (e.motion.which != SDL_TOUCH_MOUSEID)
+          input.pointerMove(d.toPixels(e.motion.x, e.motion.y));
         break;
       case SDL_MOUSEBUTTONUP:
-        if (e.button.button == SDL_BUTTON_LEFT) input.pointerUp();
+        if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+          input.pointerUp();
         break;
       case SDL_FINGERDOWN:
-        input.touchBegan(static_cast<int>(e.tfinger.fingerId),
-                         d.fingerToPixels(world, e.tfinger.x, e.tfinger.y));
-        break;
       case SDL_FINGERMOTION:
-        input.touchMoved(static_cast<int>(e.tfinger.fingerId),
-                         d.fingerToPixels(world, e.tfinger.x, e.tfinger.y));
-        break;
       case SDL_FINGERUP:
-        input.touchEnded(static_cast<int>(e.tfinger.fingerId));
+        d.finger(world, e.tfinger);
         break;
       case SDL_KEYDOWN:
         d.key(world, e.key);
@@ -271,7 +294,12 @@ void SdlHost::nextFrameTime(float& dt, float& realDt) {
   double freq = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint64 now = SDL_GetPerformanceCounter();
   double seconds = static_cast<double>(now - d.last) / freq;
-  if (!d.vsync && seconds < kFallbackFrame) {
+  // In the browser the page's animation frames pace the loop, and a delay would only spin.
+  bool paced = d.vsync;
+#ifdef __EMSCRIPTEN__
+  paced = true;
+#endif
+  if (!paced && seconds < kFallbackFrame) {
     SDL_Delay(static_cast<Uint32>((kFallbackFrame - seconds) * 1000));
     now = SDL_GetPerformanceCounter();
     seconds = static_cast<double>(now - d.last) / freq;

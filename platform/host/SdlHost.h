@@ -10,10 +10,12 @@ struct Options;
 
 // The real host: an SDL window titled "Trukko" (resizable, 3:2, high-DPI aware; F11 toggles
 // full screen), a vsync renderer and real frame times (at most 0.1 s a frame). The Screen
-// follows the drawable's real size on every size change, so the picture always fits. Mouse and touch
-// events feed the input model in drawable pixels; Escape and the Android back key are the
+// follows the drawable's real size on every size change, so the picture always fits. Mouse and
+// touch events feed the input model in drawable pixels (the first finger down is the primary
+// pointer; SDL's mouse made up from touches is ignored); Escape and the Android back key are the
 // back key; closing the window quits; losing the focus or minimising the window pauses the
-// game (Focus.h) until the window is looked at again. F12 saves the frame as PNG, F3 shows the touch areas
+// game (Focus.h) until the window is looked at again. F12 saves the frame as PNG, F3 shows the
+// touch areas
 // and the name of the object under the pointer.
 class SdlHost : public Host {
  public:

@@ -154,6 +154,24 @@ TEST_F(PrefsTest, AFileThatCannotBeOpenedIsLeftAloneAndTheGameRunsOnDefaults) {
   }
 }
 
+// The browser build copies the data folder after each write: every change that reached the
+// file is announced once, and a write that failed is not.
+TEST_F(PrefsTest, EveryWrittenChangeIsAnnouncedOnce) {
+  plat::Prefs p;
+  p.open(dir.string(), &log);
+  int saved = 0;
+  p.onSaved = [&] { ++saved; };
+  p.setInt("Privacy", 1);
+  p.setString("Name", "x");
+  p.deleteKey("Name");
+  p.deleteKey("Missing");  // nothing changed, nothing written
+  EXPECT_EQ(saved, 3);
+  fs::remove_all(dir);  // the next write fails
+  p.setInt("Privacy", 2);
+  EXPECT_EQ(saved, 3);
+  EXPECT_EQ(log.lines().size(), 1u);
+}
+
 // A writer killed at any moment leaves the old or the new content, never a broken file.
 TEST_F(PrefsTest, KilledWriterNeverLeavesABrokenFile) {
   {

@@ -1,0 +1,15 @@
+#pragma once
+#include <functional>
+
+namespace plat {
+
+class World;
+
+// Runs `step` (one whole frame, see Loop.h) until the world asks to quit. Built for the
+// browser, it runs `step` on the page's animation frames, copies the data folder into the
+// page's lasting storage after every write of the stored preferences, logs each scene that
+// starts on the page's console ("trukko: scene NAME"), and never returns
+// (the page keeps running after main).
+void runUntilQuit(World& world, std::function<void()> step);
+
+}  // namespace plat

@@ -1,0 +1,147 @@
+"""A headless Chromium driven through the DevTools protocol (one page, one WebSocket).
+
+Chrome(width, height) starts the browser with its own profile; page() returns its page, whose
+console lines (with the time they arrived) are kept in `console` and the URLs it requested
+in `requests`.
+"""
+
+import base64
+import json
+import os
+import shutil
+import subprocess
+import tempfile
+import threading
+import time
+import urllib.request
+
+import websocket  # Debian: python3-websocket
+
+
+class Page:
+    def __init__(self, ws_url):
+        self.ws = websocket.create_connection(ws_url, timeout=60, suppress_origin=True)
+        self.next_id = 0
+        self.replies = {}
+        self.console = []  # (seconds since the page was opened, text), exceptions too
+        self.requests = []  # the URL of every request the page made
+        self.opened = time.monotonic()
+        self.lock = threading.Condition()
+        self.reader = threading.Thread(target=self._read, daemon=True)
+        self.reader.start()
+
+    def _read(self):
+        while True:
+            try:
+                msg = json.loads(self.ws.recv())
+            except Exception:
+                return
+            with self.lock:
+                if "id" in msg:
+                    self.replies[msg["id"]] = msg
+                elif msg.get("method") == "Runtime.exceptionThrown":
+                    details = msg["params"]["exceptionDetails"]
+                    text = details.get("exception", {}).get("description", details.get("text"))
+                    self.console.append((time.monotonic() - self.opened, "exception: " + text))
+                elif msg.get("method") == "Network.requestWillBeSent":
+                    self.requests.append(msg["params"]["request"]["url"])
+                elif msg.get("method") == "Runtime.consoleAPICalled":
+                    args = msg["params"]["args"]
+                    text = " ".join(str(a.get("value", a.get("description", ""))) for a in args)
+                    self.console.append((time.monotonic() - self.opened, text))
+                self.lock.notify_all()
+
+    def call(self, method, **params):
+        """Sends a command and waits for its reply; raises on a protocol error."""
+        with self.lock:
+            self.next_id += 1
+            mid = self.next_id
+        self.ws.send(json.dumps({"id": mid, "method": method, "params": params}))
+        with self.lock:
+            if not self.lock.wait_for(lambda: mid in self.replies, timeout=60):
+                raise RuntimeError(method + ": no reply")
+            reply = self.replies.pop(mid)
+        if "error" in reply:
+            raise RuntimeError(method + ": " + reply["error"].get("message", ""))
+        return reply.get("result", {})
+
+    def evaluate(self, expression):
+        result = self.call("Runtime.evaluate", expression=expression, returnByValue=True)
+        return result.get("result", {}).get("value")
+
+    def wait_console(self, text, timeout, since=0):
+        """Waits for a console line equal to `text` (from line `since` on); returns its time
+        or None."""
+        deadline = time.monotonic() + timeout
+        with self.lock:
+            while True:
+                for at, line in self.console[since:]:
+                    if line == text:
+                        return at
+                left = deadline - time.monotonic()
+                if left <= 0 or not self.lock.wait(timeout=left):
+                    if time.monotonic() >= deadline:
+                        return None
+
+    def lines(self):
+        with self.lock:
+            return [line for _, line in self.console]
+
+    def screenshot(self, path):
+        data = self.call("Page.captureScreenshot", format="png")["data"]
+        with open(path, "wb") as f:
+            f.write(base64.b64decode(data))
+
+    def key(self, name, code):
+        """Presses and releases a key (e.g. "Escape", 27)."""
+        for kind in ("rawKeyDown", "keyUp"):
+            self.call("Input.dispatchKeyEvent", type=kind, key=name, code=name,
+                      windowsVirtualKeyCode=code, nativeVirtualKeyCode=code)
+
+    def click(self, x, y):
+        """A left click with the mouse (CSS pixels)."""
+        self.call("Input.dispatchMouseEvent", type="mouseMoved", x=x, y=y)
+        for kind in ("mousePressed", "mouseReleased"):
+            self.call("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left",
+                      clickCount=1)
+
+    def touch(self, kind, x=None, y=None):
+        """One touch event: kind is touchStart, touchMove or touchEnd (CSS pixels)."""
+        points = [] if kind == "touchEnd" else [{"x": x, "y": y, "id": 1}]
+        self.call("Input.dispatchTouchEvent", type=kind, touchPoints=points)
+
+
+class Chrome:
+    def __init__(self, width, height):
+        self.profile = tempfile.mkdtemp(prefix="trukko-chrome-")
+        exe = shutil.which("chromium") or shutil.which("chromium-browser")
+        self.proc = subprocess.Popen(
+            [exe, "--headless", "--no-sandbox", "--remote-debugging-port=0",
+             "--user-data-dir=" + self.profile, "--window-size=%d,%d" % (width, height),
+             "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--mute-audio",
+             "--no-first-run", "--no-default-browser-check", "about:blank"],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        port_file = os.path.join(self.profile, "DevToolsActivePort")
+        for _ in range(300):
+            if os.path.exists(port_file) and open(port_file).read().count("\n") >= 1:
+                break
+            time.sleep(0.1)
+        self.port = int(open(port_file).read().split("\n")[0])
+
+    def page(self):
+        with urllib.request.urlopen("http://127.0.0.1:%d/json/list" % self.port) as r:
+            targets = json.load(r)
+        target = next(t for t in targets if t["type"] == "page")
+        page = Page(target["webSocketDebuggerUrl"])
+        page.call("Runtime.enable")
+        page.call("Page.enable")
+        page.call("Network.enable")
+        return page
+
+    def close(self):
+        self.proc.terminate()
+        try:
+            self.proc.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            self.proc.kill()
+        shutil.rmtree(self.profile, ignore_errors=True)

@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# Builds SDL2, SDL2_image, SDL2_mixer, SDL2_ttf and FreeType for WebAssembly from Debian's
+# source packages and installs them into a prefix in the cache, keyed by the emscripten version
+# and each source package's version. A finished prefix is reused as it is.
+#   libs.sh            build what is missing, print the prefix (exit 3: a source package
+#                      cannot be fetched)
+#   libs.sh --key      print the prefix without building (it may not exist yet)
+# Needs emscripten and a deb-src entry (tools/web/setup.sh). JOBS sets the parallel jobs.
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+sources=(libsdl2 freetype libsdl2-image libsdl2-mixer libsdl2-ttf)
+cache="${TRUKKO_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/trukko-web}"
+jobs="${JOBS:-$(nproc)}"
+
+# The versions the prefix is built from; this script itself counts as one of them.
+versions="emcc $(emcc -dumpversion) libs.sh $(sha1sum "$0" | cut -c1-12)"
+for p in "${sources[@]}"; do
+  v=$(apt-cache showsrc "$p" | sed -n 's/^Version: //p' | sort -V | tail -1)
+  [ -n "$v" ] || { echo "web: no source package $p (is deb-src set up?)" >&2; exit 1; }
+  versions+=" $p $v"
+done
+key=$(echo "$versions" | sha1sum | cut -c1-16)
+prefix="$cache/$key"
+if [ "${1:-}" = "--key" ]; then
+  echo "$prefix"
+  exit 0
+fi
+if [ -f "$prefix/.done" ]; then
+  echo "$prefix"
+  exit 0
+fi
+
+work="$cache/work-$key"
+rm -rf "$work" "$prefix"
+mkdir -p "$work" "$prefix"
+cd "$work"
+echo "web: building the libraries into $prefix ($versions)" >&2
+
+# Fetches and unpacks a source package (with Debian's patches); prints its folder. Exits 3
+# when the package cannot be fetched.
+unpack() {
+  mkdir -p "$work/$1"
+  (cd "$work/$1" && { apt-get source -qq "$1" >/dev/null 2>&1 || apt-get source "$1" >&2; }) ||
+    { echo "web: cannot fetch the source package $1" >&2; exit 3; }
+  ls -d "$work/$1"/*/ | head -1
+}
+
+# Configures, builds and installs one CMake project for WebAssembly.
+build() {
+  local src="$1"
+  shift
+  emcmake cmake -S "$src" -B "$src/build-em" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" \
+    -DCMAKE_FIND_ROOT_PATH="$prefix" -DBUILD_SHARED_LIBS=OFF "$@" >"$src/configure.log" 2>&1 ||
+    { cat "$src/configure.log" >&2; exit 1; }
+  cmake --build "$src/build-em" -j"$jobs" >"$src/build.log" 2>&1 ||
+    { tail -40 "$src/build.log" >&2; exit 1; }
+  cmake --install "$src/build-em" >/dev/null
+}
+
+export NODE_PATH=/usr/share/nodejs
+start=$SECONDS
+declare -A src
+for p in "${sources[@]}"; do src[$p]=$(unpack "$p"); done
+build "${src[libsdl2]}" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
+build "${src[freetype]}" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
+  -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
+build "${src[libsdl2-image]}" -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_VENDORED=OFF \
+  -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_PNG=ON \
+  -DSDL2IMAGE_SVG=ON -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_BMP=OFF \
+  -DSDL2IMAGE_GIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF \
+  -DSDL2IMAGE_PNM=OFF -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_TIF=OFF \
+  -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF
+build "${src[libsdl2-mixer]}" -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF \
+  -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_WAVE=ON \
+  -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF \
+  -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF
+build "${src[libsdl2-ttf]}" -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF \
+  -DSDL2TTF_HARFBUZZ=OFF
+echo "$versions" >"$prefix/.done"
+# Libraries built from older versions are of no more use.
+find "$cache" -mindepth 1 -maxdepth 1 ! -name "$key" ! -name "work-*" -exec rm -rf {} +
+echo "web: libraries built in $((SECONDS - start)) s with $jobs jobs" >&2
+rm -rf "$work"
+echo "$prefix"
