@@ -63,6 +63,7 @@ struct Renderer::Impl {
   bool hasWorldView = false;
   PixelRect clip;
   const Materials* materials = nullptr;  // the world's, while a frame is drawn; may be none
+  std::vector<PixelRect> whole;          // the bounds of the view being drawn, alone
 
   void setClip(const PixelRect& r) {
     if (r == clip) return;
@@ -72,14 +73,18 @@ struct Renderer::Impl {
   }
 
   // Draws `t` (or its part `src`) at `dst` once per rectangle of `region` that it touches,
-  // clipped to it.
+  // clipped to it. A picture stays inside its screen box, so the clip only has to cut it where
+  // the box leaves the rectangle: when the clip in force cuts the box just as the rectangle
+  // does, it is kept, and runs of pictures draw without a change of state between them (which
+  // lets a hardware renderer batch them). Otherwise the clip becomes the rectangle itself, which
+  // serves the pictures after it too.
   void copy(SDL_Texture* t, const SDL_FRect& dst, double angle, SDL_FPoint pivot, int flip,
             const std::vector<PixelRect>& region, const SDL_Rect* src = nullptr) {
     PixelRect box = turnedBox(dst, angle, pivot);
     for (const PixelRect& area : region) {
       PixelRect c = intersect(area, box);
       if (c.empty()) continue;
-      setClip(c);
+      if (intersect(clip, box) != c) setClip(area);
       if (angle == 0 && flip == SDL_FLIP_NONE)
         SDL_RenderCopyF(target, t, src, &dst);
       else
@@ -132,7 +137,6 @@ struct Renderer::Impl {
     int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
     tint(t, s.color);
     auto interaction = static_cast<MaskInteraction>(s.maskInteraction);
-    const std::vector<PixelRect> whole{v.bounds};
     const std::vector<PixelRect>& region =
         interaction == MaskInteraction::VisibleInsideMask    ? masks.inside
         : interaction == MaskInteraction::VisibleOutsideMask ? masks.outside
@@ -146,7 +150,6 @@ struct Renderer::Impl {
 
   void drawParticles(Images& images, const Particles& p, const View& v) {
     if (p.living().empty()) return;
-    const std::vector<PixelRect> whole{v.bounds};
     for (const auto& particle : p.living()) {
       float side = p.sizeOf(particle) * v.scale;
       Color c = p.colorOf(particle);
@@ -180,7 +183,7 @@ struct Renderer::Impl {
     Vec2 at = v.toScreen(o.position());
     tint(text->texture, label.color);
     copy(text->texture, {at.x - ax, at.y - h / 2, w, h}, -v.turnOf(o), {ax, h / 2}, SDL_FLIP_NONE,
-         {v.bounds});
+         whole);
   }
 
   void drawLayer(Images& images, const DrawLayer& layer, const View& v) {
@@ -199,6 +202,7 @@ struct Renderer::Impl {
                            static_cast<int>(std::lround(y1)) - iy0});
     }
     MaskRegion masks = splitByMasks(v.bounds, maskRects);
+    whole.assign(1, v.bounds);
     for (const DrawItem& item : layer.items) {
       switch (item.kind) {
         case DrawItem::SpriteKind:
