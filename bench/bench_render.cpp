@@ -1,13 +1,20 @@
-// One frame of 1,000 sprites drawn offscreen (960 x 640 software target) through the game's
-// renderer, against the same 1,000 textured, tinted quads drawn straight with SDL's renderer
-// in the same program. The difference is what the draw list, sorting, transforms and caches
-// cost on top of the blits.
+// One frame of 1,000 sprites drawn through the game's renderer, against the same 1,000
+// textured, tinted quads drawn straight with SDL's renderer in the same program: on the 960 x 640
+// software target, and, when there is a display, on SDL's accelerated renderer in a real window
+// of that size (presented each frame; run under Xvfb with `xvfb-run -a ./bench_render`). The
+// difference is what the draw list, sorting, transforms, caches and changes of state cost on
+// top of the blits; the end of the output gives it as a ratio per target and sprite size.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/core/World.h"
@@ -79,22 +86,71 @@ struct Scene {
   }
 };
 
+// Where the frames go: the software target, or a window's accelerated renderer.
+struct Target {
+  virtual ~Target() = default;
+  virtual SDL_Renderer* sdl() = 0;
+  virtual void drawGame(plat::World& world) = 0;
+  // Ends a frame: hands it to the display, or waits until the software target has drawn it.
+  virtual void finish() = 0;
+};
+
+struct SoftwareTarget : Target {
+  plat::Offscreen offscreen{kWidth, kHeight};
+  SDL_Renderer* sdl() override { return offscreen.renderer().target(); }
+  void drawGame(plat::World& world) override { offscreen.draw(world); }
+  void finish() override { SDL_RenderFlush(sdl()); }
+};
+
+// A window of 960 x 640 with SDL's accelerated renderer, without vsync; made once, kept for
+// every case that draws into it.
+struct WindowTarget : Target {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  std::unique_ptr<plat::Renderer> game;
+
+  WindowTarget() {
+    window = SDL_CreateWindow("bench_render", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                              kWidth, kHeight, SDL_WINDOW_SHOWN);
+    if (window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (renderer) game = std::make_unique<plat::Renderer>(renderer);
+  }
+  ~WindowTarget() override {
+    game.reset();
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+  }
+  bool ok() const { return renderer != nullptr; }
+  SDL_Renderer* sdl() override { return renderer; }
+  void drawGame(plat::World& world) override { game->draw(world); }
+  void finish() override { SDL_RenderPresent(renderer); }
+};
+
+WindowTarget* window = nullptr;  // set in main when there is a display
+
+Target& targetFor(const benchmark::State& state, std::unique_ptr<Target>& own) {
+  if (state.range(1)) return *window;
+  own = std::make_unique<SoftwareTarget>();
+  return *own;
+}
+
+// range(0): the sprites' side in pixels; range(1): 1 in the window, 0 on the software target.
 void BM_GameRenderer(benchmark::State& state) {
   Scene scene(static_cast<int>(state.range(0)));
-  plat::Offscreen target(kWidth, kHeight);
-  SDL_Renderer* sdl = target.renderer().target();
+  std::unique_ptr<Target> own;
+  Target& target = targetFor(state, own);
   for (auto _ : state) {
-    target.draw(scene.world);
-    SDL_RenderFlush(sdl);
+    target.drawGame(scene.world);
+    target.finish();
   }
   state.counters["sprites"] = kSprites;
 }
-BENCHMARK(BM_GameRenderer)->Arg(8)->Arg(64)->Unit(benchmark::kMillisecond);
 
 void BM_DirectSdl(benchmark::State& state) {
   Scene scene(static_cast<int>(state.range(0)));
-  plat::Offscreen target(kWidth, kHeight);
-  SDL_Renderer* sdl = target.renderer().target();
+  std::unique_ptr<Target> own;
+  Target& target = targetFor(state, own);
+  SDL_Renderer* sdl = target.sdl();
   SDL_Surface* img = IMG_Load((scene.dir / "images/tile.png").c_str());
   SDL_Texture* tex = SDL_CreateTextureFromSurface(sdl, img);
   SDL_FreeSurface(img);
@@ -110,13 +166,80 @@ void BM_DirectSdl(benchmark::State& state) {
       SDL_SetTextureAlphaMod(tex, q.tint.a);
       SDL_RenderCopyF(sdl, tex, nullptr, &q.dst);
     }
-    SDL_RenderFlush(sdl);
+    target.finish();
   }
   SDL_DestroyTexture(tex);
   state.counters["sprites"] = kSprites;
 }
-BENCHMARK(BM_DirectSdl)->Arg(8)->Arg(64)->Unit(benchmark::kMillisecond);
+
+// The console's report, and at the end the game's time over bare SDL's for each case.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& r : runs) times_[r.benchmark_name()] = r.GetAdjustedRealTime();
+  }
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    std::printf("\nGame renderer / bare SDL (target 1.3 or less):\n");
+    for (const auto& [name, game] : times_) {
+      const std::string prefix = "BM_GameRenderer/";
+      if (name.rfind(prefix, 0) != 0) continue;
+      auto bare = times_.find("BM_DirectSdl/" + name.substr(prefix.size()));
+      if (bare == times_.end() || bare->second <= 0) continue;
+      std::string args = name.substr(prefix.size());
+      bool inWindow = args.size() > 2 && args.substr(args.size() - 2) == "/1";
+      std::printf("  %-22s %3s px sprites: %.2f\n",
+                  inWindow ? "accelerated window" : "software target",
+                  args.substr(0, args.find('/')).c_str(), game / bare->second);
+    }
+  }
+
+ private:
+  std::map<std::string, double> times_;
+};
+
+// Whether a real display is there: not SDL's dummy or offscreen drivers.
+bool haveDisplay() {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver && std::strcmp(driver, "dummy") != 0 && std::strcmp(driver, "offscreen") != 0 &&
+      std::strcmp(driver, "evdev") != 0)
+    return true;
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  return false;
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  std::unique_ptr<WindowTarget> win;
+  if (haveDisplay()) {
+    win = std::make_unique<WindowTarget>();
+    if (win->ok()) {
+      SDL_RendererInfo info{};
+      SDL_GetRendererInfo(win->renderer, &info);
+      std::printf("Window renderer: %s on %s\n", info.name, SDL_GetCurrentVideoDriver());
+      window = win.get();
+    } else {
+      std::printf("No accelerated window (%s): software target only\n", SDL_GetError());
+    }
+  } else {
+    std::printf("No display: software target only\n");
+  }
+  for (int inWindow : {0, 1}) {
+    if (inWindow && !window) continue;
+    for (auto* fn : {BM_GameRenderer, BM_DirectSdl})
+      for (int side : {8, 64})
+        benchmark::RegisterBenchmark(fn == BM_GameRenderer ? "BM_GameRenderer" : "BM_DirectSdl", fn)
+            ->Args({side, inWindow})
+            ->Unit(benchmark::kMillisecond);
+  }
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  win.reset();
+  if (window) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  return 0;
+}
