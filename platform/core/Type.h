@@ -56,6 +56,9 @@ struct TypeInfo {
   std::vector<MessageInfo> messages;
   // Adding the component gives the object a touch area when it has none.
   bool requiresTouchArea = false;
+  // The class (or a base below Component) has its own update(): the frame visits it. Types
+  // without one are never visited, so a crowd of still objects costs nothing a frame.
+  bool updates = false;
   const FieldInfo* field(const std::string& n) const {
     for (auto& f : fields)
       if (f.name == n) return &f;

@@ -189,6 +189,8 @@ class TypeBuilder {
   explicit TypeBuilder(const char* name) {
     info_.name = name;
     info_.create = [] { return std::make_unique<C>(); };
+    // &C::update names Component's own update unless C or a base between overrides it.
+    info_.updates = !std::is_same_v<decltype(&C::update), void (Component::*)()>;
   }
 
   // `member` may belong to C or to one of its bases.

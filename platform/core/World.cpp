@@ -175,6 +175,7 @@ void World::attached(Component& c) {
 
 void World::wake(Component& c) {
   c.awake_ = true;
+  if (c.type().updates) updatersDirty_ = true;
   c.awake();
   pendingStart_.push_back(&c);
   componentEnabledChanged(c);
@@ -230,9 +231,18 @@ void World::startAndUpdate() {
     c->started_ = true;
     c->start();
   }
-  size_t n = objects_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Object* o = objects_[i].get();
+  if (updatersDirty_) {
+    updatersDirty_ = false;
+    updaters_.clear();
+    for (auto& o : objects_)
+      if (std::any_of(o->components().begin(), o->components().end(),
+                      [](auto& c) { return c->type().updates; }))
+        updaters_.push_back(o.get());
+  }
+  // Objects and components added from here on are not started: no step for them this frame.
+  size_t n = updaters_.size();
+  for (size_t i = 0; i < n && i < updaters_.size(); ++i) {
+    Object* o = updaters_[i];
     if (o->destroyed() || !o->activeInHierarchy()) continue;
     size_t m = o->components().size();
     for (size_t k = 0; k < m && k < o->components().size(); ++k) {
@@ -369,6 +379,7 @@ void World::endFrame() {
         sib.erase(std::remove(sib.begin(), sib.end(), o), sib.end());
       }
     }
+    if (!deadObjects.empty()) std::erase_if(updaters_, [](Object* o) { return o->destroyed(); });
     objects_.erase(
         std::remove_if(objects_.begin(), objects_.end(), [](auto& o) { return o->destroyed(); }),
         objects_.end());

@@ -171,6 +171,10 @@ class World {
 
   std::vector<std::unique_ptr<Object>> objects_;
   std::vector<Handle<Component>> pendingStart_;  // added, not yet started
+  // The objects with a component whose type updates, in the order of objects_; made again
+  // from objects_ before the per-frame steps when such a component woke since.
+  std::vector<Object*> updaters_;
+  bool updatersDirty_ = false;
   std::vector<RoutineSlot> routines_;
   std::vector<DelayedCall> delayed_;
   std::set<std::pair<unsigned long, std::string>> unknownOps_;  // (object serial, operation)
