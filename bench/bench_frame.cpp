@@ -35,7 +35,7 @@ void BM_Frame(benchmark::State& state) {
   state.SetLabel(std::to_string(state.range(0)) + " objects");
 }
 
-BENCHMARK(BM_Frame)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Frame)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 // range(0) objects, one in a hundred spinning.
 void BM_FrameMostlyStill(benchmark::State& state) {

@@ -54,7 +54,7 @@ void BM_TweensPerFrame(benchmark::State& state) {
   for (auto _ : state) tw.advance(1 / 60.0f);
   state.SetItemsProcessed(state.iterations() * n);
 }
-BENCHMARK(BM_TweensPerFrame)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TweensPerFrame)->Arg(100)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
