@@ -5,7 +5,7 @@
 namespace plat {
 
 // The standard (Penner) eases. Every ease maps 0 to 0 and 1 to 1 exactly.
-enum class Ease {
+enum class Ease : unsigned char {
   Linear,
   InQuad,
   OutQuad,

@@ -39,7 +39,7 @@ Tween& HashTween::make(Tween::Kind kind, const char* whole, Object* o, const Twe
   if (auto z = args.number("z")) target.z = *z, axes |= 4;
   t.aim(target);
   t.axes_ = axes;
-  if (auto speed = args.number("speed"); speed && *speed > 0) t.speed_ = *speed;
+  if (auto speed = args.number("speed"); speed && *speed > 0) t.setup_->speed_ = *speed;
   if (auto delay = args.number("delay")) t.delay(*delay);
 
   t.ease(kDefaultEase);
@@ -59,9 +59,9 @@ Tween& HashTween::make(Tween::Kind kind, const char* whole, Object* o, const Twe
       complain(o, "unknown looptype \"" + *loop + "\"");
   }
   if (auto op = args.text("oncomplete"); op && !op->empty()) {
-    t.message_ = *op;
+    t.setup_->message_ = *op;
     Object* receiver = args.object("oncompletetarget");
-    t.messageTarget_ = receiver ? receiver : o;
+    t.setup_->messageTarget_ = receiver ? receiver : o;
   }
   return t;
 }

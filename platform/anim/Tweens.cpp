@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/Prefetch.h"
 #include "platform/render/Sprite.h"
 
 namespace plat {
 
 namespace {
+
+// How many tweens ahead advance() asks for the object a tween moves.
+constexpr size_t kLookAhead = 12;
 
 // Time within this much of a repetition's end counts as its end (summed frame times drift).
 constexpr double kEndSlack = 1e-6;
@@ -33,8 +37,8 @@ Tween& Tween::ease(Ease e) {
 }
 
 Tween& Tween::delay(float seconds) {
-  delay_ = std::max(0.0f, seconds);
-  if (!started_) delayLeft_ = delay_;
+  setup_->delay_ = std::max(0.0f, seconds);
+  if (!started_) delayLeft_ = setup_->delay_;
   return *this;
 }
 
@@ -45,7 +49,7 @@ Tween& Tween::repeat(int count, LoopKind kind) {
 }
 
 Tween& Tween::onComplete(std::function<void()> fn) {
-  onComplete_ = std::move(fn);
+  setup_->onComplete_ = std::move(fn);
   return *this;
 }
 
@@ -54,7 +58,7 @@ void Tween::cancel() {
 }
 
 Tween& Tween::aim(Vec3 v) {
-  target_ = {{v.x, v.y, v.z, 0}};
+  setup_->target_ = {{v.x, v.y, v.z, 0}};
   return *this;
 }
 
@@ -88,7 +92,7 @@ Tween::Values Tween::read() const {
     Color c = sprite_->color;
     return {{c.r, c.g, c.b, c.a}};
   }
-  if (kind_ == Kind::Value) return {{valueFrom_, 0, 0, 0}};
+  if (kind_ == Kind::Value) return {{setup_->valueFrom_, 0, 0, 0}};
   Vec3 v = readVec();
   return {{v.x, v.y, v.z, 0}};
 }
@@ -127,7 +131,7 @@ void Tween::write(const Values& v) {
   if (kind_ == Kind::Color) {
     sprite_->color = {v.v[0], v.v[1], v.v[2], v.v[3]};
   } else if (kind_ == Kind::Value) {
-    if (setter_) setter_(v.v[0]);
+    if (setup_->setter_) setup_->setter_(v.v[0]);
   } else {
     place({v.v[0], v.v[1], v.v[2]});
   }
@@ -141,7 +145,7 @@ void Tween::show(float e) {
     sprite_->color = {mix(a[0], b[0], e), mix(a[1], b[1], e), mix(a[2], b[2], e),
                       mix(a[3], b[3], e)};
   } else if (kind_ == Kind::Value) {
-    if (setter_) setter_(mix(a[0], b[0], e));
+    if (setup_->setter_) setup_->setter_(mix(a[0], b[0], e));
   } else {
     place({mix(a[0], b[0], e), mix(a[1], b[1], e), mix(a[2], b[2], e)});
   }
@@ -152,7 +156,7 @@ void Tween::begin() {
   int channels = kind_ == Kind::Color ? 4 : kind_ == Kind::Value ? 1 : 3;
   for (int i = 0; i < channels; ++i) {
     if (movesObject() && !(axes_ >> i & 1)) continue;
-    float s = now.v[i], t = target_.v[i];
+    float s = now.v[i], t = setup_->target_.v[i];
     if (kind_ == Kind::RotateAdd) {
       t = s + t;
     } else if (isRotation() && angleRule_) {
@@ -165,13 +169,13 @@ void Tween::begin() {
     }
     end.v[i] = t;
   }
-  origin_ = now;
+  setup_->origin_ = now;
   float dist2 = 0;
   for (int i = 0; i < 4; ++i) {
-    step_.v[i] = end.v[i] - now.v[i];
-    dist2 += step_.v[i] * step_.v[i];
+    setup_->step_.v[i] = end.v[i] - now.v[i];
+    dist2 += setup_->step_.v[i] * setup_->step_.v[i];
   }
-  if (speed_ > 0) duration_ = std::sqrt(dist2) / speed_;
+  if (setup_->speed_ > 0) duration_ = std::sqrt(dist2) / setup_->speed_;
   started_ = true;
   loopsDone_ = 0;
   elapsed_ = 0;
@@ -179,15 +183,17 @@ void Tween::begin() {
 }
 
 void Tween::enterRepetition(int n) {
+  // Every repetition but an incremental one runs between the first one's ends, already here.
+  if (n > 0 && loopKind_ != LoopKind::Incremental) return;
   bool turns = isRotation() || kind_ == Kind::RotateAdd;
   for (int i = 0; i < 4; ++i) {
-    double start = origin_.v[i];
-    if (loopKind_ == LoopKind::Incremental && n > 0 && step_.v[i] != 0) {
-      start += static_cast<double>(step_.v[i]) * n;
+    double start = setup_->origin_.v[i];
+    if (loopKind_ == LoopKind::Incremental && n > 0 && setup_->step_.v[i] != 0) {
+      start += static_cast<double>(setup_->step_.v[i]) * n;
       if (turns) start = std::fmod(start, 360.0);  // whole turns change nothing; keeps precision
     }
     from_.v[i] = static_cast<float>(start);
-    to_.v[i] = static_cast<float>(start + step_.v[i]);
+    to_.v[i] = static_cast<float>(start + setup_->step_.v[i]);
   }
 }
 
@@ -204,7 +210,7 @@ void Tween::finishAt(int last) {
   Values v = forward ? to_ : from_;
   if (isRotation() && forward && loopKind_ != LoopKind::Incremental)
     for (int i = 0; i < 3; ++i)
-      if (axes_ >> i & 1) v.v[i] = angleRule_ ? wrap180(v.v[i]) : target_.v[i];
+      if (axes_ >> i & 1) v.v[i] = angleRule_ ? wrap180(v.v[i]) : setup_->target_.v[i];
   write(v);
 }
 
@@ -242,7 +248,7 @@ void Tween::drop() {
   finished_ = true;
   object_.reset();
   sprite_.reset();
-  messageTarget_.reset();
+  setup_->messageTarget_.reset();
 }
 
 // --- the service ---
@@ -276,14 +282,14 @@ Tween& Tweens::scale(Object* o, Vec3 v, float d) {
 Tween& Tweens::color(Sprite* s, Color c, float d) {
   Tween& t = add(Tween::Kind::Color, s ? &s->object() : nullptr, d);
   t.sprite_ = s;
-  t.target_ = {{c.r, c.g, c.b, c.a}};
+  t.setup_->target_ = {{c.r, c.g, c.b, c.a}};
   return t;
 }
 Tween& Tweens::value(Object* o, float a, float b, float d, std::function<void(float)> set) {
   Tween& t = add(Tween::Kind::Value, o, d);
-  t.valueFrom_ = a;
-  t.target_ = {{b, 0, 0, 0}};
-  t.setter_ = std::move(set);
+  t.setup_->valueFrom_ = a;
+  t.setup_->target_ = {{b, 0, 0, 0}};
+  t.setup_->setter_ = std::move(set);
   return t;
 }
 
@@ -303,7 +309,7 @@ void Tweens::restart(Object* o) {
       t.enterRepetition(0);
       t.write(t.from_);
     }
-    t.delayLeft_ = t.delay_;
+    t.delayLeft_ = t.setup_->delay_;
     t.paused_ = false;
   }
 }
@@ -339,6 +345,14 @@ void Tweens::advance(float dt) {
   // Tweens added by callbacks during this loop wait for the next frame.
   size_t n = tweens_.size();
   for (size_t i = 0; i < n; ++i) {
+    // The tweens lie in order, the objects they move may not: ask for an object a few tweens
+    // before it is needed, so that its cache line is there when its tween steps.
+    if (i + 2 * kLookAhead < n) prefetch(tweens_[i + 2 * kLookAhead].get());
+    if (i + kLookAhead < n) {
+      const Tween& ahead = *tweens_[i + kLookAhead];
+      prefetch(ahead.object_.address());
+      if (!ahead.sprite_.empty()) prefetch(ahead.sprite_.address());
+    }
     Tween& t = *tweens_[i];
     if (t.finished_) {
       anyFinished = true;
@@ -352,9 +366,9 @@ void Tweens::advance(float dt) {
     }
     if (!t.step(dt)) continue;
     t.finished_ = anyFinished = true;
-    auto fn = std::move(t.onComplete_);
-    std::string message = std::move(t.message_);
-    if (Object* target = t.messageTarget_.get(); target && !message.empty())
+    auto fn = std::move(t.setup_->onComplete_);
+    std::string message = std::move(t.setup_->message_);
+    if (Object* target = t.setup_->messageTarget_.get(); target && !message.empty())
       target->sendMessage(message);
     if (fn) fn();
   }

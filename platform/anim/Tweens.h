@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/anim/Ease.h"
+#include "platform/core/Pool.h"
 #include "platform/core/World.h"
 
 namespace plat {
@@ -12,7 +13,7 @@ namespace plat {
 class Sprite;
 
 // How a repeating tween goes on after each repetition.
-enum class LoopKind {
+enum class LoopKind : unsigned char {
   Restart,      // from the start value again (the default)
   Incremental,  // from where the last repetition ended
   PingPong,     // back and forth
@@ -27,8 +28,19 @@ enum class LoopKind {
 // sprite was removed) is dropped silently, without its callback. The reference returned on
 // creation is for configuring the tween; it is not valid after the tween has finished.
 class Tween {
+  PLAT_POOLED
+
  public:
-  enum class Kind { Move, MoveLocal, Rotate, RotateLocal, RotateAdd, Scale, Color, Value };
+  enum class Kind : unsigned char {
+    Move,
+    MoveLocal,
+    Rotate,
+    RotateLocal,
+    RotateAdd,
+    Scale,
+    Color,
+    Value
+  };
 
   Tween& ease(Ease e);
   Tween& delay(float seconds);
@@ -69,7 +81,22 @@ class Tween {
   void finishAt(int lastRepetition);
   void drop();
 
-  // What every frame reads comes first, so that advancing touches few cache lines.
+  // What a repetition or the start reads, and what the completion does: kept apart, so that
+  // the Tween itself is what every frame reads and nothing else (two cache lines).
+  struct Setup {
+    PLAT_POOLED
+
+    Values target_;         // as asked: target, angle to add, colour, or the value tween's end
+    Values origin_, step_;  // start of the first repetition and its change
+    float valueFrom_ = 0;   // Value tweens: the start as asked
+    float delay_ = 0;
+    float speed_ = 0;  // hash-table tweens: sets the duration from the distance at the start
+    std::function<void(float)> setter_;  // Value tweens
+    Handle<Object> messageTarget_;       // receives `message_` by name on completion
+    std::string message_;
+    std::function<void()> onComplete_;
+  };
+
   Handle<Object> object_;
   Handle<Sprite> sprite_;
   double elapsed_ = 0, delayLeft_ = 0;  // double: endless tweens run for hours
@@ -80,20 +107,11 @@ class Tween {
   Ease ease_ = Ease::OutQuad;
   LoopKind loopKind_ = LoopKind::Restart;
   bool started_ = false, paused_ = false, finished_ = false;
-  // Hash-table settings (HashTween.h): target axes given (bits x, y, z), that facility's angle
-  // rule, and a speed that sets the duration from the distance when the tween starts.
+  // Hash-table settings (HashTween.h): target axes given (bits x, y, z) and that facility's
+  // angle rule.
   unsigned char axes_ = 7;
   bool angleRule_ = false;
-  float speed_ = 0;
-
-  Values target_;         // as asked: target, angle to add, colour, or the value tween's end
-  Values origin_, step_;  // start of the first repetition and its change
-  float valueFrom_ = 0;   // Value tweens: the start as asked
-  float delay_ = 0;
-  std::function<void(float)> setter_;  // Value tweens
-  Handle<Object> messageTarget_;       // receives `message_` by name on completion
-  std::string message_;
-  std::function<void()> onComplete_;
+  std::unique_ptr<Setup> setup_ = std::make_unique<Setup>();
 };
 
 // Object tweens. Advanced once per frame by the loop, in creation order; tweens created while

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/core/Handle.h"
+#include "platform/core/Pool.h"
 
 namespace plat {
 
@@ -17,6 +18,8 @@ class Routine;
 // to every living component when the application ends. Keep a Handle<T> (Handle.h) to a
 // component across frames.
 class Component : public Tracked {
+  PLAT_POOLED
+
  public:
   virtual ~Component() = default;
   Component() = default;

@@ -60,6 +60,8 @@ class Handle {
   // removed already): for finding what was kept of something about to go.
   bool refersTo(const T* p) const { return p && p == ptr_ && exists(); }
   void reset() { *this = Handle(); }
+  // Where the target is or was, without looking: for prefetching only, never to be read.
+  const void* address() const { return ptr_; }
   // Made from nullptr or reset; a handle whose target has gone is not empty (get() is nullptr).
   bool empty() const { return index_ == 0; }
   // Had a target, and it has gone.

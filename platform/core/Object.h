@@ -5,6 +5,7 @@
 
 #include "platform/core/Handle.h"
 #include "platform/core/Math.h"
+#include "platform/core/Pool.h"
 
 namespace plat {
 
@@ -15,7 +16,22 @@ class World;
 // components. Objects are owned by their World; pointers stay valid until the end of the frame
 // in which the object is destroyed. Keep a Handle<Object> (Handle.h) across frames.
 class Object : public Tracked {
+  PLAT_POOLED
+
+ private:
+  // What a frame reads of nearly every object (the flags, the parent, the transform) comes
+  // first, so that a step or a tween touches one cache line of it.
+  bool active_ = true;
+  bool destroyed_ = false;
+  bool persistent_ = false;
+  Object* parent_ = nullptr;
+
  public:
+  // Local transform: position, Euler rotation in degrees, scale.
+  Vec3 localPosition;
+  Vec3 localRotation;
+  Vec3 localScale{1, 1, 1};
+
   Object(World& world, std::string name, unsigned long serial);
   ~Object();
   Object(const Object&) = delete;
@@ -45,11 +61,6 @@ class Object : public Tracked {
   std::string path() const;
   // Nearest descendant (depth first) with this name, or nullptr.
   Object* findChild(const std::string& name) const;
-
-  // Local transform: position, Euler rotation in degrees, scale.
-  Vec3 localPosition;
-  Vec3 localRotation;
-  Vec3 localScale{1, 1, 1};
 
   // World transform through the parents. Rotation composes about z (the game is flat); the
   // x and y angles are carried along as sums. Scale is the product of the local scales.
@@ -86,7 +97,8 @@ class Object : public Tracked {
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
   // Calls the operation `op` on every component of this object that has one. Unknown
-  // operations are logged once per object and name and ignored. Returns whether any component took it.
+  // operations are logged once per object and name and ignored. Returns whether any component took
+  // it.
   bool sendMessage(const std::string& op);
   bool sendMessage(const std::string& op, int arg);
 
@@ -105,10 +117,6 @@ class Object : public Tracked {
 
   World& world_;
   unsigned long serial_;
-  bool active_ = true;
-  bool destroyed_ = false;
-  bool persistent_ = false;
-  Object* parent_ = nullptr;
   std::vector<Object*> children_;
   std::vector<std::unique_ptr<Component>> components_;
 };

@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/core/Coroutine.h"
 #include <exception>
 #include <utility>
+#include "platform/core/Coroutine.h"
 
 namespace plat {
 

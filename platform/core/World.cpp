@@ -235,20 +235,17 @@ void World::startAndUpdate() {
     updatersDirty_ = false;
     updaters_.clear();
     for (auto& o : objects_)
-      if (std::any_of(o->components().begin(), o->components().end(),
-                      [](auto& c) { return c->type().updates; }))
-        updaters_.push_back(o.get());
+      for (auto& c : o->components())
+        if (c->type().updates) updaters_.push_back(c.get());
   }
-  // Objects and components added from here on are not started: no step for them this frame.
+  // Components added from here on are not started: no step for them this frame. Removed ones
+  // and those of destroyed objects stay in the list until the end of the frame.
   size_t n = updaters_.size();
   for (size_t i = 0; i < n && i < updaters_.size(); ++i) {
-    Object* o = updaters_[i];
-    if (o->destroyed() || !o->activeInHierarchy()) continue;
-    size_t m = o->components().size();
-    for (size_t k = 0; k < m && k < o->components().size(); ++k) {
-      Component* c = o->components()[k].get();
-      if (c->started_ && c->enabled_ && !c->removed_) c->update();
-    }
+    Component* c = updaters_[i];
+    if (c->started_ && c->enabled_ && !c->removed_ && !c->object().destroyed() &&
+        c->object().activeInHierarchy())
+      c->update();
   }
 }
 
@@ -348,7 +345,6 @@ void World::dropRoutinesOf(const Component* c) {
   delayed_.erase(std::remove_if(delayed_.begin(), delayed_.end(),
                                 [](const DelayedCall& d) { return !d.owner; }),
                  delayed_.end());
-  std::erase_if(pendingStart_, [c](const Handle<Component>& h) { return h.refersTo(c); });
 }
 
 void World::endFrame() {
@@ -367,6 +363,9 @@ void World::endFrame() {
       for (auto* s : serviceOrder_) s->componentRemoved(*c);
       dropRoutinesOf(c);
     }
+    // Once for all of them: a scene of many components not yet started goes in linear time.
+    if (!gone.empty()) std::erase_if(pendingStart_, [](const Handle<Component>& h) { return !h; });
+    if (!gone.empty()) std::erase_if(updaters_, [](Component* c) { return c->removed_; });
     for (Component* c : gone) c->object().removeComponentNow(c);
     std::vector<Object*> deadObjects;
     for (auto& o : objects_)
@@ -379,7 +378,8 @@ void World::endFrame() {
         sib.erase(std::remove(sib.begin(), sib.end(), o), sib.end());
       }
     }
-    if (!deadObjects.empty()) std::erase_if(updaters_, [](Object* o) { return o->destroyed(); });
+    if (!deadObjects.empty())
+      std::erase_if(updaters_, [](Component* c) { return c->object().destroyed(); });
     objects_.erase(
         std::remove_if(objects_.begin(), objects_.end(), [](auto& o) { return o->destroyed(); }),
         objects_.end());

@@ -171,9 +171,10 @@ class World {
 
   std::vector<std::unique_ptr<Object>> objects_;
   std::vector<Handle<Component>> pendingStart_;  // added, not yet started
-  // The objects with a component whose type updates, in the order of objects_; made again
-  // from objects_ before the per-frame steps when such a component woke since.
-  std::vector<Object*> updaters_;
+  // The components whose type updates, in the order of objects_ and then of each object's
+  // components; made again from objects_ before the per-frame steps when such a component woke
+  // since. The frame walks this list alone, not the objects.
+  std::vector<Component*> updaters_;
   bool updatersDirty_ = false;
   std::vector<RoutineSlot> routines_;
   std::vector<DelayedCall> delayed_;

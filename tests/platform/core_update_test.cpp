@@ -44,6 +44,23 @@ class Adder : public plat::Component {
 };
 PLAT_DEFINE_TYPE(Adder, (void)t)
 
+// During its own step, does something to the Stepper on `target`.
+enum class Cut { RemoveComponent, DestroyObject, HideObject };
+class Cutter : public plat::Component {
+  PLAT_COMPONENT(Cutter)
+ public:
+  plat::Object* target = nullptr;
+  Cut cut = Cut::RemoveComponent;
+  void update() override {
+    if (!target) return;
+    if (cut == Cut::RemoveComponent) target->get<Stepper>()->remove();
+    if (cut == Cut::DestroyObject) target->destroy();
+    if (cut == Cut::HideObject) target->setActive(false);
+    target = nullptr;
+  }
+};
+PLAT_DEFINE_TYPE(Cutter, (void)t)
+
 struct UpdateTest : ::testing::Test {
   plat::World w;
   UpdateTest() {
@@ -87,6 +104,30 @@ TEST_F(UpdateTest, AStepperAddedDuringTheStepsStepsFromTheNextFrame) {
   EXPECT_EQ(frame(), Names{});
   EXPECT_EQ(frame(), (Names{"first"}));
   EXPECT_EQ(frame(), (Names{"first"}));
+}
+
+// What goes during the steps is not stepped, that frame or later, and what was stepped before
+// it and after it goes on (the list of steppers never keeps what was deleted).
+TEST_F(UpdateTest, AStepperCutDuringTheStepsIsNotSteppedAgain) {
+  for (Cut cut : {Cut::RemoveComponent, Cut::DestroyObject, Cut::HideObject}) {
+    SCOPED_TRACE(static_cast<int>(cut));
+    plat::World world;
+    world.log.setEcho(false);
+    world.create("before")->add<Stepper>();
+    plat::Object* cutter = world.create("cutter");
+    plat::Object* victim = world.create("victim");
+    world.create("after")->add<Stepper>();
+    victim->add<Stepper>();
+    plat::runFrame(world, 1.0f / 60, 1.0f / 60);
+    auto* c = cutter->add<Cutter>();
+    c->target = victim, c->cut = cut;
+    // The cutter starts and steps in the first frame, ahead of the victim.
+    for (int frame = 0; frame < 3; ++frame) {
+      steps.clear();
+      plat::runFrame(world, 1.0f / 60, 1.0f / 60);
+      EXPECT_EQ(steps, (Names{"before", "after"})) << "frame " << frame;
+    }
+  }
 }
 
 }  // namespace
