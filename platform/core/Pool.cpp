@@ -1,5 +1,6 @@
 #include "platform/core/Pool.h"
 
+#include <algorithm>
 #include <new>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -13,7 +14,10 @@
 namespace plat {
 
 namespace {
-constexpr std::size_t kChunkBytes = 256 * 1024;
+// A size class's first chunk is small, each next one twice the last, up to kLargestChunk: a
+// scene of a few things takes little, one of 100,000 few chunks.
+constexpr std::size_t kFirstChunk = 16 * 1024;
+constexpr std::size_t kLargestChunk = 4 * 1024 * 1024;
 }  // namespace
 
 bool Pool::pooling() {
@@ -45,9 +49,9 @@ void* Pool::allocate(std::size_t size) {
   }
   if (c.next == c.end) {
     const std::size_t block = blockSize(classOf(size));
-    const std::size_t bytes = kChunkBytes / block * block;
-    c.next = static_cast<char*>(::operator new (bytes, std::align_val_t{kLine}));
-    c.end = c.next + bytes;
+    c.chunk = c.chunk ? std::min(c.chunk * 2, kLargestChunk) : kFirstChunk;
+    c.next = static_cast<char*>(::operator new (c.chunk, std::align_val_t{kLine}));
+    c.end = c.next + c.chunk / block * block;
   }
   void* p = c.next;
   c.next += blockSize(classOf(size));

@@ -36,6 +36,7 @@ class Pool {
     FreeBlock* free = nullptr;
     char* next = nullptr;
     char* end = nullptr;
+    std::size_t chunk = 0;  // bytes of the newest chunk
   };
   static std::size_t classOf(std::size_t size);
   static std::size_t blockSize(std::size_t sizeClass);
