@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <memory>
 #include <new>
 #include <string>
 #include <vector>
@@ -94,6 +95,29 @@ void BM_WholeFrameWithTweens(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_WholeFrameWithTweens)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+// A scene of range(0) objects, each with a sprite and a colour tween, goes at once (a scene
+// change): the removals and the tweens' sweeps.
+void BM_SceneWithTweensGoes(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto world = std::make_unique<plat::World>();
+    world->log.setEcho(false);
+    auto& tw = world->service<plat::Tweens>();
+    for (int i = 0; i < state.range(0); ++i) {
+      plat::Object* o = world->create("o" + std::to_string(i));
+      tw.color(o->add<plat::Sprite>(), {1, 1, 1, 0}, 1).repeat(-1);
+    }
+    tw.advance(1 / 60.0f);
+    state.ResumeTiming();
+    for (auto& o : world->objects()) o->destroy();
+    world->endFrame();
+    state.PauseTiming();
+    world.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_SceneWithTweensGoes)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // Beside 10,000 running tweens, 100 short ones start every frame and end the next (a child's
 // taps make such): what each new tween costs, and whether it still allocates once the pools
