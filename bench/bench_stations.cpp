@@ -56,7 +56,9 @@ BENCHMARK_CAPTURE(playThrough, Engine, "Engine", "TruckInterior")
 BENCHMARK_CAPTURE(playThrough, Interior, "TruckInterior", "Paint")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
-BENCHMARK_CAPTURE(playThrough, Paint, "Paint", "Decor")->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(playThrough, Paint, "Paint", "Decor")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 }  // namespace
 
