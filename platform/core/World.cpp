@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cassert>
 
+#include "platform/core/Prefetch.h"
 #include "platform/core/Type.h"
 
 namespace plat {
 
 namespace {
 World* g_current = nullptr;
+// How many steps ahead the frame asks for a stepping component's object.
+constexpr size_t kStepLookAhead = 8;
 World::FileBuilder g_buildFromFile = nullptr;
 
 std::string buildFile(World& world, const std::string& path,
@@ -242,6 +245,9 @@ void World::startAndUpdate() {
   // and those of destroyed objects stay in the list until the end of the frame.
   size_t n = updaters_.size();
   for (size_t i = 0; i < n && i < updaters_.size(); ++i) {
+    // Components lie in order, their objects may not: ask for both a few steps ahead.
+    if (i + 2 * kStepLookAhead < n) prefetch(updaters_[i + 2 * kStepLookAhead]);
+    if (i + kStepLookAhead < n) prefetch(updaters_[i + kStepLookAhead]->object_);
     Component* c = updaters_[i];
     if (c->started_ && c->enabled_ && !c->removed_ && !c->object().destroyed() &&
         c->object().activeInHierarchy())
