@@ -97,8 +97,8 @@ class Object : public Tracked {
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
   // Calls the operation `op` on every component of this object that has one. Unknown
-  // operations are logged once per object and name and ignored. Returns whether any component took
-  // it.
+  // operations are logged once per object and name and ignored. Returns whether any
+  // component took it.
   bool sendMessage(const std::string& op);
   bool sendMessage(const std::string& op, int arg);
 

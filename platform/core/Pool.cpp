@@ -42,19 +42,20 @@ void* Pool::allocate(std::size_t size) {
   return ::operator new(size);
 #else
   if (size > kLargest) return ::operator new(size);
-  SizeClass& c = classes_[classOf(size)];
+  const std::size_t sizeClass = classOf(size);
+  SizeClass& c = classes_[sizeClass];
   if (FreeBlock* b = c.free) {
     c.free = b->next;
     return b;
   }
+  const std::size_t block = blockSize(sizeClass);
   if (c.next == c.end) {
-    const std::size_t block = blockSize(classOf(size));
     c.chunk = c.chunk ? std::min(c.chunk * 2, kLargestChunk) : kFirstChunk;
     c.next = static_cast<char*>(::operator new (c.chunk, std::align_val_t{kLine}));
     c.end = c.next + c.chunk / block * block;
   }
   void* p = c.next;
-  c.next += blockSize(classOf(size));
+  c.next += block;
   return p;
 #endif
 }

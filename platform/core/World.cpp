@@ -10,9 +10,9 @@ namespace plat {
 
 namespace {
 World* g_current = nullptr;
+World::FileBuilder g_buildFromFile = nullptr;
 // How many steps ahead the frame asks for a stepping component's object.
 constexpr size_t kStepLookAhead = 8;
-World::FileBuilder g_buildFromFile = nullptr;
 
 std::string buildFile(World& world, const std::string& path,
                       std::vector<std::unique_ptr<Object>>& out) {
@@ -370,8 +370,10 @@ void World::endFrame() {
       dropRoutinesOf(c);
     }
     // Once for all of them: a scene of many components not yet started goes in linear time.
-    if (!gone.empty()) std::erase_if(pendingStart_, [](const Handle<Component>& h) { return !h; });
-    if (!gone.empty()) std::erase_if(updaters_, [](Component* c) { return c->removed_; });
+    if (!gone.empty()) {
+      std::erase_if(pendingStart_, [](const Handle<Component>& h) { return !h; });
+      std::erase_if(updaters_, [](Component* c) { return c->removed_; });
+    }
     for (Component* c : gone) c->object().removeComponentNow(c);
     std::vector<Object*> deadObjects;
     for (auto& o : objects_)
@@ -384,6 +386,7 @@ void World::endFrame() {
         sib.erase(std::remove(sib.begin(), sib.end(), o), sib.end());
       }
     }
+    // An object destroyed by an onDestroy above goes now with components not in `gone`.
     if (!deadObjects.empty())
       std::erase_if(updaters_, [](Component* c) { return c->object().destroyed(); });
     objects_.erase(
