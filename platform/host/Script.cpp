@@ -7,6 +7,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "platform/core/FileWrite.h"
 #include "platform/core/Limits.h"
 #include "platform/core/Type.h"
 #include "platform/core/World.h"
@@ -172,6 +173,10 @@ std::optional<ScriptCommand> parseScriptLine(const std::string& raw, std::string
     if (!need(1)) return std::nullopt;
     c.kind = word == "dump" ? ScriptCommand::Dump : ScriptCommand::Screenshot;
     c.text = parts[0];
+    // Only the dump has a "-" (standard output): a picture never goes to the terminal.
+    if (c.kind == ScriptCommand::Screenshot && c.text == "-")
+      return error = "screenshot takes a file name, not - (./- names a file called -)",
+             std::nullopt;
   } else {
     error = "unknown command: " + word;
     return std::nullopt;
@@ -307,10 +312,9 @@ std::string ScriptRunner::execute(const ScriptCommand& c) {
       std::string text = dumpWorld(world_).dump(c.text == "-" ? -1 : 1);
       if (c.text == "-") {
         std::cout << text << std::endl;
-      } else {
-        std::ofstream out(c.text);
-        if (!out) return "cannot write " + c.text;
-        out << text << '\n';
+        if (!std::cout) return "dump not written: standard output cannot be written";
+      } else if (std::string why = writeFile(c.text, text + '\n'); !why.empty()) {
+        return "dump not written: " + c.text + ": " + why;
       }
       break;
     }

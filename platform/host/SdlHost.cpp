@@ -194,9 +194,10 @@ struct SdlHost::Impl {
     p.width = w;
     p.height = h;
     p.rgba.resize(static_cast<size_t>(w) * h * 4);
+    std::string why = "the frame cannot be read";
     if (SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA32, p.rgba.data(), w * 4) != 0 ||
-        !savePng(p, path)) {
-      world.log.warn("screenshot failed: cannot write " + path);
+        !savePng(p, path, &why)) {
+      world.log.warn("screenshot failed: cannot write " + path + " (" + why + ")");
       return false;
     }
     return true;
