@@ -1,5 +1,6 @@
 #include "shell/ParkedTrucks.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/World.h"
@@ -23,7 +24,40 @@ nlohmann::json toJson(const Truck& t) {
           {"rim", t.rim},        {"tanker", t.tanker}, {"built", t.built}};
 }
 
+long long builtOf(const nlohmann::json& e) {
+  auto it = e.is_object() ? e.find("built") : e.end();
+  return it != e.end() && it->is_number_integer() ? it->get<long long>() : 0;
+}
+
+// The two copies' lists meet in the preferences' write (platform/core/Prefs.h).
+plat::Prefs::Value mergeStored(const plat::Prefs::Value* base, const plat::Prefs::Value& ours,
+                               const plat::Prefs::Value& theirs) {
+  const auto* b = base ? std::get_if<std::string>(base) : nullptr;
+  const auto* o = std::get_if<std::string>(&ours);
+  const auto* t = std::get_if<std::string>(&theirs);
+  if (!o || !t) return ours;
+  return merged(b ? *b : "[]", *o, *t);
+}
+
 }  // namespace
+
+std::string merged(const std::string& base, const std::string& ours, const std::string& theirs) {
+  nlohmann::json was = nlohmann::json::parse(base, nullptr, false);
+  nlohmann::json mine = nlohmann::json::parse(ours, nullptr, false);
+  nlohmann::json other = nlohmann::json::parse(theirs, nullptr, false);
+  if (!mine.is_array() || !other.is_array()) return ours;
+  // What this copy parked: its list less the trucks it had read (each one once).
+  std::vector<nlohmann::json> parked(mine.begin(), mine.end());
+  if (was.is_array())
+    for (const nlohmann::json& e : was)
+      if (auto it = std::find(parked.begin(), parked.end(), e); it != parked.end())
+        parked.erase(it);
+  parked.insert(parked.end(), other.begin(), other.end());
+  std::stable_sort(parked.begin(), parked.end(),
+                   [](const auto& a, const auto& b) { return builtOf(a) > builtOf(b); });
+  if (parked.size() > static_cast<size_t>(kKept)) parked.resize(kKept);
+  return nlohmann::json(parked).dump();
+}
 
 std::vector<Truck> all() {
   std::vector<Truck> out;
@@ -57,6 +91,7 @@ void park(const Truck& t) {
   if (trucks.size() > static_cast<size_t>(kKept)) trucks.resize(kKept);
   nlohmann::json list = nlohmann::json::array();
   for (const Truck& k : trucks) list.push_back(toJson(k));
+  plat::prefs().setMerge(PrefKeys::Garage, mergeStored);
   plat::prefs().setString(PrefKeys::Garage, list.dump());
 }
 

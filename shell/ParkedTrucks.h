@@ -20,4 +20,9 @@ std::vector<Truck> all();
 // Parks `t` as the newest; the oldest beyond kKept leave.
 void park(const Truck& t);
 
+// The stored list when another copy of the game parked trucks in the same data folder since
+// this copy read `base`: the trucks this copy parked meanwhile (in `ours`, not in `base`) join
+// `theirs`, newest built first, the newest kKept kept. A list that cannot be read keeps ours.
+std::string merged(const std::string& base, const std::string& ours, const std::string& theirs);
+
 }  // namespace parked_trucks

@@ -24,6 +24,7 @@ void runFrame(World& world, float dt, float realDt) {
   world.endFrame();
   input.endFrame();
   world.service<AudioDevice>().advance(realDt);
+  world.prefs.retryFailedSave(world.time.realTime);
 }
 
 }  // namespace plat
