@@ -8,6 +8,8 @@
 #include <fstream>
 #include <iostream>
 #include <limits>
+#include <nlohmann/json.hpp>
+#include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/core/Prefs.h"
@@ -266,6 +268,52 @@ TEST_F(PrefsTest, AKeyBothCopiesChangedIsMerged) {
   plat::Prefs later;
   later.open(dir.string(), &log);
   EXPECT_EQ(later.getInt("Trucks"), 14);
+}
+
+// Two copies saving at once, a third starting meanwhile: a reader always finds a whole file
+// (each writer has its own temporary file), a start never moves a good file aside, and each
+// writer's last value is stored.
+TEST_F(PrefsTest, CopiesSavingAtOnceNeverShowAReaderABrokenFile) {
+  plat::Prefs first;
+  first.open(dir.string(), &log);
+  first.setInt("Start", 1);
+  constexpr int kSaves = 100;
+  std::vector<pid_t> writers;
+  for (const char* key : {"CopyA", "CopyB"}) {
+    pid_t child = fork();
+    if (child == 0) {
+      plat::Prefs p;
+      p.open(dir.string(), nullptr);
+      for (int i = 1; i <= kSaves; ++i) p.setString(key, std::to_string(i) + std::string(500, 'x'));
+      _exit(0);
+    }
+    writers.push_back(child);
+  }
+  int reads = 0, broken = 0, starts = 0;
+  auto running = [&] {
+    for (pid_t w : writers)
+      if (waitpid(w, nullptr, WNOHANG) == 0) return true;
+    return false;
+  };
+  while (running()) {
+    ++reads;
+    broken += nlohmann::json::parse(fileText(dir / "prefs.json"), nullptr, false).is_discarded();
+    if (reads % 10 == 0) {
+      plat::Prefs start;
+      start.open(dir.string(), &log);
+      ++starts;
+    }
+  }
+  for (pid_t w : writers) waitpid(w, nullptr, 0);
+  std::cout << reads << " reads and " << starts << " starts while two copies saved " << kSaves
+            << " times each: " << broken << " broken\n";
+  EXPECT_EQ(broken, 0);
+  EXPECT_TRUE(log.lines().empty());  // no start moved the file aside
+  plat::Prefs later;
+  later.open(dir.string(), &log);
+  EXPECT_EQ(later.getInt("Start"), 1);
+  EXPECT_EQ(later.getString("CopyA").substr(0, 4), std::to_string(kSaves) + "x");
+  EXPECT_EQ(later.getString("CopyB").substr(0, 4), std::to_string(kSaves) + "x");
 }
 
 // A link planted where the game writes never sends the preferences elsewhere: the temporary
