@@ -29,9 +29,11 @@ std::string why(int err) {
 
 FolderLock::FolderLock(const std::string& dir) {
   fd_ = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+#ifndef __EMSCRIPTEN__  // a browser page's files are its own memory: no other copy shares them
   if (fd_ < 0) return;
   while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
   }
+#endif
 }
 
 FolderLock::~FolderLock() {

@@ -8,7 +8,8 @@ namespace plat {
 
 // An exclusive lock on a folder while it lives: the copies of the game sharing a data folder
 // read, move aside and replace their file in turn. Where the folder cannot be locked (no such
-// lock on that file system) it is used unlocked.
+// lock on that file system, or the browser, whose files are the page's own) it is used
+// unlocked.
 class FolderLock {
  public:
   explicit FolderLock(const std::string& dir);

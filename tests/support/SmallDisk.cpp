@@ -65,13 +65,13 @@ bool makeReadOnly(const std::string& dir) {
   return ::mount(nullptr, dir.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
 }
 
-void fillDisk(const std::string& dir) {
+void fillDisk(const std::string& dir, unsigned long long leaveFree) {
   int fd = ::open((dir + "/filler").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   ASSERT_GE(fd, 0);
   const std::string block(4096, 'x');
-  while (::write(fd, block.data(), block.size()) > 0) {
+  while (freeBytes(dir) > leaveFree && ::write(fd, block.data(), block.size()) > 0) {
   }
-  while (::write(fd, block.data(), 1) > 0) {
+  while (leaveFree == 0 && ::write(fd, block.data(), 1) > 0) {
   }
   ::close(fd);
 }

@@ -16,8 +16,9 @@ void inSmallDisk(const std::string& dir, std::size_t bytes, const std::function<
 // Inside `body`: makes the small disk at `dir` read-only; false if it cannot.
 bool makeReadOnly(const std::string& dir);
 
-// Inside `body`: fills the disk at `dir` with the file `dir`/filler until nothing is free.
-void fillDisk(const std::string& dir);
+// Inside `body`: fills the disk at `dir` with the file `dir`/filler until only `leaveFree`
+// bytes (about: the disk counts in pages) or nothing is free.
+void fillDisk(const std::string& dir, unsigned long long leaveFree = 0);
 
 // The bytes still free on the disk that holds `path`.
 unsigned long long freeBytes(const std::string& path);
