@@ -93,6 +93,27 @@ INSTANTIATE_TEST_SUITE_P(
                "Paint"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Presses on "next" on every frame while it springs up, the first frame it shows among them:
+// the rate-us gate has switched it off before any of them can press it, and the box stays
+// up until it is answered.
+std::string pressesWhileNextShows() {
+  std::string s = "wait 4.5\n";
+  for (int frame = 0; frame < 90; ++frame) s += "down @next\n";
+  return s + "up\nwait 1\nexpect-scene Engine\nexpect-active rateUsBox\n" +
+         "tap @btnNo\nwait 0.5\nexpect-inactive rateUsBox\ntap @next\nwait 0.5\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FirstFrame, ClumsyFingers,
+    ::testing::Values(Clumsy{
+        "RateUsGateBeforeNextTakesAPress",
+        "engine_station.script",
+        {{"wait 6\nexpect-log Error. Check internet connection!\ntap @next\nwait 0.5\n",
+          pressesWhileNextShows()}},
+        "--scene Engine",
+        "TruckInterior"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // A resting hand (a finger that holds nothing) never keeps the pointer from a new finger.
 TEST(RestingHand, TheNewestFingerPlaysAndAFingerThatHoldsKeepsIt) {
   auto run = runGame("chassis_resting_hand.script", freshDataDir("resting_hand"), "--offline");
