@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -39,6 +40,15 @@ std::string edited(const std::string& name, const std::vector<Edit>& edits) {
   return s;
 }
 
+// Runs the game on the script `text`, in a fresh data folder of its own.
+testing_support::GameRun runText(const std::string& text, const std::string& name,
+                                 const std::string& args) {
+  const std::string dir = freshDataDir(name);
+  const std::string script = dir + "/clumsy.script";
+  std::ofstream(script) << text;
+  return runGame("", dir, args + " --script '" + script + "'");
+}
+
 struct Clumsy {
   const char* name;
   const char* station;  // the station's own script
@@ -55,12 +65,9 @@ class ClumsyFingers : public ::testing::TestWithParam<Clumsy> {};
 
 TEST_P(ClumsyFingers, TheStationStillShowsEveryPartAndMovesOn) {
   const Clumsy& c = GetParam();
-  const std::string dir = freshDataDir(std::string("clumsy_") + c.name);
   const std::string text = edited(c.station, c.edits);
   ASSERT_FALSE(text.empty()) << c.station << " no longer has the lines this case changes";
-  const std::string script = dir + "/clumsy.script";
-  std::ofstream(script) << text;
-  auto run = runGame("", dir, std::string(c.args) + " --script '" + script + "'");
+  auto run = runText(text, std::string("clumsy_") + c.name, c.args);
   ASSERT_EQ(run.exitCode, 0) << run.output.substr(0, 4000);
   EXPECT_TRUE(run.reached(c.next));
 }
@@ -118,6 +125,37 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(RestingHand, TheNewestFingerPlaysAndAFingerThatHoldsKeepsIt) {
   auto run = runGame("chassis_resting_hand.script", freshDataDir("resting_hand"), "--offline");
   ASSERT_EQ(run.exitCode, 0) << run.output.substr(0, 4000);
+}
+
+// The turn about z of the object `name` in each dump the run printed.
+std::vector<double> turnsOf(const testing_support::GameRun& run, const std::string& name) {
+  std::vector<double> turns;
+  std::istringstream lines(run.output);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("{\"camera\"", 0) != 0) continue;
+    const nlohmann::json dump = nlohmann::json::parse(line);
+    for (const auto& o : dump["objects"])
+      if (o["name"] == name) turns.push_back(o["rotation"][2].get<double>());
+  }
+  return turns;
+}
+
+// A part let go short of its outline shakes (6 degrees, more than its wiggle's 5 ever turns
+// it) and then wiggles on; a second miss shakes it again.
+TEST(MissedDrop, ThePartShakesOnEveryMissAndWigglesOnAfter) {
+  const std::string miss =
+      "drag @part1 @part1+2,0 0.3\nup\nframes 3\ndump -\n"
+      "frames 30\ndump -\nframes 3\ndump -\n";
+  auto run = runText("wait 6\n" + miss + miss, "missed_drop", "--scene TruckInterior --offline");
+  ASSERT_EQ(run.exitCode, 0) << run.output.substr(0, 4000);
+  const std::vector<double> turns = turnsOf(run, "part1");
+  ASSERT_EQ(turns.size(), 6u);
+  for (int n : {0, 3}) {
+    SCOPED_TRACE(n == 0 ? "first miss" : "second miss");
+    EXPECT_NEAR(turns[n], 6, 0.5);          // at the top of the shake's first swing
+    EXPECT_LT(turns[n + 1], 5);             // the shake is over: wiggling
+    EXPECT_NE(turns[n + 1], turns[n + 2]);  // and the wiggle goes on
+  }
 }
 
 }  // namespace
