@@ -105,6 +105,9 @@ void Main::okBtn() {
   setButtonEnabled("rate", true);
   setButtonEnabled("sound", true);
   exitcheck = true;
+  // The menu is live again: the banner shows, also when the notice opened from the panel hid
+  // it and its Start came back here without showing it.
+  if (plat::prefs().getInt(PrefKeys::Privacy) == 1) showBannerAd();
 }
 
 void Main::BtnYes() {

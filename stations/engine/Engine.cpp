@@ -175,7 +175,10 @@ void Engine::covers() {
   }
 }
 
+// The button grows in switched off: the rate-us gate, which its showing runs, decides whether
+// it may be pressed, so not even a tap on the very first frame it shows gets past the gate.
 void Engine::nextBtn() {
+  setButtonEnabled(nextButton.get(), false);
   revealNextButton({1, 1, 1});
 }
 

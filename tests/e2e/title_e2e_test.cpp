@@ -47,6 +47,13 @@ TEST(TitleMenu, PrivacyInformationPanelHoldsTheMenu) {
   EXPECT_EQ(run.exitCode, 0) << run.output;
 }
 
+// The notice opened from the information panel hides the banner; it shows again once the
+// panel's ok makes the menu live.
+TEST(TitleMenu, TheBannerShowsAgainAfterThePrivacyRoundTrip) {
+  auto run = runGame("title_banner_after_privacy.script", freshDataDir("banner_round_trip"));
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+}
+
 // Rate, privacy and the sound switch wait for the grown-ups' answer; the sound setting is
 // stored under its own key and the rest of the stored preferences stay as they were.
 TEST(TitleMenu, GrownUpsGateGuardsTheStoreThePrivacyAndTheSound) {
