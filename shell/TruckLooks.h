@@ -15,6 +15,8 @@ inline constexpr char kTanker[] = "Decoration/Back side ";
 
 // The image path of choice `number` under `prefix`.
 std::string imagePath(const char* prefix, int number);
+// Whether that image exists.
+bool exists(const char* prefix, int number);
 // Shows that image on the sprite of the active object `name`, fully opaque.
 void dress(const std::string& name, const char* prefix, int number);
 

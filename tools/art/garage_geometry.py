@@ -167,8 +167,9 @@ obj("NextBtn", pos=NEXT_AT, image="next", size=LIFT_SIZE, order=ORDER["button"],
 obj("emptyHint", pos=(0, 0, 0), active=False, notes="shown by the garage when it is empty: a sign in the "
     "middle bay with a ghost truck and a plus, and the hand pointing at the way home (to build one)")
 obj("emptySign", "emptyHint", (0, round(OBJS_AT[1] + GROUND_Y + 1.2, 4), 0), "empty_sign", (2.6, 2.4), ORDER["hint"],
+    touch={"center": (0, 0, 0), "size": (2.6, 2.4, 0.2)}, audio={"clip": "sounds/final/horn"}, tap={"hop": 1.1},
     notes="a signboard on two legs standing on the floor of the middle bay: a dashed ghost truck and a "
-    "green plus badge")
+    "green plus badge; a touch makes it hop with a honk (the hand shows the way to build a truck)")
 obj("emptyHand", "emptyHint", (HOME_AT[0] + 0.1, 1.05, 0), "Main/hand", (1.4, 1.4), ORDER["hint"],
     rotation=(0, 0, -135), effect="DownArrowEffect",
     notes="the title's hand turned to point straight up at the house button, bobbing")

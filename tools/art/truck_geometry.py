@@ -10,6 +10,7 @@ truck; the truck faces right. A scene places the truck by choosing where this or
   "Sticker"     sticker "Decoration/" + N on the door below the window
   "Rim1..3"     rims "Decoration/RIMs" + N on the wheel hubs, rear to front
   "Tanker"      tanker body "Decoration/Back side " + N on the frame behind the cab
+  "cargoBox"    the chassis station's cargo box on the frame, until a tanker body replaces it
   "dummy"       the same picture riding the decoration station's rail (`dummy_on_rail`)
 
 The tyres ("Truck/tyre", the final showcase's turning wheels "part13a" .. "part15a", rear to
@@ -44,9 +45,17 @@ STICKER_SIZE = (0.9, 0.9)
 # the tanker body on the frame behind the cab (its saddles reach down behind the frame rail)
 TANKER_BOX = (-4.25, 1.3, 0.8, 4.0)
 
-# sorting orders, lowest first: tanker behind the body (the rail and the cab's back edge cover
-# its foot), glass and sticker on the body, tyres in front of the mudguards, rims on the tyres
-ORDER = {"Tanker": 10, "base": 19, "colortruck": 20, "Glass": 21, "Sticker": 22, "tyre": 23, "Rim": 24}
+# the cargo box built at the chassis station ("TruckSide/part4_box", the very picture the crane
+# brought) on the frame behind the cab, its tail end where the chassis station put it; a tanker
+# body chosen at the decoration station takes its place
+CARGO_SIZE = (4.8, 2.45)
+CARGO_BOX = (-4.275, FRAME_Y[1], -4.275 + CARGO_SIZE[0], FRAME_Y[1] + CARGO_SIZE[1])
+CARGO_IMAGE = "TruckSide/part4_box"
+
+# sorting orders, lowest first: the cargo box and the tanker behind the body (the rail and the
+# cab's back edge cover their foot), glass and sticker on the body, tyres in front of the
+# mudguards, rims on the tyres
+ORDER = {"cargoBox": 9, "Tanker": 10, "base": 19, "colortruck": 20, "Glass": 21, "Sticker": 22, "tyre": 23, "Rim": 24}
 
 
 def box_centre(b):
@@ -67,6 +76,7 @@ OVERLAYS = {
     "Glass": (box_centre(GLASS_BOX), GLASS_SIZE, ORDER["Glass"]),
     "Sticker": (STICKER_AT, STICKER_SIZE, ORDER["Sticker"]),
     "Tanker": (box_centre(TANKER_BOX), TANKER_SIZE, ORDER["Tanker"]),
+    "cargoBox": (box_centre(CARGO_BOX), CARGO_SIZE, ORDER["cargoBox"]),
 }
 for _i, _x in enumerate(WHEEL_X, 1):
     OVERLAYS["Rim%d" % _i] = ((_x, WHEEL_Y), RIM_SIZE, ORDER["Rim"])
