@@ -22,8 +22,11 @@ void TapHop::onFingerDown() {
   const double now = plat::time().time;
   if (hop != 1 && now >= hopEnds_) {
     hopEnds_ = now + kHopSeconds;
-    object().localScale = {rest_.x * hop, rest_.y * hop, rest_.z};
-    plat::tweens().scale(&object(), rest_, kHopSeconds).ease(plat::Ease::OutElastic);
+    object().localScale = rest_;
+    plat::tweens()
+        .scale(&object(), {rest_.x * hop, rest_.y * hop, rest_.z}, kHopSeconds / 2)
+        .ease(plat::Ease::OutQuad)
+        .repeat(2, plat::LoopKind::PingPong);
   }
   if (auto* sound = object().get<plat::AudioSource>()) sound->play();
   if (target && !message.empty()) target->sendMessage(message);

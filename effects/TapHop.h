@@ -5,7 +5,7 @@
 #include "platform/core/TypeBuilder.h"
 
 // Something that looks touchable answers a touch: its object hops (grows to `hop` times its
-// size and springs back in 0.35 s; a touch during a hop does not hop again), its audio source plays
+// size and back in 0.35 s; a touch during a hop does not hop again), its audio source plays
 // when it has one, and `message` goes to `target` when both are given. Needs a touch area on its
 // object.
 class TapHop : public plat::Component {
