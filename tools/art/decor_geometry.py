@@ -31,7 +31,7 @@ PANEL_SIZE = (3.5, 8.4)
 # fits between the panel and the view's right edge; the grids and the switch move with it
 PANEL_SHIFT = -0.35
 PANEL_PIVOT = (round(0.5 - PANEL_SHIFT / PANEL_SIZE[0], 4), 0.5)
-GRID_COLUMNS = (PANEL_SHIFT - 0.8, PANEL_SHIFT + 0.8)
+GRID_COLUMNS = (round(PANEL_SHIFT - 0.8, 4), round(PANEL_SHIFT + 0.8, 4))
 GRID_ROWS = {2: (2.05, 0.45), 3: (2.85, 1.25, -0.35)}  # rows of a grid by its number of rows
 SWITCH_ON_PANEL = (0.0, -2.75)  # from the panel picture's centre
 SWITCH_AT = (PANEL_SHIFT + SWITCH_ON_PANEL[0], SWITCH_ON_PANEL[1])

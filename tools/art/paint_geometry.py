@@ -28,9 +28,11 @@ REST = (2.76, -2.29, 0.0)
 # The machine is drawn 1.5 units (an eighth of the view's height) so a small finger finds it; the
 # controller grows the 1 x 1 touch area it gives it to the whole picture.
 MACHINE_SIZE = (1.5, 1.5)
-MACHINE_DRAWN = 1.35  # its drawing (made on a 1 x 1 square) is scaled by this
+MACHINE_DRAWN = 1.2  # its drawing (made on a 1 x 1 square) is scaled by this
 MACHINE_TOUCH = {"center": (0, 0, -0.64), "size": (1, 1, 0.2)}
 NOZZLE = (0.0, round(0.44 * MACHINE_DRAWN, 4))  # the spray head on top of the machine (local)
+# the cart as drawn, without the nozzle that rises in front of the chassis rail (local x0, y0, x1, y1)
+MACHINE_CART = tuple(round(v * MACHINE_DRAWN, 4) for v in (-0.48, -0.48, 0.48, 0.22))
 
 # The truck stands with its origin (ground line) here; its tyres and the machine share the floor.
 TRUCK_AT = (1.6, -2.85)
