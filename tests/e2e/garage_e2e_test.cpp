@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "tests/support/CaseName.h"
 #include "tests/support/RunGame.h"
 
 namespace {
@@ -83,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
         LiftCase{"three levels", 11,
                  "tap @NextBtn\nwait 1\nexpect-active NextBtn\ntap @NextBtn\nwait 1\n"
                  "expect-position Objs 0,7.9 0.05\nexpect-inactive NextBtn\n"}),
-    [](const auto& info) { return std::to_string(info.param.parked) + "_trucks"; });
+    testing_support::NameBy<&LiftCase::what>{});
 
 // A stored truck whose choice has no picture is skipped like an unreadable one: no truck of bare
 // tyres is parked for it.

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/CaseName.h"
 #include "tests/support/RunGame.h"
 
 namespace {
@@ -106,6 +107,6 @@ INSTANTIATE_TEST_SUITE_P(
                       "tankerBtn4", "rimBtn1", "rimBtn4", "switch", "next"}},
         SceneButtons{"Final", nullptr, "wait 1.5\n", {"home", "replay"}},
         SceneButtons{"Garage", nullptr, "wait 1\n", {"home", "BackBtn", "NextBtn"}}),
-    [](const auto& info) { return std::string(info.param.scene); });
+    testing_support::NameBy<&SceneButtons::scene>{});
 
 }  // namespace
