@@ -8,6 +8,7 @@
 namespace truck_looks {
 
 inline constexpr char kBody[] = "6 Paint/truck";
+inline constexpr char kCargoBox[] = "6 Paint/box";  // the chassis station's box, in the body colour
 inline constexpr char kWindow[] = "Decoration/Glass ";
 inline constexpr char kSticker[] = "Decoration/";
 inline constexpr char kRims[] = "Decoration/RIMs";

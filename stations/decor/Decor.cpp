@@ -44,6 +44,7 @@ void Decor::start() {
   switchBtn = 1;
   startLoading();
   truck_looks::dress("colortruck", truck_looks::kBody, GameManager::Instance().truck_bodycolor);
+  truck_looks::dress("cargoBox", truck_looks::kCargoBox, GameManager::Instance().truck_bodycolor);
   station::slide("Grid", {4.09f, -0.48f, 1}, 0.7f, 0, plat::Ease::OutBack);
   if (auto* ads = MobAdsNetwork::instance) ads->showBanner();
 }

@@ -90,6 +90,12 @@ void Paint::start() {
   newColor();
 }
 
+void Paint::update() {
+  const plat::Sprite* body = station::spriteOf("colortruck");
+  plat::Sprite* box = station::spriteOf("cargoBox");
+  if (body && box) box->color.a = body->color.a;
+}
+
 void Paint::newColor() {
   if (plat::Camera* main = plat::Camera::main()) main->aspect = 1.5f;
   if (plat::Object* machine = plat::find("color")) {
@@ -119,6 +125,8 @@ void Paint::paintBtns(int num) {
   setMachineTouch();
   if (body) body->image = truck_looks::imagePath(truck_looks::kBody, num);
   station::setColor(body, station::kClear);
+  truck_looks::dress("cargoBox", truck_looks::kCargoBox, num);
+  station::setColor(station::spriteOf("cargoBox"), station::kClear);
   if (num < 1 || num > kColours || static_cast<int>(colors.size()) < num) {
     plat::World::current().log.warn("Paint: no spray colour for colour " + std::to_string(num));
     return;

@@ -6,9 +6,9 @@
 // The paint station's controller, on the scene object "Paint". The child switches the paint
 // machine on ("on"), picks one of four body colours ("colorbtn1".."colorbtn4"), then drags
 // the spray machine ("color", carrying `paintmachine`) under the truck until the new body
-// ("colortruck") has faded in. Then "next" springs up, and 0.7 s later the machine is armed
-// again, so another colour may be painted over the first. A touch on the machine before a
-// colour is chosen shakes the pots.
+// ("colortruck", and the cargo box "cargoBox" with it) has faded in. Then "next" springs up, and
+// 0.7 s later the machine is armed again, so another colour may be painted over the first. A touch
+// on the machine before a colour is chosen shakes the pots.
 class Paint : public plat::Component {
   PLAT_COMPONENT(Paint)
  public:
@@ -18,6 +18,8 @@ class Paint : public plat::Component {
   std::vector<plat::Color> colors;  // spray colour of body colour k at k - 1
 
   void start() override;
+  // The cargo box ("cargoBox") takes on the new colour as the body does.
+  void update() override;
 
   void onBtn();
   void paintBtns(int num);

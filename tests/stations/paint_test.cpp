@@ -40,6 +40,8 @@ class Painting : public testing_support::StationFixture {
                           {"hop", 1}}}}}}}});
     objs.push_back(
         {{"name", "colortruck"}, {"components", {{{"type", "Sprite"}, {"color", {1, 1, 1, 1}}}}}});
+    objs.push_back(
+        {{"name", "cargoBox"}, {"components", {{{"type", "Sprite"}, {"color", {1, 1, 1, 1}}}}}});
     objs.push_back({{"name", "Arrow3"}, {"components", {{{"type", "Sprite"}}}}});
     for (int i = 1; i <= Paint::kSprays; ++i)
       objs.push_back({{"name", "color" + std::to_string(i)},
@@ -104,7 +106,9 @@ TEST_F(Painting, ChoosingAColourStoresItLoadsItsBodyAndStartsEverySprayInIt) {
   choose(3);
   EXPECT_EQ(GameManager::Instance().truck_bodycolor, 3);
   EXPECT_EQ(sprite("colortruck")->image, "6 Paint/truck3");
+  EXPECT_EQ(sprite("cargoBox")->image, "6 Paint/box3");  // the cargo box is painted with it
   EXPECT_FLOAT_EQ(bodyAlpha(), 0);
+  EXPECT_FLOAT_EQ(alpha("cargoBox"), 0);
   EXPECT_FLOAT_EQ(alpha("Arrow3"), 1);
   for (int i = 1; i <= Paint::kSprays; ++i) {
     auto* p = find("color" + std::to_string(i))->get<plat::Particles>();
@@ -177,6 +181,7 @@ TEST_P(PaintRate, ContinuousMotionCompletesAfterAboutSeventySixtiethsOfASecond) 
   sweep(static_cast<int>(1 / dt + 0.5f), dt);
   EXPECT_NE(machine(), nullptr);
   EXPECT_NEAR(bodyAlpha(), 0.9f, 0.031f);
+  EXPECT_FLOAT_EQ(alpha("cargoBox"), bodyAlpha());
   sweep(static_cast<int>(0.3f / dt + 0.5f), dt);
   EXPECT_EQ(machine(), nullptr);
   EXPECT_TRUE(near(find("color")->localPosition, {2.76f, -2.29f, 0}));

@@ -67,6 +67,8 @@ def painting(st, colour, alpha, machine_x):
     for n in POTS:
         st.set(n, alpha=0.5)
     st.t["colortruck"]["image"] = tg.image("colortruck", colour)
+    st.t["cargoBox"]["image"] = tg.image("cargoBox", colour)
+    st.set("cargoBox", alpha=alpha)
     st.set("colortruck", alpha=alpha).set("Arrow3", alpha=1).set("color", pos=(machine_x, geo.TRACK_Y, 0))
     mist(st, machine_x, colour, 4)
 
@@ -84,10 +86,14 @@ def scenes(table, order):
         yield file, st
     st = new(table, order)
     st.t["colortruck"]["image"] = tg.image("colortruck", 2)
+    st.t["cargoBox"]["image"] = tg.image("cargoBox", 2)
+    st.set("cargoBox", alpha=1)
     st.set("colortruck", alpha=1).set("next", scale=1)
     yield "05_painted_blue.png", st
     st = new(table, order)
     st.t["colortruck"]["image"] = tg.image("colortruck", 4)
+    st.t["cargoBox"]["image"] = tg.image("cargoBox", 4)
+    st.set("cargoBox", alpha=1)
     st.set("colortruck", alpha=1).set("next", scale=1)
     yield "06_painted_green.png", st
 
@@ -137,8 +143,8 @@ def check(table, order):
            "the rail (%.2f .. %.2f) runs the machine's whole travel" % (rail[0], rail[2]))
     # the overlays sit on the body exactly where truck_geometry puts them
     tx, ty, _ = st.world("truck")
-    for name in ("colortruck", "truckBase", "Glass", "Rim1", "Rim2", "Rim3"):
-        want = tg.place(name if name != "truckBase" else "colortruck", (tx, ty))
+    for name in ("colortruck", "truckBase", "cargoBox", "boxBase", "Glass", "Rim1", "Rim2", "Rim3"):
+        want = tg.place(tg.BASES.get(name, (name,))[0], (tx, ty))
         got = st.world(name)[:2]
         expect(abs(got[0] - want[0]) < 1e-6 and abs(got[1] - want[1]) < 1e-6,
                "%s at world (%.3f, %.3f) as the truck geometry places it" % (name, got[0], got[1]))

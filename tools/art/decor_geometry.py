@@ -136,7 +136,7 @@ obj("craneBeam", pos=(BEAM_X, BEAM_Y, 0), image="crane_beam", size=BEAM_SIZE, or
 
 # --- the truck: the painted body, glass, sticker, tanker, tyres and rims --------------------------
 tg.add_truck(obj, TRUCK_AT, [
-    ("cargoBox", tg.CARGO_IMAGE, {"notes": "the cargo box built at the chassis station; it goes as a "
+    ("cargoBox", tg.image("cargoBox", 0), {"notes": "the cargo box built at the chassis station; it goes as a "
                                            "chosen tanker body comes down onto the truck"}),
     ("colortruck", tg.image("colortruck", 1), {"notes": "the body; the controller shows the colour "
                                                         "painted before"}),

@@ -54,7 +54,7 @@ obj("starRight", pos=(4.3, 3.15, 0), image="star_big", size=(1.0, 1.0), order=-4
 
 # --- the dressed truck ----------------------------------------------------------------------------
 tg.add_truck(obj, TRUCK_AT, [
-    ("cargoBox", tg.CARGO_IMAGE, {"notes": "the cargo box built at the chassis station: shown while no "
+    ("cargoBox", tg.image("cargoBox", 0), {"notes": "the cargo box built at the chassis station: shown while no "
                                            "tanker body was chosen"}),
     ("colortruck", tg.image("colortruck", 1), {"notes": "the body; the controller shows the colour "
                                                         "painted"}),

@@ -69,7 +69,11 @@ obj("track", pos=((TRACK_X[0] + TRACK_X[1]) / 2, FLOOR_Y + 0.04, 0), image="trac
 
 # --- the truck: primer body, the new colour fading in over it, glass, tyres, rims ---------------
 tg.add_truck(obj, TRUCK_AT, [
-    ("cargoBox", tg.CARGO_IMAGE, {"notes": "the cargo box the crane brought at the chassis station"}),
+    ("boxBase", tg.image("cargoBox", 0), {"notes": "the cargo box the crane brought at the chassis station, "
+                                                   "in grey primer like the body"}),
+    ("cargoBox", tg.image("cargoBox", 1), {
+        "colour": HIDDEN, "notes": "the cargo box in the chosen colour: its image is set by the colour "
+        "button, its opacity follows the body's as it is sprayed"}),
     ("truckBase", tg.image("colortruck", 0), {"notes": "the body in grey primer, under the new colour"}),
     ("colortruck", tg.image("colortruck", 1), {
         "colour": HIDDEN, "notes": "the body in the chosen colour: its image is set by the colour "
