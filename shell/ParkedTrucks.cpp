@@ -5,6 +5,7 @@
 
 #include "platform/core/World.h"
 #include "shell/PrefKeys.h"
+#include "shell/TruckLooks.h"
 
 namespace parked_trucks {
 
@@ -17,6 +18,13 @@ bool readInt(const nlohmann::json& e, const char* key, int& out) {
   if (v < 0 || v > 1000) return false;  // choice numbers are small
   out = static_cast<int>(v);
   return true;
+}
+
+// Whether every choice of `t` has its picture: a truck without one would park as tyres alone.
+bool drawable(const Truck& t) {
+  using namespace truck_looks;
+  return exists(kBody, t.bodycolor) && exists(kWindow, t.window) && exists(kSticker, t.sticker) &&
+         exists(kRims, t.rim) && exists(kTanker, t.tanker);
 }
 
 nlohmann::json toJson(const Truck& t) {
@@ -76,6 +84,11 @@ std::vector<Truck> all() {
     if (!ok) {
       plat::World::current().log.warn("garage: truck " + std::to_string(i + 1) +
                                       " cannot be read; skipped");
+      continue;
+    }
+    if (!drawable(t)) {
+      plat::World::current().log.warn("garage: truck " + std::to_string(i + 1) +
+                                      " has a choice without a picture; skipped");
       continue;
     }
     if (auto it = e.find("built"); it != e.end() && it->is_number_integer())
