@@ -19,8 +19,29 @@ const bool registered = [] {
 }  // namespace
 
 void Focus::lose() {
-  if (paused_) return;
-  paused_ = true;
+  lost_ = true;
+  follow();
+}
+
+void Focus::regain() {
+  lost_ = false;
+  follow();
+}
+
+void Focus::hold(bool on) {
+  held_ = on;
+  follow();
+}
+
+void Focus::follow() {
+  bool pause = lost_ || held_;
+  if (pause == paused_) return;
+  paused_ = pause;
+  if (!pause) {
+    world().service<AudioDevice>().resumeAll(kFadeIn);
+    world().log.write("resumed");
+    return;
+  }
   world().service<AudioDevice>().pauseAll();
   Input& input = world().service<Input>();
   if (input.pointerHeld()) input.pointerUp();
@@ -28,13 +49,6 @@ void Focus::lose() {
     if (t.phase != TouchPhase::Ended && t.phase != TouchPhase::Cancelled)
       input.touchCancelled(t.id);
   world().log.write("paused: the game is not looked at");
-}
-
-void Focus::regain() {
-  if (!paused_) return;
-  paused_ = false;
-  world().service<AudioDevice>().resumeAll(kFadeIn);
-  world().log.write("resumed");
 }
 
 }  // namespace plat
