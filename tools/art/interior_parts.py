@@ -139,12 +139,15 @@ def gearstick(p, slot):
 
 
 def mat(p, slot):
-    pts = [(-0.98, -0.17), (0.98, -0.17), (0.84, 0.16), (-0.84, 0.16)]
-    base(p, slot, [poly_shape(p, pts, 0.08)], grad(p, "m", "#8fe06a", s.GREEN_DEEP))
-    for k in range(9):
-        x = -0.68 + k * 0.17
-        p.line(x * 1.02, -0.11, x * 0.92, 0.1, stroke="#2f7d2c", sw=0.035)
-    p.rect(-0.94, -0.17, 0.94, -0.12, 0.02, fill="#2f7d2c")
+    """Seen from above the floor, so it is as tall as every other part: a ribbed rubber mat
+    with its thick front edge."""
+    pts = [(-0.93, -0.46), (0.93, -0.46), (0.72, 0.46), (-0.72, 0.46)]
+    base(p, slot, [poly_shape(p, pts, 0.1)], grad(p, "m", "#8fe06a", s.GREEN_DEEP))
+    for k in range(7):
+        f = -0.75 + k * 0.25
+        p.line(f * 1.08, -0.3, f * 0.86, 0.36, stroke="#2f7d2c", sw=0.05)
+    p.rect(-0.88, -0.46, 0.88, -0.36, 0.04, fill="#2f7d2c")
+    p.line(-0.62, 0.36, 0.62, 0.36, stroke="#c9f5b4", sw=0.03, opacity=0.8)
 
 
 def mirror(p, slot):
@@ -364,5 +367,6 @@ DRAW = {f.__name__: f for f in (
 
 IMAGES = {}
 for _img, _size, _place, _what in geo.PARTS:
-    IMAGES[_img] = (lambda n, sz: lambda: art_shapes.picture(DRAW[n], sz, False))(_img, _size)
-    IMAGES[_img + "_slot"] = (lambda n, sz: lambda: art_shapes.picture(DRAW[n], sz, True))(_img, _size)
+    _k = geo.DRAWN_LARGER.get(_img, 1.0)
+    IMAGES[_img] = (lambda n, sz, k: lambda: art_shapes.picture(DRAW[n], sz, False, k))(_img, _size, _k)
+    IMAGES[_img + "_slot"] = (lambda n, sz, k: lambda: art_shapes.picture(DRAW[n], sz, True, k))(_img, _size, _k)
