@@ -5,6 +5,7 @@
 // anywhere on its drawn part, and on at least a tenth of the view.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -134,6 +135,19 @@ void expectGrab(const json& dump, const std::string& dragged,
   }
 }
 
+// The torch is held near its flame: its tip lies within a tenth of the view's height of the
+// centre of the handle, where the finger takes it.
+void expectFlameNearTheHand(const json& dump) {
+  const json* torch = objectNamed(dump, "torch");
+  const json* tip = objectNamed(dump, "torch_col");
+  ASSERT_TRUE(torch && tip);
+  const json &at = (*torch)["position"], &scale = (*torch)["scale"], &flame = (*tip)["position"];
+  const float hx = at[0].get<float>() + scale[0].get<float>() * 0.8f;
+  const float hy = at[1].get<float>() + scale[1].get<float>() * -0.89f;
+  EXPECT_LE(std::hypot(flame[0].get<float>() - hx, flame[1].get<float>() - hy),
+            0.1f * viewHeight(dump));
+}
+
 TEST(SmallHands, ChassisCraneButtonsArmTorchAndFrontParts) {
   auto dumps = playWithDumps(
       "small_hands_chassis", "chassis_station.script",
@@ -150,6 +164,7 @@ TEST(SmallHands, ChassisCraneButtonsArmTorchAndFrontParts) {
       expectGrab(d.dump, "dragArm", {"dragArm", "part" + std::to_string(armPart++)});
     } else {
       expectGrab(d.dump, target, {target});
+      if (target == "torch") expectFlameNearTheHand(d.dump);
       ++dragged;
     }
   }

@@ -139,15 +139,16 @@ def gearstick(p, slot):
 
 
 def mat(p, slot):
-    """Seen from above the floor, so it is as tall as every other part: a ribbed rubber mat
-    with its thick front edge."""
-    pts = [(-0.93, -0.46), (0.93, -0.46), (0.72, 0.46), (-0.72, 0.46)]
-    base(p, slot, [poly_shape(p, pts, 0.1)], grad(p, "m", "#8fe06a", s.GREEN_DEEP))
-    for k in range(7):
-        f = -0.75 + k * 0.25
-        p.line(f * 1.08, -0.3, f * 0.86, 0.36, stroke="#2f7d2c", sw=0.05)
-    p.rect(-0.88, -0.46, 0.88, -0.36, 0.04, fill="#2f7d2c")
-    p.line(-0.62, 0.36, 0.62, 0.36, stroke="#c9f5b4", sw=0.03, opacity=0.8)
+    """Lying on the floor and seen from above it, so it is as tall as every other part: a
+    rubber mat slanting away, with ribs across it and a thin front edge."""
+    pts = [(-0.95, -0.44), (0.62, -0.44), (0.95, 0.44), (-0.62, 0.44)]
+    base(p, slot, [poly_shape(p, pts, 0.12)], grad(p, "m", "#a6ec84", s.GREEN))
+    for k in range(5):
+        t = -0.26 + k * 0.15
+        x0, x1 = -0.95 + 0.33 * (t + 0.44) / 0.88 + 0.22, 0.62 + 0.33 * (t + 0.44) / 0.88 - 0.22
+        p.line(x0, t, x1, t, stroke="#3f9a37", sw=0.05)
+    p.path(p.d().M(-0.86, -0.42).L(0.54, -0.42), stroke="#2f7d2c", sw=0.05)
+    p.line(-0.48, 0.36, 0.78, 0.36, stroke="#e4ffd6", sw=0.03, opacity=0.8)
 
 
 def mirror(p, slot):
