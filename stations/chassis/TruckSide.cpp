@@ -158,6 +158,8 @@ void TruckSide::pulseDrop(bool on) {
   plat::Object* drop = plat::find("btnDrop");
   if (!drop || on == dropPulsing) return;
   dropPulsing = on;
+  // Cancelling the pulse cancels the button's glow too: the hint starts it again next frame.
+  if (hint.current() == drop->name) hint.clear();
   plat::tweens().cancelAll(drop);
   drop->localScale = {1, 1, 1};
   if (on)

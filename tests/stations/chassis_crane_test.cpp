@@ -341,11 +341,14 @@ TEST_P(CranePass, HoldsStillRightOverTheOutlineWhileDropPulses) {
   }
   EXPECT_NEAR(part->position().x, start.x + 1.0f, TruckSide::kCraneStep / 2 + 1e-4f);
   EXPECT_EQ(loopPlaying(), nullptr);  // the motor is quiet while it holds
-  float grown = 1;
+  float grown = 1, green = 1, greenMax = 0;
   for (int i = 0; i < TruckSide::kDwellSteps - 1; ++i) {
     frame();
     grown = std::max(grown, drop->localScale.x);
+    green = std::min(green, sprite("btnDrop")->color.g);
+    greenMax = std::max(greenMax, sprite("btnDrop")->color.g);
   }
+  EXPECT_GT(greenMax - green, 0.1f);  // and it glows on all the while
   EXPECT_FLOAT_EQ(trolley->localPosition.x, over);
   EXPECT_TRUE(flag("checkRight"));
   EXPECT_GT(grown, 1.05f);
