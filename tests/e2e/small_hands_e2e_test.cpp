@@ -186,4 +186,26 @@ TEST(SmallHands, EngineAndInteriorPartsOnOffer) {
   }
 }
 
+// The small interior parts are drawn as tall as a tenth of the view, like the others.
+TEST(SmallHands, SmallInteriorPartsAreDrawnATenthOfTheViewTall) {
+  auto dumps = playWithDumps(
+      "small_hands_interior_drawn", "interior_station.script",
+      [](const std::string& l) { return l == "drag @part1 @part1a 0.5"; }, "--scene TruckInterior");
+  ASSERT_EQ(dumps.size(), 1u);
+  const json& dump = dumps.front().dump;
+  int seen = 0;
+  for (const auto& o : dump["objects"]) {
+    if (!o.contains("sprite")) continue;
+    const std::string image = o["sprite"]["image"];
+    for (const char* small : {"Interior/duck", "Interior/mat", "Interior/cap", "Interior/lamp"})
+      if (image == small) {
+        ++seen;
+        EXPECT_GE(o["sprite"]["size"][1].get<float>() * o["scale"][1].get<float>(),
+                  kDragShare * viewHeight(dump) - kSlack)
+            << o["name"];
+      }
+  }
+  EXPECT_EQ(seen, 8);  // each part and its outline
+}
+
 }  // namespace

@@ -80,7 +80,7 @@ PARTS = [
     ("mat", (1.9, 1.0), (2.9, -2.46), "green rubber floor mat with ridges, seen from above the floor"),
     ("mirror", (0.8, 1.4), (7.0, 2.4), "orange side mirror on its arm, outside the front corner"),
     ("radio", (1.5, 0.75), (4.7, 3.75), "purple radio with a speaker and two knobs, overhead"),
-    ("lamp", (1.1, 0.6), (1.3, 4.05), "yellow dome lamp on the ceiling"),
+    ("lamp", (1.833, 1.0), (1.3, 3.85), "yellow dome lamp on the ceiling"),
     ("fan", (0.85, 0.95), (4.55, 1.55), "little blue fan on the dashboard"),
     ("mattress", (3.6, 0.7), (-4.9, -1.2), "blue sleeper mattress with buttons"),
     ("pillow", (1.2, 0.65), (-6.0, -0.52), "white pillow with pink stripes"),
@@ -95,7 +95,7 @@ PARTS = [
 ]
 # Parts drawn at a larger scale than their drawings' own units, so that every part is at least
 # a tenth of the view tall (MIN_TOUCH): image -> scale.
-DRAWN_LARGER = {"duck": 1.5, "cap": 1.7}
+DRAWN_LARGER = {"duck": 1.5, "cap": 1.7, "lamp": 1.0 / 0.6}
 
 
 def touch_size(size):
