@@ -8,7 +8,6 @@
 #include "stations/common/Hint.h"
 
 namespace plat {
-class BoxVolume;
 class Camera;
 }  // namespace plat
 class SpriteButton;
@@ -115,5 +114,4 @@ class TruckSide : public LoadingStation {
   bool dropPulsing = false;
   station::FrameSteps craneClock;
   station::Hint hint;
-  plat::Handle<plat::BoxVolume> armGrip;  // the arm's touch area over the part it carries
 };

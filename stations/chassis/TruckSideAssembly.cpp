@@ -60,7 +60,8 @@ void TruckSide::showRoboticArm() {
 // The arm's touch area doubles as its trigger volume against the outline in turn. That box is
 // much smaller than most parts, so a second, plain touch area covers the gripper and the part
 // it carries: a finger anywhere on the part takes the arm. It lies towards the camera, clear
-// in depth of the outlines' trigger boxes, so only the small box fixes the part.
+// in depth of the outlines' trigger boxes, so only the small box fixes the part. The socket
+// removes both with the drag.
 void TruckSide::dragArm() {
   plat::Object* arm = plat::find("dragArm");
   if (!arm) return;
@@ -73,11 +74,9 @@ void TruckSide::dragArm() {
   grip->center = {0, 0, -kArmGripDepth};
   grip->size = {0, 0, 0.2f};
   station::coverSprites(*grip, {arm, plat::find(numbered("part", partCounter))});
-  armGrip = grip;
 }
 
 void TruckSide::rePosArm() {
-  if (plat::BoxVolume* grip = armGrip.get()) grip->remove();
   station::slide("dragArm", {-5.71f, 0.36f, 1}, 0.7f, 0.3f, plat::Ease::Linear,
                  [this] { showRoboticArm(); });
 }
