@@ -8,6 +8,7 @@
 #include "platform/anim/Tweens.h"
 #include "shell/SpriteButton.h"
 #include "tests/stations/chassis_fixture.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -362,7 +363,8 @@ TEST_P(CranePass, HoldsStillRightOverTheOutlineWhileDropPulses) {
 
 INSTANTIATE_TEST_SUITE_P(Chassis, CranePass,
                          ::testing::Values(Pass{"over the outline", 0, true},
-                                           Pass{"above an outline out of reach", -1.5f, false}));
+                                           Pass{"above an outline out of reach", -1.5f, false}),
+                         testing_support::NameBy<&Pass::what>{});
 
 TEST_F(Crane, SceneStartResetsTheCountersAndSetsTheAspect) {
   TruckSide::partCounter = 9;
