@@ -11,7 +11,7 @@ void glowOn(const std::string& owner);
 void glowOff(const std::string& owner);
 
 constexpr float kGlowLow = 0.35f;        // the pulse's faintest opacity
-constexpr float kGlowHalfPeriod = 0.6f;  // seconds from faint to full and back again
+constexpr float kGlowHalfPeriod = 0.6f;  // seconds from faint to full (and as long back)
 constexpr float kGlowFade = 0.3f;        // seconds to fade out
 
 }  // namespace station

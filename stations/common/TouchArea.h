@@ -15,9 +15,9 @@ namespace station {
 void fitTouchArea(plat::Object& o);
 
 // Sets `area`, a volume on an object that is not turned, to the box around the sprites of
-// `covered` as they stand now, in its object's space, and no less
-// than a tenth of the visible height on each side: what a finger on any of them must find.
-// Its depth (centre z and size z) is left as it is.
+// `covered` as they stand now, in its object's space, and no less than a tenth of the visible
+// height on each side: what a finger on any of them must find. Its depth (centre z and size z)
+// is left as it is.
 void coverSprites(plat::BoxVolume& area, std::initializer_list<const plat::Object*> covered);
 
 }  // namespace station

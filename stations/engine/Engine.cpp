@@ -55,6 +55,16 @@ constexpr float kStep = 0.7f;  // the length of nearly every move of the chain
 void show(plat::Object* o, bool on) {
   if (o) o->setActive(on);
 }
+
+// Starts or ends the glow of `part` and of its slot.
+void glowOnOffer(const std::string& part, bool on) {
+  for (const std::string& owner : {part, station::outlineOf(part)}) {
+    if (on)
+      station::glowOn(owner);
+    else
+      station::glowOff(owner);
+  }
+}
 }  // namespace
 
 void Engine::start() {
@@ -182,11 +192,6 @@ void Engine::covers() {
         plat::tweens().scale(o, {1, 1, 1}, kStep).delay(g.delay).ease(plat::Ease::OutElastic);
     if (g.name == std::string("cover2")) t.onComplete([this] { nextBtn(); });
   }
-}
-
-void Engine::glowOnOffer(const std::string& part, bool on) {
-  for (const std::string& owner : {part, station::outlineOf(part)})
-    on ? station::glowOn(owner) : station::glowOff(owner);
 }
 
 void Engine::nextBtn() {

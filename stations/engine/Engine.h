@@ -1,6 +1,4 @@
 #pragma once
-#include <string>
-
 #include "platform/core/Handle.h"
 #include "platform/core/TypeBuilder.h"
 
@@ -68,6 +66,4 @@ class Engine : public plat::Component {
   // Advances the grid's counter and offers prefix + counter, or, on the thirteenth call,
   // logs the end message and moves the panel out before the next step.
   void offer(const Grid& grid);
-  // Starts or ends the glow of `part` and of its slot.
-  static void glowOnOffer(const std::string& part, bool on);
 };
