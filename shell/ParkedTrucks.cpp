@@ -99,11 +99,14 @@ std::vector<Truck> all() {
 }
 
 void park(const Truck& t) {
-  std::vector<Truck> trucks = all();
-  trucks.insert(trucks.begin(), t);
-  if (trucks.size() > static_cast<size_t>(kKept)) trucks.resize(kKept);
-  nlohmann::json list = nlohmann::json::array();
-  for (const Truck& k : trucks) list.push_back(toJson(k));
+  // The stored entries stay as they were, even those the garage cannot show now: parking
+  // only puts the new truck in front (an unreadable list starts afresh).
+  nlohmann::json stored =
+      nlohmann::json::parse(plat::prefs().getString(PrefKeys::Garage, "[]"), nullptr, false);
+  nlohmann::json list = nlohmann::json::array({toJson(t)});
+  if (stored.is_array())
+    for (const nlohmann::json& e : stored)
+      if (list.size() < static_cast<size_t>(kKept)) list.push_back(e);
   plat::prefs().setMerge(PrefKeys::Garage, mergeStored);
   plat::prefs().setString(PrefKeys::Garage, list.dump());
 }

@@ -103,8 +103,10 @@ INSTANTIATE_TEST_SUITE_P(
         SceneButtons{"Decor",
                      "decor_station.script",
                      "",
-                     {"glassBtn1", "glassBtn4", "stickerBtn1", "stickerBtn6", "tankerBtn1",
-                      "tankerBtn4", "rimBtn1", "rimBtn4", "switch", "next"}},
+                     {"glassBtn1",   "glassBtn2",   "glassBtn3",   "glassBtn4",   "stickerBtn1",
+                      "stickerBtn2", "stickerBtn3", "stickerBtn4", "stickerBtn5", "stickerBtn6",
+                      "tankerBtn1",  "tankerBtn2",  "tankerBtn3",  "tankerBtn4",  "rimBtn1",
+                      "rimBtn2",     "rimBtn3",     "rimBtn4",     "switch",      "next"}},
         SceneButtons{"Final", nullptr, "wait 1.5\n", {"home", "replay"}},
         SceneButtons{"Garage", nullptr, "wait 1\n", {"home", "BackBtn", "NextBtn"}}),
     testing_support::NameBy<&SceneButtons::scene>{});
