@@ -9,6 +9,7 @@
 #include "platform/view/Canvas.h"
 #include "platform/view/Screen.h"
 #include "shell/GrownUpsGate.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/GameFixture.h"
 
 namespace fs = std::filesystem;
@@ -189,6 +190,7 @@ TEST_F(RatingPromptTest, YesNoPopupContinuesTheStationWhenClosed) {
 
 // The popup's canvas is drawn one above the highest canvas of the scene, whatever its sign.
 struct CanvasOrders {
+  const char* what;
   std::vector<int> existing;
   int popup;
 };
@@ -207,8 +209,11 @@ TEST_P(RatingCanvasOrder, OneAboveTheHighest) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RatingCanvasOrder,
-                         ::testing::Values(CanvasOrders{{}, 2}, CanvasOrders{{0}, 1},
-                                           CanvasOrders{{-3, -1}, 0}, CanvasOrders{{0, 5, -2}, 6}));
+                         ::testing::Values(CanvasOrders{"no canvas", {}, 2},
+                                           CanvasOrders{"one at 0", {0}, 1},
+                                           CanvasOrders{"all below 0", {-3, -1}, 0},
+                                           CanvasOrders{"mixed signs", {0, 5, -2}, 6}),
+                         testing_support::NameBy<&CanvasOrders::what>{});
 
 TEST_F(RatingPromptTest, CustomEventsAddUp) {
   RatingPrompt::Instance().CountCustomEvent();

@@ -14,6 +14,7 @@
 #include "platform/view/Camera.h"
 #include "platform/view/Canvas.h"
 #include "platform/view/Screen.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -46,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
         GoodLine{"focus in", Kind::Focus}, GoodLine{"expect-log in the bound", Kind::ExpectLog},
         GoodLine{"expect-scene TruckSide", Kind::ExpectScene},
         GoodLine{"expect-state TruckSide.partCounter 4", Kind::ExpectState},
-        GoodLine{"dump -", Kind::Dump}, GoodLine{"screenshot out.png", Kind::Screenshot}));
+        GoodLine{"dump -", Kind::Dump}, GoodLine{"screenshot out.png", Kind::Screenshot}),
+    testing_support::NameBy<&GoodLine::line>{});
 
 TEST(ScriptParse, PointsAndTextsKeepTheirValues) {
   std::string err;
@@ -75,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(Lines, ScriptReject,
                                            "key home", "focus", "focus away", "expect-log",
                                            "up now", "dump", "finger 0 down 1,1", "finger 6 up",
                                            "finger 2.5 up", "finger 2", "finger 2 tap 1,1",
-                                           "finger 2 down", "finger 2 up 1,1"));
+                                           "finger 2 down", "finger 2 up 1,1"),
+                         testing_support::NameByText{});
 
 struct OutOfRange {
   const char* name;

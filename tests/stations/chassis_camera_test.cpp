@@ -3,6 +3,7 @@
 #include "platform/anim/Tweens.h"
 #include "stations/chassis/frontparts_drag.h"
 #include "tests/stations/chassis_fixture.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -41,7 +42,8 @@ TEST_P(Zoom, InEndsAtMostOneFramesChangeBelowTheTargetThenArmsTheFirstFrontPart)
   EXPECT_FLOAT_EQ(cam->size, size);  // the zoom has stopped
 }
 
-INSTANTIATE_TEST_SUITE_P(Chassis, Zoom, ::testing::Values(30, 60, 144));
+INSTANTIATE_TEST_SUITE_P(Chassis, Zoom, ::testing::Values(30, 60, 144),
+                         testing_support::NameByRate{});
 
 class ZoomStart : public Zoom {};
 
@@ -55,6 +57,6 @@ TEST_P(ZoomStart, AlreadyZoomedInEndsAfterOneFrame) {
   EXPECT_FLOAT_EQ(cam->size, 2.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Chassis, ZoomStart, ::testing::Values(60));
+INSTANTIATE_TEST_SUITE_P(Chassis, ZoomStart, ::testing::Values(60), testing_support::NameByRate{});
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/render/Particles.h"
 #include "shell/GameManager.h"
 #include "shell/SpriteButton.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/StationFixture.h"
 
 namespace {
@@ -180,6 +181,7 @@ TEST_F(Decorating, TheFittedTankerTakesTheCargoBoxsPlace) {
 
 // "next" needs a sticker, rims, a fitted tanker and the grid switch; windows are optional.
 struct Completion {
+  const char* what;
   bool glass, sticker, rims, tanker, switched, next;
 };
 
@@ -200,11 +202,13 @@ TEST_P(DecorCompletion, NextGrowsInOnceEverythingNeededIsThere) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Decor, DecorCompletion,
-                         ::testing::Values(Completion{true, false, false, false, false, false},
-                                           Completion{true, true, false, false, true, false},
-                                           Completion{false, true, true, true, false, false},
-                                           Completion{false, true, true, true, true, true},
-                                           Completion{true, true, true, true, true, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Decor, DecorCompletion,
+    ::testing::Values(Completion{"glass only", true, false, false, false, false, false},
+                      Completion{"no rims", true, true, false, false, true, false},
+                      Completion{"grid not switched", false, true, true, true, false, false},
+                      Completion{"all but glass", false, true, true, true, true, true},
+                      Completion{"everything", true, true, true, true, true, true}),
+    testing_support::NameBy<&Completion::what>{});
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/render/Particles.h"
 #include "shell/SpriteButton.h"
 #include "tests/stations/engine_fixture.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -142,6 +143,7 @@ TEST_F(EngineChain, NextCountsAnEventAndLeavesForTheInterior) {
 // The rate-us gate: with a network the box shows on odd visits and holds next until it is
 // answered; without one it is skipped. Every visit is counted and stored.
 struct Gate {
+  const char* what;
   bool network;
   int visitsBefore;
   bool boxShown, nextPressable;
@@ -170,10 +172,12 @@ TEST_P(RateUsGate, CountsTheVisitAndDecides) {
 
 INSTANTIATE_TEST_SUITE_P(
     Engine, RateUsGate,
-    ::testing::Values(Gate{true, 0, true, false, "Network is ok!"},
-                      Gate{true, 1, false, true, "Network is ok!"},
-                      Gate{true, 2, true, false, "Network is ok!"},
-                      Gate{false, 0, false, true, "Error. Check internet connection!"},
-                      Gate{false, 1, false, true, "Error. Check internet connection!"}));
+    ::testing::Values(
+        Gate{"online first visit", true, 0, true, false, "Network is ok!"},
+        Gate{"online second visit", true, 1, false, true, "Network is ok!"},
+        Gate{"online third visit", true, 2, true, false, "Network is ok!"},
+        Gate{"offline first visit", false, 0, false, true, "Error. Check internet connection!"},
+        Gate{"offline second visit", false, 1, false, true, "Error. Check internet connection!"}),
+    testing_support::NameBy<&Gate::what>{});
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "platform/anim/Tweens.h"
 #include "stations/common/Motion.h"
 #include "tests/stations/engine_fixture.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ class EngineDrag : public engine_test::Station {
 };
 
 struct Square {
+  const char* what;
   bool grid2;
   float dx, dy;  // from the outline's centre
   bool placed;
@@ -67,12 +69,15 @@ TEST_P(EngineSquare, PlacedWhileTheFingerIsDownOnlyStrictlyInsideTheSquare) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Engine, EngineSquare,
-    ::testing::Values(Square{false, 0.99f, 0.99f, true}, Square{false, 1.0f, 0, false},
-                      Square{false, 0, -1.0f, false}, Square{false, -0.99f, 0.5f, true},
-                      Square{true, 0.49f, -0.49f, true}, Square{true, 0.5f, 0, false},
-                      Square{true, 0, 0.6f, false}));
+INSTANTIATE_TEST_SUITE_P(Engine, EngineSquare,
+                         ::testing::Values(Square{"grid1 inside corner", false, 0.99f, 0.99f, true},
+                                           Square{"grid1 right edge", false, 1.0f, 0, false},
+                                           Square{"grid1 bottom edge", false, 0, -1.0f, false},
+                                           Square{"grid1 inside left", false, -0.99f, 0.5f, true},
+                                           Square{"grid2 inside corner", true, 0.49f, -0.49f, true},
+                                           Square{"grid2 right edge", true, 0.5f, 0, false},
+                                           Square{"grid2 beyond top", true, 0, 0.6f, false}),
+                         testing_support::NameBy<&Square::what>{});
 
 TEST_F(EngineDrag, ReleasedShortThePartGoesHomeAsItWasAndWigglesAgain) {
   plat::Object* part = offer(false);
@@ -105,6 +110,7 @@ TEST_F(EngineDrag, ASmallPartTakesATouchATenthOfTheViewHigh) {
 }
 
 struct Zone {
+  const char* what;
   plat::Vec3 at;
   bool placed;
 };
@@ -137,11 +143,13 @@ TEST_P(BottleZone, PlacedInsideTheOpenZoneAndSetToItsPouringPlace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Engine, BottleZone,
-                         ::testing::Values(Zone{{1.5f, -1, 0}, true}, Zone{{0.24f, 0.12f, 0}, true},
-                                           Zone{{2.81f, -2.27f, 0}, true},
-                                           Zone{{0.22f, -1, 0}, false},
-                                           Zone{{1.5f, 0.14f, 0}, false},
-                                           Zone{{2.83f, -1, 0}, false}));
+                         ::testing::Values(Zone{"middle", {1.5f, -1, 0}, true},
+                                           Zone{"top left corner", {0.24f, 0.12f, 0}, true},
+                                           Zone{"bottom right corner", {2.81f, -2.27f, 0}, true},
+                                           Zone{"left of it", {0.22f, -1, 0}, false},
+                                           Zone{"above it", {1.5f, 0.14f, 0}, false},
+                                           Zone{"right of it", {2.83f, -1, 0}, false}),
+                         testing_support::NameBy<&Zone::what>{});
 
 TEST_F(EngineDrag, AnObjectOfNoKindFollowsButIsNeverPlacedNorPutBack) {
   frame();

@@ -7,6 +7,7 @@
 #include "stations/interior/GuideLines.h"
 #include "stations/interior/TruckInterior.h"
 #include "stations/interior/interiror_drag.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/StationFixture.h"
 
 namespace {
@@ -133,6 +134,7 @@ TEST_F(Interior, TheGuideLinesStopWhenTheStationIsDone) {
 }
 
 struct Square {
+  const char* what;
   float dx, dy;
   bool placed;
 };
@@ -148,8 +150,11 @@ TEST_P(InteriorSquare, PlacedDuringTheDragOnlyStrictlyInside) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Interior, InteriorSquare,
-                         ::testing::Values(Square{1.39f, 1.39f, true}, Square{-1.39f, 0, true},
-                                           Square{1.4f, 0, false}, Square{0, -1.4f, false}));
+                         ::testing::Values(Square{"inside corner", 1.39f, 1.39f, true},
+                                           Square{"inside left", -1.39f, 0, true},
+                                           Square{"right edge", 1.4f, 0, false},
+                                           Square{"bottom edge", 0, -1.4f, false}),
+                         testing_support::NameBy<&Square::what>{});
 
 TEST_F(Interior, ReleasedShortThePartGoesHomeAsItWasAndItsMaskStays) {
   frame();
@@ -173,6 +178,7 @@ TEST_F(Interior, ReleasedShortThePartGoesHomeAsItWasAndItsMaskStays) {
 
 // The guide lines: where each runs, from where its object stood, once a second.
 struct Guide {
+  const char* what;
   const char* type;
   plat::Vec3 from, target;
 };
@@ -201,9 +207,11 @@ TEST_P(GuideLine, RunsToItsTargetAndStartsAgainEverySecond) {
 
 INSTANTIATE_TEST_SUITE_P(
     Interior, GuideLine,
-    ::testing::Values(Guide{"line1indicating", {-1, 1, 2}, {1.89f, -0.6f, 0}},
-                      Guide{"line2indicating", {3, 0, 0}, {1.07f, -0.7f, 0}},
-                      Guide{"line3indicating", {-2, 2, 1}, {1.16f, 2, 0}},
-                      Guide{"line1indicating", {1.89f, -0.6f, 0}, {1.89f, -0.6f, 0}}));
+    ::testing::Values(
+        Guide{"line1", "line1indicating", {-1, 1, 2}, {1.89f, -0.6f, 0}},
+        Guide{"line2", "line2indicating", {3, 0, 0}, {1.07f, -0.7f, 0}},
+        Guide{"line3", "line3indicating", {-2, 2, 1}, {1.16f, 2, 0}},
+        Guide{"line1 already there", "line1indicating", {1.89f, -0.6f, 0}, {1.89f, -0.6f, 0}}),
+    testing_support::NameBy<&Guide::what>{});
 
 }  // namespace

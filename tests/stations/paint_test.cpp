@@ -8,6 +8,7 @@
 #include "shell/SpriteButton.h"
 #include "stations/paint/Paint.h"
 #include "stations/paint/paintmachine.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/StationFixture.h"
 
 namespace {
@@ -199,7 +200,8 @@ TEST_F(Painting, AtSixtyHertzTheThirtyFifthPaintingFrameCompletes) {
   EXPECT_EQ(machine(), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Paint, PaintRate, ::testing::Values(1.0f / 60, 1.0f / 120, 1.0f / 30));
+INSTANTIATE_TEST_SUITE_P(Paint, PaintRate, ::testing::Values(1.0f / 60, 1.0f / 120, 1.0f / 30),
+                         testing_support::NameByRate{});
 
 TEST_F(Painting, CompletionShowsNextAndReArmsOneMachineAfterASecondColourOverwrites) {
   EXPECT_EQ(find("next")->localScale.x, 0);

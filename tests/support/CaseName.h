@@ -4,8 +4,10 @@
 // and the names stay the same from build to build.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace testing_support {
 
@@ -18,6 +20,25 @@ struct NameBy {
   template <class P>
   std::string operator()(const ::testing::TestParamInfo<P>& info) const {
     return identifier(info.param.*Field);
+  }
+};
+
+// A suite of plain texts, each case named by its own text.
+struct NameByText {
+  template <class P>
+  std::string operator()(const ::testing::TestParamInfo<P>& info) const {
+    return identifier(info.param);
+  }
+};
+
+// A suite of frame rates, named fps60: the parameter is frames per second (an integer) or the
+// frame time in seconds (a float).
+struct NameByRate {
+  template <class P>
+  std::string operator()(const ::testing::TestParamInfo<P>& info) const {
+    const long fps = std::is_floating_point_v<P> ? std::lround(1 / static_cast<double>(info.param))
+                                                 : static_cast<long>(info.param);
+    return "fps" + std::to_string(fps);
   }
 };
 
