@@ -22,9 +22,12 @@ class SlideEffect : public plat::Component {
   // Waits 0.5 s, turns the `axis` angle ("x", "y" or "z") to `angle` with the duration and
   // speed given, then after `time` seconds removes this component.
   void slideEffect(float angle, float time, float speed, const std::string& axis);
+  // slideEffect with this component's own angle, time, speed and axis: what a scene binds to
+  // start the slide (a message carries no arguments).
+  void slide();
   // Completion of the turn (called by name).
   void rotateDone();
 
  private:
-  plat::Routine slide(float angle, float time, float speed, std::string axis);
+  plat::Routine run(float angle, float time, float speed, std::string axis);
 };

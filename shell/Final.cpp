@@ -4,6 +4,8 @@
 
 #include "ads/LocalClock.h"
 #include "ads/MobAdsNetwork.h"
+#include "audio/SoundController.h"
+#include "effects/TweenShortcuts.h"
 #include "platform/anim/Tweens.h"
 #include "platform/core/World.h"
 #include "platform/view/Camera.h"
@@ -14,9 +16,9 @@
 PLAT_DEFINE_TYPE(Final, t.op("home", &Final::home).op("replay", &Final::replay))
 
 namespace {
-void popIn(const char* name, float delay) {
-  if (plat::Object* o = plat::find(name))
-    plat::tweens().scale(o, {0.8f, 0.8f, 1}, 0.7f).delay(delay).ease(plat::Ease::OutElastic);
+// The scene's shortcuts grow a button in to 0.8 after `delay` seconds.
+void popIn(TweenShortcuts& shortcuts, const char* name, float delay) {
+  shortcuts.Scales(name, 0.8f, 0.8f, 0.7f, delay, "easeOutElastic", "", nullptr);
 }
 }  // namespace
 
@@ -41,8 +43,13 @@ void Final::start() {
           .repeat(-1, plat::LoopKind::Incremental);
   parked_trucks::park({gm.truck_bodycolor, gm.truck_window, gm.truck_sticker, gm.truck_rim,
                        gm.truck_tanker, localNow()});
-  popIn("home", 0.1f);
-  popIn("replay", 0.3f);
+  auto* shortcuts = object().get<TweenShortcuts>();
+  if (!shortcuts) shortcuts = object().add<TweenShortcuts>();
+  popIn(*shortcuts, "home", 0.1f);
+  popIn(*shortcuts, "replay", 0.3f);
+  // the fanfare and the cheers greet the finished truck
+  SoundController::Inst().SoundPlaying("fanfare");
+  SoundController::Inst().SoundPlaying("cheer");
   if (auto* ads = MobAdsNetwork::instance) ads->showBanner();
 }
 

@@ -30,8 +30,8 @@ class Showcase : public testing_support::StationFixture {
                      {{{"type", "BoxVolume"}, {"size", {4, 2, 0.2f}}},
                       {{"type", "AudioSource"}, {"clip", "sounds/final/horn"}},
                       {{"type", "TapHop"}, {"hop", 1.05f}}}}});
-    objs.push_back({{"name", "home"}, {"scale", {0, 0, 0}}});
-    objs.push_back({{"name", "replay"}, {"scale", {0, 0, 0}}});
+    objs.push_back({{"name", "home"}, {"scale", {0, 0, 1}}});
+    objs.push_back({{"name", "replay"}, {"scale", {0, 0, 1}}});
     load(nlohmann::json{{"objects", objs}}.dump());
     frame();
   }

@@ -74,7 +74,9 @@ def components(o):
         a.update({"clip": o["audio"]} if isinstance(o["audio"], str) else o["audio"])
         out.append(a)
     if "effect" in o:
-        out.append({"type": o["effect"]})
+        # one effect by name, or a list of them; an effect with settings is a dict with its "type"
+        effects = o["effect"] if isinstance(o["effect"], list) else [o["effect"]]
+        out += [{"type": e} if isinstance(e, str) else {k: value(v) for k, v in e.items()} for e in effects]
     if "tap" in o:
         t = {"type": "TapHop"}
         t.update(o["tap"])

@@ -53,10 +53,8 @@ def bg_stage():
     p.ellipse(0, fy - 0.1, 6.5, 0.28, fill="none", stroke="#fff3c4", sw=0.03, opacity=0.8)
     p.rect(-7.5, -5.0, 7.5, fy - 0.95, 0, fill=p.linear("front", [(0, "#7a3b2a"), (1, "#4d2218")]))
     p.rect(-7.5, fy - 1.0, 7.5, fy - 0.9, 0, fill=GOLD_DEEP)
-    for k in range(13):
-        x = -6.6 + k * 1.1
-        p.ellipse(x, fy - 1.25, 0.22, 0.1, fill="#fff3a6", stroke=NAVY, sw=0.02)
-        p.ellipse(x, fy - 1.22, 0.34, 0.16, fill="#fff3a6", opacity=0.3)
+    for x, y in geo.FOOTLIGHTS:  # unlit: each lit bulb is a sprite of its own that blinks
+        p.ellipse(x, y, 0.22, 0.1, fill="#8a7448", stroke=NAVY, sw=0.02)
     # curtains at both sides and the scalloped pelmet with bunting under it
     curtain(p, -7.5, -6.55, fy, 5.0, 3, "l")
     curtain(p, 6.55, 7.5, fy, 5.0, 3, "r")
@@ -100,10 +98,48 @@ def balloons(colours, seed):
     return draw
 
 
-def star_big():
-    p = Pic(1.0, 1.0)
-    p.poly(s.star_points(0, 0, 0.47, 0.21, 5, 90), **ink(p.radial("sb", [(0, "#fff6b0"), (1, GOLD)]), THIN))
-    p.poly(s.star_points(-0.03, 0.05, 0.2, 0.09, 5, 90), fill="#fffbe0")
+def star(size):
+    def draw():
+        p = Pic(size, size)
+        k = size / 1.0
+        p.poly(s.star_points(0, 0, 0.47 * k, 0.21 * k, 5, 90), **ink(p.radial("sb", [(0, "#fff6b0"), (1, GOLD)]), THIN))
+        p.poly(s.star_points(-0.03 * k, 0.05 * k, 0.2 * k, 0.09 * k, 5, 90), fill="#fffbe0")
+        return p
+    return draw
+
+
+def footlight():
+    """A lit footlight bulb with its glow, drawn over the unlit one."""
+    p = Pic(0.7, 0.4)
+    p.ellipse(0, 0, 0.35, 0.2, fill=p.radial("fl", [(0, "#ffffff", 1), (0.45, "#fff08a", 0.85), (1, "#ffe45c", 0)]))
+    p.ellipse(0, 0, 0.22, 0.1, fill="#fff6b8", stroke=NAVY, sw=0.02)
+    p.ellipse(-0.06, 0.03, 0.08, 0.03, fill="#ffffff", opacity=0.8)
+    return p
+
+
+def sign():
+    """The showcase's wooden sign, hanging by two ropes from its top middle; the star on it is
+    a sprite of its own."""
+    w, h = geo.SIGN_SIZE
+    p = Pic(w, h)
+    top, board = h / 2, h / 2 - 0.22
+    for x in (-0.45, 0.45):
+        p.line(0, top - 0.02, x, board - 0.05, stroke="#8a5a2b", sw=0.05)
+    p.circle(0, top - 0.04, 0.05, **ink(GOLD_DEEP, THIN))
+    p.rect(-w / 2 + 0.04, -h / 2 + 0.04, w / 2 - 0.04, board, 0.12,
+           **ink(p.linear("wood", [(0, STAGE_LIGHT), (1, STAGE)]), THIN))
+    p.rect(-w / 2 + 0.14, -h / 2 + 0.14, w / 2 - 0.14, board - 0.1, 0.08, fill="none", stroke=GOLD, sw=0.05)
+    for x in (-0.6, 0.6):
+        p.circle(x, (board - h / 2) / 2, 0.06, **ink(GOLD_DEEP, THIN))
+    return p
+
+
+def glow():
+    """A soft golden halo for behind a button."""
+    gw = geo.GLOW_SIZE[0] / 2
+    p = Pic(*geo.GLOW_SIZE)
+    p.circle(0, 0, gw, fill=p.radial("halo", [(0, "#fff6b0", 0), (0.62, "#fff6b0", 0.0), (0.75, "#ffe27a", 0.85),
+                                              (1, "#ffd23f", 0)]))
     return p
 
 
@@ -177,7 +213,11 @@ IMAGES = {
     "bg_stage": bg_stage,
     "balloons_left": balloons(BALLOONS, 0),
     "balloons_right": balloons(BALLOONS, 3),
-    "star_big": star_big,
+    "star_big": star(1.0),
+    "star_sign": star(geo.SIGN_STAR),
+    "footlight": footlight,
+    "sign": sign,
+    "glow": glow,
     "confetti1": confetti([("strip", -0.08, 0.07, 30, s.RED), ("square", 0.1, -0.08, 20, s.YELLOW)]),
     "confetti2": confetti([("strip", 0.07, 0.08, -40, "#3d8bf2"), ("star", -0.09, -0.07, 0, s.GREEN)]),
     "confetti3": confetti([("square", -0.08, -0.05, 45, "#a06bdc"), ("strip", 0.08, 0.09, 70, s.ORANGE),

@@ -35,6 +35,11 @@ def flower(x, y, col):
     return out
 
 
+# The sun's eyes, in px from its middle (100 px a unit): the title's "sunEyeLeft" and
+# "sunEyeRight" stand at their middles, world (5.56, 3.62) and (6.04, 3.62).
+SUN_EYE_DX, SUN_EYE_DY, SUN_EYE_R = 24, 12, 19
+
+
 def sun(svg, cx, cy):
     glow = svg.radial("sun_glow", [(0, "#fff6b0", 0.9), (0.55, "#fff1a0", 0.45), (1, "#fff1a0", 0)])
     disc = svg.linear("sun_disc", [(0, "#fff27a"), (1, "#ffc21a")])
@@ -45,8 +50,10 @@ def sun(svg, cx, cy):
                         cy + 124 * math.sin(a), stroke="#ffc93a", sw=14))
     out += [
         circle(cx, cy, 78, fill=disc, stroke="#f2a100", sw=7),
-        ellipse(cx - 26, cy - 10, 8, 11, fill="#8a4b12"),
-        ellipse(cx + 26, cy - 10, 8, 11, fill="#8a4b12"),
+        # the whites of its eyes: the pupils are sprites of their own (drawn over it, under the clouds) that follow the finger
+        # (Eye), never more than 10 px from the middle, so each white leaves them room
+        circle(cx - SUN_EYE_DX, cy - SUN_EYE_DY, SUN_EYE_R, fill=WHITE, stroke="#8a4b12", sw=4),
+        circle(cx + SUN_EYE_DX, cy - SUN_EYE_DY, SUN_EYE_R, fill=WHITE, stroke="#8a4b12", sw=4),
         path("M %d %d Q %d %d %d %d" % (cx - 30, cy + 20, cx, cy + 46, cx + 30, cy + 20), stroke="#8a4b12", sw=7),
         circle(cx - 46, cy + 16, 12, fill="#ff9a5e", opacity=0.6),
         circle(cx + 46, cy + 16, 12, fill="#ff9a5e", opacity=0.6),
@@ -218,6 +225,13 @@ def sound_buttons(out_dir):
         s.save(out_dir + "/Main/%s.svg" % name)
 
 
+def sun_pupil(out_dir):
+    """A pupil of the sun's eyes, with a glint."""
+    s = Svg(18, 18)
+    s.add(circle(9, 9, 8.5, fill="#3a2208"), circle(6, 6, 2.6, fill=WHITE))
+    s.save(out_dir + "/Main/sun_pupil.svg")
+
+
 def hand(out_dir):
     """White cartoon glove, index finger pointing down-left."""
     s = Svg(140, 140)
@@ -254,4 +268,5 @@ def build(out_dir):
     menu_truck(out_dir)
     buttons(out_dir)
     sound_buttons(out_dir)
+    sun_pupil(out_dir)
     hand(out_dir)
