@@ -2,19 +2,30 @@
 
 #include "platform/core/World.h"
 #include "platform/view/Camera.h"
-#include "shell/LoadingStation.h"
 #include "stations/common/Motion.h"
+#include "stations/common/TouchArea.h"
 #include "stations/example/example_drag.h"
 
-PLAT_DEFINE_TYPE(ExampleStation,
-                 t.op("placed", &ExampleStation::placed).op("next", &ExampleStation::next))
+PLAT_DEFINE_TYPE(ExampleStation, t.field("loadingscene", &ExampleStation::loadingscene)
+                                     .field("bar", &ExampleStation::bar)
+                                     .op("placed", &ExampleStation::placed)
+                                     .op("next", &ExampleStation::next))
 
 void ExampleStation::start() {
   if (plat::Camera* main = plat::Camera::main()) main->aspect = 1.5f;
-  if (plat::Object* part = plat::find("part1")) {
-    part->add<example_drag>();
-    station::wiggle(part);
-  }
+  startLoading();
+}
+
+void ExampleStation::update() {
+  advanceLoading([this] { offerPart(); });
+}
+
+void ExampleStation::offerPart() {
+  plat::Object* part = plat::find("part1");
+  if (!part) return;
+  part->add<example_drag>();
+  station::fitTouchArea(*part);  // the whole part takes a touch, and never less than a finger
+  station::wiggle(part);
 }
 
 void ExampleStation::placed() {

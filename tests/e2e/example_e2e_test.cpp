@@ -12,4 +12,11 @@ TEST(ExampleStation, APartDraggedOntoItsOutlineRevealsTheWayOut) {
   ASSERT_EQ(run.exitCode, 0) << run.output.substr(0, 4000);
 }
 
+TEST(ExampleStation, ItsAutoplayPlacesThePartAndGoesOn) {
+  auto run = testing_support::runGame("", testing_support::freshDataDir("example_autoplay"),
+                                      "--autoplay --scene ExampleStation --frames 900");
+  ASSERT_EQ(run.exitCode, 0) << run.output.substr(0, 4000);
+  EXPECT_TRUE(run.logged("autoplay: Main"));
+}
+
 }  // namespace

@@ -78,7 +78,8 @@ INSTANTIATE_TEST_SUITE_P(Stations, StationLayout,
                                            Station{"engine_layout.json", "Engine.json"},
                                            Station{"paint_layout.json", "Paint.json"},
                                            Station{"decor_layout.json", "Decor.json"},
-                                           Station{"final_layout.json", "Final.json"}),
+                                           Station{"final_layout.json", "Final.json"},
+                                           Station{"example_layout.json", "ExampleStation.json"}),
                          [](const auto& info) {
                            std::string s = info.param.scene;
                            return s.substr(0, s.find('.'));

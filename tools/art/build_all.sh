@@ -14,6 +14,8 @@ python3 paint_build.py
 python3 paint_scene.py
 python3 decor_build.py
 python3 decor_scene.py
+python3 example_build.py
+python3 example_scene.py
 python3 final_build.py
 python3 final_scene.py
 python3 garage_build.py
