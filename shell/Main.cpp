@@ -12,6 +12,7 @@
 #include "shell/GrownUpsGate.h"
 #include "shell/PrefKeys.h"
 #include "shell/SpriteButton.h"
+#include "shell/TruckInProgress.h"
 
 bool Main::exitcheck = false;
 
@@ -64,7 +65,7 @@ void Main::setPlayButtons(bool on) {
 }
 
 void Main::Play() {
-  plat::loadScene("TruckSide");
+  plat::loadScene(truck_in_progress::resume());
 }
 
 void Main::openGarage() {

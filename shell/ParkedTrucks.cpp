@@ -18,12 +18,22 @@ bool readInt(const nlohmann::json& e, const char* key, int& out) {
   return true;
 }
 
+}  // namespace
+
 nlohmann::json toJson(const Truck& t) {
   return {{"body", t.bodycolor}, {"window", t.window}, {"sticker", t.sticker},
           {"rim", t.rim},        {"tanker", t.tanker}, {"built", t.built}};
 }
 
-}  // namespace
+bool fromJson(const nlohmann::json& e, Truck& t) {
+  if (!e.is_object() || !readInt(e, "body", t.bodycolor) || !readInt(e, "window", t.window) ||
+      !readInt(e, "sticker", t.sticker) || !readInt(e, "rim", t.rim) ||
+      !readInt(e, "tanker", t.tanker))
+    return false;
+  if (auto it = e.find("built"); it != e.end() && it->is_number_integer())
+    t.built = it->get<long long>();
+  return true;
+}
 
 std::vector<Truck> all() {
   std::vector<Truck> out;
@@ -36,16 +46,11 @@ std::vector<Truck> all() {
   for (size_t i = 0; i < list.size() && out.size() < kKept; ++i) {
     const nlohmann::json& e = list[i];
     Truck t;
-    const bool ok = e.is_object() && readInt(e, "body", t.bodycolor) &&
-                    readInt(e, "window", t.window) && readInt(e, "sticker", t.sticker) &&
-                    readInt(e, "rim", t.rim) && readInt(e, "tanker", t.tanker);
-    if (!ok) {
+    if (!fromJson(e, t)) {
       plat::World::current().log.warn("garage: truck " + std::to_string(i + 1) +
                                       " cannot be read; skipped");
       continue;
     }
-    if (auto it = e.find("built"); it != e.end() && it->is_number_integer())
-      t.built = it->get<long long>();
     out.push_back(t);
   }
   return out;

@@ -1,6 +1,7 @@
 // The chassis controller's data, scene start, per-frame step, intro, crane and drop. The
 // later phases (arm, welding, camera, front parts) are in TruckSideAssembly.cpp.
 #include "stations/chassis/TruckSide.h"
+#include "shell/TruckInProgress.h"
 
 #include <algorithm>
 #include <cmath>
@@ -78,6 +79,8 @@ void stopLoop() {
 void TruckSide::start() {
   if (plat::Camera* main = plat::Camera::main()) main->aspect = 1.5f;
   frontParts = 0;
+  truck_in_progress::store("TruckSide");
+
   partCounter = 0;
   weldSpot = 0;
   craneDone = false;

@@ -1,4 +1,5 @@
 #include "stations/decor/Decor.h"
+#include "shell/TruckInProgress.h"
 
 #include "ads/MobAdsNetwork.h"
 #include "platform/anim/Tweens.h"
@@ -42,6 +43,7 @@ void show(plat::Object* o, bool on) {
 void Decor::start() {
   if (plat::Camera* main = plat::Camera::main()) main->aspect = 1.5f;
   switchBtn = 1;
+  truck_in_progress::store("Decor");
   startLoading();
   truck_looks::dress("colortruck", truck_looks::kBody, GameManager::Instance().truck_bodycolor);
   station::slide("Grid", {4.09f, -0.48f, 1}, 0.7f, 0, plat::Ease::OutBack);

@@ -1,4 +1,5 @@
 #include "stations/engine/Engine.h"
+#include "shell/TruckInProgress.h"
 
 #include <string>
 
@@ -59,6 +60,8 @@ void show(plat::Object* o, bool on) {
 void Engine::start() {
   if (plat::Camera* main = plat::Camera::main()) main->aspect = 1.5f;
   partCounter = 0;
+  truck_in_progress::store("Engine");
+
   engPartsCounter = 0;
   RatingPrompt::Instance().ShowIfAllowed();
   if (auto* ads = MobAdsNetwork::instance) ads->HideBanner();

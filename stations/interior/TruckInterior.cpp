@@ -1,4 +1,5 @@
 #include "stations/interior/TruckInterior.h"
+#include "shell/TruckInProgress.h"
 
 #include "ads/MobAdsNetwork.h"
 #include "platform/core/World.h"
@@ -15,6 +16,7 @@ PLAT_DEFINE_TYPE(TruckInterior, t.field("counter", &TruckInterior::counter)
                                     .op("next", &TruckInterior::next))
 
 void TruckInterior::start() {
+  truck_in_progress::store("TruckInterior");
   showPart();
 }
 

@@ -1,4 +1,5 @@
 #include "stations/paint/Paint.h"
+#include "shell/TruckInProgress.h"
 
 #include <string>
 
@@ -66,6 +67,7 @@ void setSprayHiss(bool on) {
 }  // namespace
 
 void Paint::start() {
+  truck_in_progress::store("Paint");
   newColor();
 }
 

@@ -3,7 +3,6 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "tests/support/RunGame.h"
 
@@ -14,14 +13,6 @@ using testing_support::runGame;
 
 void confirmPrivacy(const std::string& dir) {
   std::ofstream(dir + "/prefs.json") << R"({"Privacy": {"int": 1}, "ConsentSet": {"int": 1}})";
-}
-
-// The dump a script wrote to standard output (`dump -`), or null.
-nlohmann::json dumped(const testing_support::GameRun& run) {
-  std::istringstream lines(run.output);
-  for (std::string line; std::getline(lines, line);)
-    if (line.rfind("{\"", 0) == 0) return nlohmann::json::parse(line, nullptr, false);
-  return nullptr;
 }
 
 TEST(TitleMenu, FirstLaunchShowsTheNoticeUntilConfirmed) {
@@ -54,7 +45,7 @@ TEST(TitleMenu, GrownUpsGateGuardsTheStoreThePrivacyAndTheSound) {
   confirmPrivacy(dir);
   auto run = runGame("title_grown_ups_gate.script", dir);
   ASSERT_EQ(run.exitCode, 0) << run.output;
-  nlohmann::json dump = dumped(run);
+  nlohmann::json dump = run.dump();
   EXPECT_EQ(dump["prefs"]["SoundOn"], 0);
   EXPECT_EQ(dump["prefs"]["Privacy"], 1);
   EXPECT_EQ(dump["prefs"]["ConsentSet"], 1);
@@ -78,7 +69,7 @@ TEST(TitleMenu, AnswerIsKeptAndNoAdStartsBeforeTheNoticeIsConfirmed) {
   auto dir = freshDataDir("decline");
   auto run = runGame("title_consent.script", dir);
   ASSERT_EQ(run.exitCode, 0) << run.output;
-  nlohmann::json dump = dumped(run);
+  nlohmann::json dump = run.dump();
   EXPECT_EQ(dump["prefs"]["ConsentSet"], 0);
   EXPECT_EQ(dump["state"]["MobAdsNetwork.lastRequest"]["extras"], nlohmann::json({{"npa", "1"}}));
 }
@@ -88,7 +79,7 @@ TEST(TitleMenu, UnansweredNoticeGivesNonPersonalisedAds) {
   auto dir = freshDataDir("unanswered");
   auto run = runGame("title_unanswered.script", dir);
   ASSERT_EQ(run.exitCode, 0) << run.output;
-  nlohmann::json dump = dumped(run);
+  nlohmann::json dump = run.dump();
   EXPECT_FALSE(dump["prefs"].contains("ConsentSet")) << dump["prefs"];
   EXPECT_EQ(dump["state"]["MobAdsNetwork.lastRequest"]["extras"], nlohmann::json({{"npa", "1"}}));
 }
