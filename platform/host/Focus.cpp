@@ -21,7 +21,7 @@ const bool registered = [] {
 void Focus::lose() {
   if (paused_) return;
   paused_ = true;
-  world().service<AudioDevice>().pauseAll();
+  world().service<AudioDevice>().pauseAll(kFadeOut);
   Input& input = world().service<Input>();
   if (input.pointerHeld()) input.pointerUp();
   for (const Touch& t : input.touches())

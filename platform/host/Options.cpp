@@ -30,6 +30,8 @@ std::string usage() {
          "  --log FILE        append the log to FILE instead of the data folder's\n"
          "                    trukko.log (- : every log line to standard error)\n"
          "  --data-dir DIR    keep stored preferences in DIR\n"
+         "  --audio-out FILE  headless: render the sound mix into FILE (WAV, 44.1 kHz\n"
+         "                    stereo), one frame's worth of sound per frame\n"
          "  --seed N          seed the random generator\n"
          "  --offline         act as if there were no network\n"
          "  --ad-fill F       test ad fill rate from 0 to 1 (default 1)\n"
@@ -88,6 +90,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
       o.adFill = f;
     } else if (a == "--script") {
       if (!value(o.script)) return std::nullopt;
+    } else if (a == "--audio-out") {
+      if (!value(o.audioOut)) return std::nullopt;
     } else if (a == "--log") {
       if (!value(o.logFile)) return std::nullopt;
     } else if (a == "--data-dir") {
