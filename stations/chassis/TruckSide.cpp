@@ -1,6 +1,8 @@
 // The chassis controller's data, scene start, per-frame step, intro, crane and drop. The
 // later phases (arm, welding, camera, front parts) are in TruckSideAssembly.cpp.
 #include "stations/chassis/TruckSide.h"
+#include "audio/VoiceGuide.h"
+#include "audio/VoiceLines.h"
 #include "shell/TruckInProgress.h"
 
 #include <algorithm>
@@ -104,6 +106,7 @@ void TruckSide::loadingEnded() {
   }
   if (plat::Object* pop = plat::find("pop"))
     plat::tweens().scale(pop, {1, 1, 1}, 1).ease(plat::Ease::InOutElastic).onComplete([] {});
+  VoiceGuide::guide(voice_lines::kIntro);
 }
 
 // One step per set flag, right, left, up, down, for every 1/60 s of game time, so the crane
@@ -194,6 +197,7 @@ void TruckSide::showController() {
   station::slide("controller", {4.1f, 0.32f, 1}, 0.7f, 0, plat::Ease::Linear, [this] {
     setControllerButtons(true);
     ++partCounter;
+    VoiceGuide::guide(voice_lines::kCrane);
   });
 }
 

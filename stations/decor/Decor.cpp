@@ -1,4 +1,6 @@
 #include "stations/decor/Decor.h"
+#include "audio/VoiceGuide.h"
+#include "audio/VoiceLines.h"
 #include "shell/TruckInProgress.h"
 
 #include "ads/MobAdsNetwork.h"
@@ -53,6 +55,7 @@ void Decor::start() {
 void Decor::update() {
   if (check1 && check2 && check3 && check4 && !checkAll) {
     revealNextButton({0.7f, 0.7f, 1});
+    VoiceGuide::guide(voice_lines::kNext);
     checkAll = true;
   }
   advanceLoading([] {
@@ -60,6 +63,8 @@ void Decor::update() {
       ads->showBanner();
       ads->HideBanner();
     }
+    VoiceGuide::say(voice_lines::kLetsGetCreative);
+    VoiceGuide::guide(voice_lines::kDecor);
   });
 }
 

@@ -1,4 +1,6 @@
 #include "stations/engine/Engine.h"
+#include "audio/VoiceGuide.h"
+#include "audio/VoiceLines.h"
 #include "shell/TruckInProgress.h"
 
 #include <string>
@@ -98,6 +100,7 @@ void Engine::offer(const Grid& grid) {
       station::wiggle(part, grid.wiggle);
       station::fadeTo(station::spriteOf(part), station::kOpaque, kStep);
     }
+    VoiceGuide::guide(voice_lines::kEngine);
     return;
   }
   plat::log(grid.endMessage);
@@ -131,9 +134,11 @@ void Engine::dragBottle() {
   if (!bottle) return;
   bottle->add<engine_drag>();
   station::wiggle(bottle);
+  VoiceGuide::guide(voice_lines::kBottle);
 }
 
 void Engine::rotateBottle() {
+  VoiceGuide::guide("");  // nothing to do until the next button
   plat::Object* bottle = plat::find("bottle");
   if (!bottle) return;
   plat::tweens()
@@ -180,6 +185,7 @@ void Engine::covers() {
 
 void Engine::nextBtn() {
   revealNextButton({1, 1, 1});
+  VoiceGuide::guide(voice_lines::kNext);
 }
 
 void Engine::showRateUs() {

@@ -1,4 +1,6 @@
 #include "stations/interior/TruckInterior.h"
+#include "audio/VoiceGuide.h"
+#include "audio/VoiceLines.h"
 #include "shell/TruckInProgress.h"
 
 #include "ads/MobAdsNetwork.h"
@@ -26,6 +28,7 @@ void TruckInterior::update() {
       ads->ShowInterstitial();
       ads->LoadInterstitial();
     }
+    VoiceGuide::guide(voice_lines::kInterior);
   });
 }
 
@@ -39,6 +42,7 @@ void TruckInterior::showPart() {
   } else {
     plat::log("end");
     revealNextButton({1, 1, 1});
+    VoiceGuide::guide(voice_lines::kNext);
   }
   if (auto* ads = MobAdsNetwork::instance) ads->HideBanner();
 }
@@ -48,6 +52,7 @@ void TruckInterior::dragPart() {
     part->add<interiror_drag>();
     station::wiggle(part);
   }
+  if (!loading()) VoiceGuide::guide(voice_lines::kInterior);
 }
 
 void TruckInterior::next() {

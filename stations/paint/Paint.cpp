@@ -1,4 +1,6 @@
 #include "stations/paint/Paint.h"
+#include "audio/VoiceGuide.h"
+#include "audio/VoiceLines.h"
 #include "shell/TruckInProgress.h"
 
 #include <string>
@@ -68,6 +70,7 @@ void setSprayHiss(bool on) {
 
 void Paint::start() {
   truck_in_progress::store("Paint");
+  VoiceGuide::guide(voice_lines::kPaintOn);
   newColor();
 }
 
@@ -88,6 +91,7 @@ void Paint::onBtn() {
   setButtonEnabled("on", false);
   station::setColor(station::spriteOf("on"), kDimmed);
   setColourButtons(true);
+  VoiceGuide::guide(voice_lines::kColour);
 }
 
 void Paint::paintBtns(int num) {
@@ -97,6 +101,7 @@ void Paint::paintBtns(int num) {
   plat::Sprite* body = station::spriteOf("colortruck");
   station::setColor(body, station::kClear);
   setColourButtons(false);
+  VoiceGuide::guide(voice_lines::kSpray);
   if (plat::Object* machine = plat::find("color"))
     if (auto* area = machine->get<plat::BoxVolume>()) area->setEnabled(true);
   if (body) body->image = truck_looks::imagePath(truck_looks::kBody, num);
@@ -122,6 +127,7 @@ void Paint::onBtnCheck() {
   setSprayHiss(false);
   invoke("newColor", 0.7f);
   revealNextButton({1, 1, 1});
+  VoiceGuide::guide(voice_lines::kNext);
 }
 
 void Paint::next() {
