@@ -158,6 +158,7 @@ TEST(TruckInProgress, AGameKilledMidStationContinuesThereOnTheNextLaunch) {
   const std::string station = before["scene"];
   ASSERT_NE(station, "TruckSide") << "the autoplay should be past the chassis by now";
   ASSERT_NE(station, "Main");
+  ASSERT_NE(station, "Final") << "the autoplay should still be building the first truck";
 
   GameRun run = runGame("title_play.script", dir);
   ASSERT_EQ(run.exitCode, 0) << run.output.substr(0, 4000);
