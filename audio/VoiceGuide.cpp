@@ -1,5 +1,6 @@
 #include "audio/VoiceGuide.h"
 
+#include "audio/BgSoundController.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Type.h"
 #include "platform/core/World.h"
@@ -107,6 +108,10 @@ void VoiceGuide::update() {
   if (voiceSounds() && !sayingScene_.empty() && sayingScene_ != world().sceneName())
     if (auto* s = source()) s->stop();  // what the last scene asked is done
   if (!voiceSounds()) saying_.clear();
+  if (const bool speaking = voiceSounds() || cheerUpSounds(); speaking != ducking_) {
+    ducking_ = speaking;
+    if (auto* music = BgSoundController::Instance()) music->duck(speaking);
+  }
   if (voiceSounds() || cheerUpSounds()) return;
   if (!pendingScene_.empty() && pendingScene_ != world().sceneName()) pending_.clear();
   if (!pending_.empty()) {

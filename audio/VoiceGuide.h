@@ -14,7 +14,8 @@ class AudioSource;
 // at a time: a guide line waits for the voice that speaks to end, a cheer-up stops a line
 // that speaks, and a cheer-up over another cheer-up is not played. Sits with its
 // own audio source on the surviving object "VoiceGuide", made once for the run by startGame,
-// so a line said as a scene ends ("Let's build a truck!") goes on into the next.
+// so a line said as a scene ends ("Let's build a truck!") goes on into the next. While a voice
+// speaks (a line or a cheer-up) the music is lowered.
 class VoiceGuide : public plat::Component {
   PLAT_COMPONENT(VoiceGuide)
  public:
@@ -58,4 +59,5 @@ class VoiceGuide : public plat::Component {
   double cheerUpEnds_ = 0;              // real time the cheer-up ends
   float idle_ = 0;
   int repeats_ = 0;
+  bool ducking_ = false;  // the music is lowered under a voice
 };

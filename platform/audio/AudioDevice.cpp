@@ -196,6 +196,10 @@ void AudioDevice::halt(Voice& v) {
   v = Voice{};
 }
 
+void AudioDevice::setVolume(const Voice& v, float volume) {
+  if (mixer_ && v.channel >= 0) mixer_->setVolume(v.channel, v.ticket, volume);
+}
+
 void AudioDevice::setMasterVolume(float volume) {
   master_ = std::clamp(volume, 0.0f, 1.0f);
   if (mixer_) mixer_->setGain(master_);

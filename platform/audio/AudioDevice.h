@@ -50,6 +50,8 @@ class AudioDevice : public Service {
   Voice start(const AudioClip& clip, float volume, bool loop);
   // Ends the voice if it still sounds; leaves it idle.
   void halt(Voice& voice);
+  // Glides the voice, if it still sounds, to `volume` (0..1, times the master volume).
+  void setVolume(const Voice& voice, float volume);
   // Seconds of decoded samples of a clip while the mixer runs (0 when silent).
   double decodedLength(const ClipData& clip) const;
 

@@ -9,6 +9,7 @@ Mixer::Mixer(int rate, int channels)
     : rate_(std::max(rate, 1)),
       channels_(std::max(channels, 1)),
       gainStep_(1.0f / (kGainSeconds * rate_)),
+      volumeStep_(1.0f / (kVolumeSeconds * rate_)),
       releaseStep_(1.0f / (kReleaseSeconds * rate_)) {
   const size_t lookAhead = std::max<size_t>(1, static_cast<size_t>(kLookAheadSeconds * rate_));
   delay_.assign(lookAhead * channels_, 0.0f);
@@ -24,7 +25,8 @@ int Mixer::play(std::shared_ptr<const Samples> samples, float volume, bool loop,
   auto free =
       std::find_if(voices_.begin(), voices_.end(), [](const Voice& v) { return !v.samples; });
   if (free == voices_.end()) free = voices_.insert(voices_.end(), Voice{});
-  *free = Voice{std::move(samples), 0, std::clamp(volume, 0.0f, 1.0f), loop, ticket};
+  const float v = std::clamp(volume, 0.0f, 1.0f);
+  *free = Voice{std::move(samples), 0, v, v, loop, ticket};
   return static_cast<int>(free - voices_.begin());
 }
 
@@ -32,6 +34,12 @@ void Mixer::stop(int slot, unsigned long ticket) {
   std::lock_guard lock(mutex_);
   if (slot >= 0 && slot < static_cast<int>(voices_.size()) && voices_[slot].ticket == ticket)
     voices_[slot] = Voice{};
+}
+
+void Mixer::setVolume(int slot, unsigned long ticket, float volume) {
+  std::lock_guard lock(mutex_);
+  if (slot >= 0 && slot < static_cast<int>(voices_.size()) && voices_[slot].ticket == ticket)
+    voices_[slot].target = std::clamp(volume, 0.0f, 1.0f);
 }
 
 void Mixer::setGain(float gain) {
@@ -69,6 +77,8 @@ void Mixer::mixFrame(float* frame) {
   std::fill(frame, frame + channels_, 0.0f);
   for (Voice& v : voices_) {
     if (!v.samples) continue;
+    if (v.volume < v.target) v.volume = std::min(v.target, v.volume + volumeStep_);
+    if (v.volume > v.target) v.volume = std::max(v.target, v.volume - volumeStep_);
     const int16_t* s = v.samples->data.data() + v.pos * channels_;
     const float scale = v.volume / 32768.0f;
     for (int c = 0; c < channels_; ++c) frame[c] += s[c] * scale;

@@ -39,6 +39,9 @@ class Mixer {
   static constexpr float kReleaseSeconds = 0.08f;
   // Seconds a change of the master volume takes, so switching the sound off never clicks.
   static constexpr float kGainSeconds = 0.01f;
+  // A voice's volume glides by at most 1 in this many seconds (the music lowered under a
+  // spoken line goes from 1 to 0.5 in half of it).
+  static constexpr float kVolumeSeconds = 0.15f;
 
   Mixer(int rate, int channels);
   int rate() const { return rate_; }
@@ -49,6 +52,8 @@ class Mixer {
   int play(std::shared_ptr<const Samples> samples, float volume, bool loop, unsigned long ticket);
   // Stops the voice in `slot` if it is still the one `ticket` started.
   void stop(int slot, unsigned long ticket);
+  // Glides that voice to `volume` (0..1), at most 1 per kVolumeSeconds.
+  void setVolume(int slot, unsigned long ticket, float volume);
   // The master volume (0..1), reached over kGainSeconds.
   void setGain(float gain);
   // Fades the mix out over `seconds`, then holds every voice where it is.
@@ -66,7 +71,7 @@ class Mixer {
   struct Voice {
     std::shared_ptr<const Samples> samples;
     size_t pos = 0;
-    float volume = 1;
+    float volume = 1, target = 1;
     bool loop = false;
     unsigned long ticket = 0;
   };
@@ -79,6 +84,7 @@ class Mixer {
   int rate_, channels_;
   std::vector<Voice> voices_;  // a slot without samples is free
   float gain_ = 1, gainTarget_ = 1, gainStep_;
+  float volumeStep_;               // a voice's volume change per frame while it glides
   float fade_ = 1, fadeStep_ = 0;  // fade gain and its change per frame
   bool holding_ = false;           // paused and faded out: nothing advances
   // Look-ahead: the last frames mixed, and what each needs the gain to be at most.

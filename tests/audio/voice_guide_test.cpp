@@ -2,6 +2,7 @@
 // guide line comes again when nothing has been done for a while.
 #include <gtest/gtest.h>
 
+#include "audio/BgSoundController.h"
 #include "audio/SoundManager.h"
 #include "audio/VoiceGuide.h"
 #include "audio/VoiceLines.h"
@@ -97,6 +98,26 @@ TEST_F(VoiceGuideTest, AnOpenerAnswersAtOnceOverAGuideLine) {
   seconds(0.2);
   VoiceGuide::say(voice_lines::kLetsBuild);
   EXPECT_EQ(guide->saying(), voice_lines::kLetsBuild);
+}
+
+TEST_F(VoiceGuideTest, TheMusicIsLoweredWhileAVoiceSpeaks) {
+  auto* bg = w.create("BgSound");
+  auto* music = bg->add<plat::AudioSource>();
+  music->clip = plat::loadClip("sounds/music/title_loop");
+  music->loop = true;
+  music->volume = 0.7f;
+  bg->add<BgSoundController>();
+  music->play();
+  frame();
+  VoiceGuide::guide(voice_lines::kColour);
+  frame();
+  EXPECT_FLOAT_EQ(music->volume, 0.7f * BgSoundController::kDucked);
+  seconds(lengthOf(voice_lines::kColour) + 0.05);
+  EXPECT_FLOAT_EQ(music->volume, 0.7f);
+  sm->PlayCheerUp();  // a cheer-up is a voice too
+  frame();
+  EXPECT_FLOAT_EQ(music->volume, 0.7f * BgSoundController::kDucked);
+  EXPECT_TRUE(music->isPlaying());
 }
 
 TEST(VoiceLines, EveryLineIsShippedAndShort) {

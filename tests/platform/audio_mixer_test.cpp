@@ -96,6 +96,21 @@ TEST(Mixer, PauseFadesOutThenHoldsAndResumeGoesOnFromThere) {
   EXPECT_NEAR(peakOf(out, ms(60)), before, 0.01f);
 }
 
+TEST(Mixer, AVoiceGlidesToANewVolume) {
+  plat::Mixer m(kRate, 2);
+  const int slot = m.play(square(0.8f, 2), 1, true, 1);
+  render(m, kRate / 10);
+  m.setVolume(slot, 1, 0.5f);
+  std::vector<int16_t> out = render(m, kRate / 2);
+  const float full = 0.8f * plat::Mixer::kHeadroom;
+  auto ms = [](int n) { return static_cast<size_t>(2 * kRate * n / 1000); };
+  EXPECT_GT(peakOf(out, 0, ms(5)), 0.95f * full);                 // no step down
+  EXPECT_NEAR(peakOf(out, ms(38), ms(42)), 0.75f * full, 0.05f);  // half way
+  EXPECT_NEAR(peakOf(out, ms(90)), 0.5f * full, 2e-3f);           // there
+  m.setVolume(slot, 99, 0);  // another voice's ticket changes nothing
+  EXPECT_NEAR(peakOf(render(m, kRate / 10)), 0.5f * full, 2e-3f);
+}
+
 TEST(Mixer, AStoppedVoiceFreesItsSlotAndAnOldTicketStopsNothing) {
   plat::Mixer m(kRate, 2);
   const int a = m.play(square(0.5f, 1), 1, true, 1);
