@@ -97,7 +97,7 @@ void Prefs::open(const std::string& dir, Log* log) {
   std::string text, why;
   switch (readFile(path, text, why)) {
     case ReadResult::Missing:  // a fresh install
-      path_ = path;
+      keepIfWritable(path);
       return;
     case ReadResult::Unreadable:
       // Someone else's file, or no file at all: it is left alone, and this run keeps its
@@ -109,22 +109,39 @@ void Prefs::open(const std::string& dir, Log* log) {
     case ReadResult::Read:
       break;
   }
-  path_ = path;
   std::map<std::string, Value> read;
   std::vector<std::string> dropped;
   if (parse(text, read, dropped)) {
+    keepIfWritable(path);
     values_ = std::move(read);
     for (auto& k : dropped)
       if (log_) log_->warn("stored preference \"" + k + "\" out of range, dropped");
     return;
   }
+  keepIfWritable(path);
   std::string aside;
   for (int n = 1;; ++n) {
-    aside = path_ + ".corrupt-" + std::to_string(n);
+    aside = path + ".corrupt-" + std::to_string(n);
     if (!fs::exists(aside, ec)) break;
   }
-  fs::rename(path_, aside, ec);
+  fs::rename(path, aside, ec);
   if (log_) log_->warn("stored preferences unreadable, moved to " + aside + "; starting empty");
+}
+
+// Writes what save() writes first, the temporary file, and removes it again: a folder that
+// cannot take it keeps nothing, so the store lives in memory (and the game can say so).
+void Prefs::keepIfWritable(const std::string& path) {
+  std::string tmp = path + ".tmp";
+  if (FILE* f = std::fopen(tmp.c_str(), "wb")) {
+    std::fclose(f);
+    std::remove(tmp.c_str());
+    path_ = path;
+    return;
+  }
+  std::string why = std::strerror(errno);
+  if (log_)
+    log_->warn("stored preferences cannot be written (" + why + "): " + tmp +
+               "; running in memory, nothing is saved");
 }
 
 int Prefs::getInt(const std::string& key, int def) const {

@@ -20,7 +20,8 @@ class Prefs {
   // aside as "prefs.json.corrupt-<n>", the fact is logged, and the store starts empty. A value
   // the game cannot hold (a float beyond float range, an int beyond 32 bits) drops its key
   // alone, logged. A "prefs.json" that exists but cannot be opened as a file (no permission,
-  // a folder, a FIFO) is left alone, logged, and the store lives in memory for this run.
+  // a folder, a FIFO), or a folder that cannot be written, is left alone, logged, and the
+  // store lives in memory for this run (with what it could read).
   void open(const std::string& dir, Log* log);
   // A store that lives only in memory (tests, or no data folder).
   void openInMemory() { path_.clear(), values_.clear(); }
@@ -42,10 +43,13 @@ class Prefs {
 
   // The file written, or "" when the store lives in memory.
   const std::string& path() const { return path_; }
+  // Whether what is stored now is still there in the next run.
+  bool keeps() const { return !path_.empty(); }
   nlohmann::json toJson() const;
 
  private:
   void changed();
+  void keepIfWritable(const std::string& path);
   std::map<std::string, Value> values_;
   std::string path_;
   Log* log_ = nullptr;

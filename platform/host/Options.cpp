@@ -30,6 +30,7 @@ std::string usage() {
          "  --log FILE        append the log to FILE instead of the data folder's\n"
          "                    trukko.log (- : every log line to standard error)\n"
          "  --data-dir DIR    keep stored preferences in DIR\n"
+         "  --no-storage      keep stored preferences in memory only (nothing is saved)\n"
          "  --seed N          seed the random generator\n"
          "  --offline         act as if there were no network\n"
          "  --ad-fill F       test ad fill rate from 0 to 1 (default 1)\n"
@@ -57,6 +58,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
       o.autoplay = true;
     } else if (a == "--offline") {
       o.offline = true;
+    } else if (a == "--no-storage") {
+      o.noStorage = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--version") {

@@ -154,6 +154,33 @@ TEST_F(PrefsTest, AFileThatCannotBeOpenedIsLeftAloneAndTheGameRunsOnDefaults) {
   }
 }
 
+// A folder that cannot take the file keeps nothing: the store says so (the notice tells the
+// grown-up), still reads what is there, and runs in memory. Here the temporary file the writer
+// needs is blocked by a folder of that name, which holds for every user, root too.
+TEST_F(PrefsTest, AFolderThatCannotBeWrittenKeepsNothingAndSaysSo) {
+  for (bool stored : {false, true}) {
+    fs::remove_all(dir);
+    fs::create_directories(dir / "prefs.json.tmp" / "inside");
+    if (stored) std::ofstream(dir / "prefs.json") << R"({"Privacy": {"int": 1}})";
+    log.clear();
+    plat::Prefs p;
+    p.open(dir.string(), &log);
+    EXPECT_FALSE(p.keeps()) << stored;
+    EXPECT_EQ(p.getInt("Privacy"), stored ? 1 : 0);
+    p.setInt("ConsentSet", 1);
+    EXPECT_EQ(p.getInt("ConsentSet"), 1);  // held in memory
+    ASSERT_EQ(log.lines().size(), 1u) << stored;
+    EXPECT_NE(log.lines()[0].find("stored preferences cannot be written"), std::string::npos);
+    EXPECT_EQ(fs::exists(dir / "prefs.json"), stored);
+  }
+  // A folder that can be written keeps, and the look at it leaves nothing behind.
+  fs::remove_all(dir);
+  plat::Prefs p;
+  p.open(dir.string(), &log);
+  EXPECT_TRUE(p.keeps());
+  EXPECT_FALSE(fs::exists(dir / "prefs.json.tmp"));
+}
+
 // The browser build copies the data folder after each write: every change that reached the
 // file is announced once, and a write that failed is not.
 TEST_F(PrefsTest, EveryWrittenChangeIsAnnouncedOnce) {
