@@ -313,7 +313,10 @@ INSTANTIATE_TEST_SUITE_P(Buttons, GuardedButtons, ::testing::ValuesIn(kGuarded),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A child mashing the card: random taps on its keys and around them, the guarded button pressed
-// again whenever the card is gone. 1 in 729 a try, and few tries a minute.
+// again whenever the card is gone. A try succeeds by chance 1 in 729 times and the pauses hold
+// each seed's 100 taps (about 20 s) to three tries, so the table makes some 1,800 tries: a
+// chance opening stays possible (about 1 in 300 seeds), and bench_gate gives the rate a
+// mashing finger meets over time.
 class MashingRun : public GateWorld {
  public:
   explicit MashingRun(unsigned seed) : fingers(seed) { w.random.seed(seed); }
