@@ -23,6 +23,7 @@
 #include "shell/GateTries.h"
 #include "shell/Main.h"
 #include "shell/SpriteButton.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/GateAnswers.h"
 
@@ -159,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Failures{"ThirdAMinuteAfterTheFirst", {0, 30, 60}, false},
                       Failures{"OneRightAfterTheButtonsOpenAgain", {0, 2, 4, 35}, true},
                       Failures{"OneAMinuteAfterTheLastTwo", {0, 2, 4, 64.1}, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::NameBy<&Failures::name>{});
 
 // Shut buttons shake when touched and open nothing; after half a minute the grown-up's answer
 // goes through again.
@@ -310,7 +311,7 @@ TEST_P(GuardedButtons, WaitForTheRightAnswer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, GuardedButtons, ::testing::ValuesIn(kGuarded),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::NameBy<&Guarded::name>{});
 
 // A child mashing the card: random taps on its keys and around them, the guarded button pressed
 // again whenever the card is gone. A try succeeds by chance 1 in 729 times and the pauses hold
@@ -372,6 +373,6 @@ TEST_P(MashedButtons, OpenNothingForAMashingFingerAndStillForTheGrownUp) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, MashedButtons, ::testing::ValuesIn(kGuarded),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::NameBy<&Guarded::name>{});
 
 }  // namespace
