@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "ads/ConcentAndPolicy.h"
+#include "ads/LocalClock.h"
 #include "ads/MobAdsNetwork.h"
 #include "ads/RateUs.h"
+#include "ads/RatingPrompt.h"
 #include "platform/anim/Tweens.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/input/Input.h"
@@ -251,6 +253,16 @@ bool storeOpened(plat::World& w) {
 
 void nothing(plat::World&) {}
 
+// The star popup, due by the shipped first-show rules.
+void showRatingPopup(plat::World& w) {
+  w.prefs.setInt("FirstShow", 0);
+  w.prefs.setInt("NrOfSessions", 3);
+  w.prefs.setInt("NrOfEvents", 2);
+  w.prefs.setFloat("TimeSinceStart", 600);
+  w.prefs.setString("TimeSinceOpen", std::to_string(localNow() - 25 * 3600));
+  RatingPrompt::Instance().ShowIfAllowed();
+}
+
 const Guarded kGuarded[] = {
     {"TitleRate",
      [](plat::World& w) {
@@ -282,6 +294,17 @@ const Guarded kGuarded[] = {
      [](plat::World& w) {
        return storeOpened(w) && w.prefs.getInt("rated") == 1 && !w.find("rateUsBox");
      }},
+    {"RatingPopupSend",
+     [](plat::World& w) {
+       w.create("MobAdsNetwork")->add<MobAdsNetwork>()->PackageName = "com.trukko.game";
+     },
+     [](plat::World& w) {
+       // The popup with four stars (anew after a child's "not now" or another star), then send.
+       if (!w.find("RatingPopup")) showRatingPopup(w);
+       RatingPrompt::Instance().starPressed(3);
+       RatingPrompt::Instance().send();
+     },
+     [](plat::World& w) { return storeOpened(w); }},
     {"NoticeYes", [](plat::World& w) { w.create("Consent")->add<ConcentAndPolicy>(); },
      [](plat::World& w) { w.find("Consent")->get<ConcentAndPolicy>()->Accept(); },
      [](plat::World& w) {
