@@ -128,19 +128,25 @@ void Prefs::open(const std::string& dir, Log* log) {
   if (log_) log_->warn("stored preferences unreadable, moved to " + aside + "; starting empty");
 }
 
-// Writes what save() writes first, the temporary file, and removes it again: a folder that
-// cannot take it keeps nothing, so the store lives in memory (and the game can say so).
+// Makes a file of its own in the folder and removes it again: a folder that cannot take it
+// keeps nothing, so the store lives in memory (and the game can say so). A name that is taken,
+// even by a link, is never opened: it is unlinked (the link itself) and made anew.
 void Prefs::keepIfWritable(const std::string& path) {
-  std::string tmp = path + ".tmp";
-  if (FILE* f = std::fopen(tmp.c_str(), "wb")) {
-    std::fclose(f);
-    std::remove(tmp.c_str());
+  std::string probe = path + ".probe";
+  auto make = [&] {
+    return ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  };
+  int fd = make();
+  if (fd < 0 && errno == EEXIST && ::unlink(probe.c_str()) == 0) fd = make();
+  if (fd >= 0) {
+    ::close(fd);
+    ::unlink(probe.c_str());
     path_ = path;
     return;
   }
   std::string why = std::strerror(errno);
   if (log_)
-    log_->warn("stored preferences cannot be written (" + why + "): " + tmp +
+    log_->warn("stored preferences cannot be written (" + why + "): " + probe +
                "; running in memory, nothing is saved");
 }
 

@@ -41,12 +41,12 @@ TEST(TitleMenu, TheNoticeSaysWhenNothingIsKept) {
   struct Case {
     const char* name;
     const char* flags;
-    bool blockFolder;  // the writer's temporary file is blocked by a folder of that name
+    bool blockFolder;  // the store's look at the folder is blocked by a folder of that name
   };
   for (const Case& c : {Case{"no-storage", "--no-storage", false}, Case{"unwritable", "", true}}) {
     SCOPED_TRACE(c.name);
     auto dir = freshDataDir(c.name);
-    if (c.blockFolder) std::filesystem::create_directories(dir + "/prefs.json.tmp/inside");
+    if (c.blockFolder) std::filesystem::create_directories(dir + "/prefs.json.probe/inside");
     for (int launch = 0; launch < 2; ++launch) {
       auto run = runGame("title_storage_note.script", dir, c.flags);
       EXPECT_EQ(run.exitCode, 0) << run.output;

@@ -155,12 +155,12 @@ TEST_F(PrefsTest, AFileThatCannotBeOpenedIsLeftAloneAndTheGameRunsOnDefaults) {
 }
 
 // A folder that cannot take the file keeps nothing: the store says so (the notice tells the
-// grown-up), still reads what is there, and runs in memory. Here the temporary file the writer
-// needs is blocked by a folder of that name, which holds for every user, root too.
+// grown-up), still reads what is there, and runs in memory. Here the file the store makes to
+// find out is blocked by a folder of that name, which holds for every user, root too.
 TEST_F(PrefsTest, AFolderThatCannotBeWrittenKeepsNothingAndSaysSo) {
   for (bool stored : {false, true}) {
     fs::remove_all(dir);
-    fs::create_directories(dir / "prefs.json.tmp" / "inside");
+    fs::create_directories(dir / "prefs.json.probe" / "inside");
     if (stored) std::ofstream(dir / "prefs.json") << R"({"Privacy": {"int": 1}})";
     log.clear();
     plat::Prefs p;
@@ -173,12 +173,18 @@ TEST_F(PrefsTest, AFolderThatCannotBeWrittenKeepsNothingAndSaysSo) {
     EXPECT_NE(log.lines()[0].find("stored preferences cannot be written"), std::string::npos);
     EXPECT_EQ(fs::exists(dir / "prefs.json"), stored);
   }
-  // A folder that can be written keeps, and the look at it leaves nothing behind.
+  // A folder that can be written keeps, and the look at it leaves nothing behind: a link
+  // planted where it looks is removed, its target never opened.
   fs::remove_all(dir);
+  fs::create_directories(dir);
+  std::ofstream(dir / "target") << "keep me";
+  fs::create_symlink(dir / "target", dir / "prefs.json.probe");
   plat::Prefs p;
   p.open(dir.string(), &log);
   EXPECT_TRUE(p.keeps());
-  EXPECT_FALSE(fs::exists(dir / "prefs.json.tmp"));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(dir / "prefs.json.probe")));
+  std::ifstream target(dir / "target");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(target), {}), "keep me");
 }
 
 // The browser build copies the data folder after each write: every change that reached the
