@@ -35,6 +35,8 @@ class SpriteButton : public plat::Component {
 
   // True while a press is being handled.
   bool isHandlingPress() const { return buttonDown; }
+  // A button in its press holds the finger that presses it.
+  bool holdsFinger() const override { return buttonDown; }
   // The button whose message is being handled now, or nullptr (the grown-ups' gate shakes the
   // button that asked it while it waits).
   static SpriteButton* sending() { return sender; }
