@@ -5,6 +5,7 @@
 
 #include "platform/core/World.h"
 #include "shell/PrefKeys.h"
+#include "shell/TruckLooks.h"
 
 namespace parked_trucks {
 
@@ -17,6 +18,13 @@ bool readInt(const nlohmann::json& e, const char* key, int& out) {
   if (v < 0 || v > 1000) return false;  // choice numbers are small
   out = static_cast<int>(v);
   return true;
+}
+
+// Whether every choice of `t` has its picture: a truck without one would park as tyres alone.
+bool drawable(const Truck& t) {
+  using namespace truck_looks;
+  return exists(kBody, t.bodycolor) && exists(kWindow, t.window) && exists(kSticker, t.sticker) &&
+         exists(kRims, t.rim) && exists(kTanker, t.tanker);
 }
 
 nlohmann::json toJson(const Truck& t) {
@@ -78,6 +86,11 @@ std::vector<Truck> all() {
                                       " cannot be read; skipped");
       continue;
     }
+    if (!drawable(t)) {
+      plat::World::current().log.warn("garage: truck " + std::to_string(i + 1) +
+                                      " has a choice without a picture; skipped");
+      continue;
+    }
     if (auto it = e.find("built"); it != e.end() && it->is_number_integer())
       t.built = it->get<long long>();
     out.push_back(t);
@@ -86,11 +99,14 @@ std::vector<Truck> all() {
 }
 
 void park(const Truck& t) {
-  std::vector<Truck> trucks = all();
-  trucks.insert(trucks.begin(), t);
-  if (trucks.size() > static_cast<size_t>(kKept)) trucks.resize(kKept);
-  nlohmann::json list = nlohmann::json::array();
-  for (const Truck& k : trucks) list.push_back(toJson(k));
+  // The stored entries stay as they were, even those the garage cannot show now: parking
+  // only puts the new truck in front (an unreadable list starts afresh).
+  nlohmann::json stored =
+      nlohmann::json::parse(plat::prefs().getString(PrefKeys::Garage, "[]"), nullptr, false);
+  nlohmann::json list = nlohmann::json::array({toJson(t)});
+  if (stored.is_array())
+    for (const nlohmann::json& e : stored)
+      if (list.size() < static_cast<size_t>(kKept)) list.push_back(e);
   plat::prefs().setMerge(PrefKeys::Garage, mergeStored);
   plat::prefs().setString(PrefKeys::Garage, list.dump());
 }

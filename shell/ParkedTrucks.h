@@ -4,8 +4,8 @@
 
 // The garage of finished trucks: every truck the showcase presents is parked, newest first,
 // the newest fifteen at most, in the stored preferences under "Garage" (a JSON list of the
-// five choices and the local time it was built). An entry that cannot be read is skipped with
-// a log line; the others stay.
+// five choices and the local time it was built). An entry that cannot be read, or with a
+// choice that has no picture, is skipped with a log line; the others stay.
 namespace parked_trucks {
 
 struct Truck {

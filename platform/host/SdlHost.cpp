@@ -139,29 +139,16 @@ struct SdlHost::Impl {
     return {x * static_cast<float>(screen.width), y * static_cast<float>(screen.height)};
   }
 
-  // A finger is a touch; the first finger down (until it lifts) is also the primary pointer.
-  bool primaryDown = false;
-  SDL_FingerID primary = 0;
+  // Every finger is a touch; the input model decides which one is the pointer (Input.h).
   void finger(World& world, const SDL_TouchFingerEvent& f) {
     Input& input = world.service<Input>();
     int id = static_cast<int>(f.fingerId);
     Vec2 at = fingerToPixels(world, f.x, f.y);
-    bool isPrimary = primaryDown && f.fingerId == primary;
     if (f.type == SDL_FINGERDOWN) {
       input.touchBegan(id, at);
-      if (primaryDown) return;
-      primaryDown = true;
-      primary = f.fingerId;
-      input.pointerDown(at);
-    } else if (f.type == SDL_FINGERMOTION) {
-      input.touchMoved(id, at);
-      if (isPrimary) input.pointerMove(at);
     } else {
-      input.touchEnded(id);
-      if (!isPrimary) return;
-      primaryDown = false;
-      input.pointerMove(at);
-      input.pointerUp();
+      input.touchMoved(id, at);  // a finger lifts where it is
+      if (f.type == SDL_FINGERUP) input.touchEnded(id);
     }
   }
 

@@ -81,7 +81,7 @@ TEST_F(Parking, ABrokenEntryIsSkippedWithALineAndTheOthersStay) {
   w.prefs.setString(PrefKeys::Garage,
                     R"([{"body": 1, "window": 2, "sticker": 3, "rim": 4, "tanker": 1, "built": 5},
                         {"body": "red"}, 7,
-                        {"body": 2, "window": 0, "sticker": 0, "rim": 0, "tanker": 0}])");
+                        {"body": 2, "window": 0, "sticker": 1, "rim": 0, "tanker": 1}])");
   auto trucks = parked_trucks::all();
   ASSERT_EQ(trucks.size(), 2u);
   EXPECT_EQ(trucks[0].sticker, 3);
