@@ -204,13 +204,14 @@ bool Prefs::write(std::string& why, int& err) {
       std::vector<std::string> dropped;
       if (parse(text, disk, dropped)) {
         next = mergedWith(std::move(disk));
-      } else {
-        std::string reason, aside = moveAside(path_, reason);
+      } else if (std::string aside = moveAside(path_, why); !aside.empty()) {
         if (log_)
-          log_->warn(
-              "stored preferences found unreadable, " +
-              (aside.empty() ? "cannot be moved aside (" + reason + ")" : "moved to " + aside) +
-              "; writing this copy's");
+          log_->warn("stored preferences found unreadable, moved to " + aside +
+                     "; writing this copy's");
+      } else {  // what cannot be moved aside is not written over either
+        why = path_ + " is unreadable and cannot be moved aside (" + why + ")";
+        err = 0;
+        return false;
       }
       break;
     }

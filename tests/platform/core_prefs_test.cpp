@@ -396,6 +396,22 @@ TEST_F(PrefsTest, ALinkAsPrefsJsonIsLeftAloneAndSaidSo) {
   fs::remove(outside);
 }
 
+// A file broken by someone else while the game runs is kept aside, not written over.
+TEST_F(PrefsTest, AFileBrokenWhileRunningIsMovedAsideBeforeTheWrite) {
+  plat::Prefs p;
+  p.open(dir.string(), &log);
+  p.setInt("Privacy", 1);
+  std::ofstream(dir / "prefs.json") << "{broken";
+  p.setInt("SoundOn", 0);
+  EXPECT_EQ(fileText(dir / "prefs.json.corrupt-1"), "{broken");
+  plat::Prefs later;
+  later.open(dir.string(), &log);
+  EXPECT_EQ(later.getInt("Privacy"), 1);
+  EXPECT_EQ(later.getInt("SoundOn", 1), 0);
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_EQ(log.lines()[0].rfind("stored preferences found unreadable, moved to ", 0), 0u);
+}
+
 // Files left by copies killed while writing are cleared at the next start; a planted link
 // is never followed, only removed where it stands in this copy's own name.
 TEST_F(PrefsTest, TemporariesOfKilledCopiesAreClearedAtTheStart) {
