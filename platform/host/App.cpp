@@ -41,7 +41,8 @@ std::string prepareWorld(World& world, const Options& o, const std::string& argv
     fs::create_directories(dir, ec);
     world.log.startRunFile((fs::path(dir) / "trukko.log").string());
   }
-  if (dir.empty())
+  // --no-storage (the browser page without lasting storage): nothing outlives the run.
+  if (dir.empty() || o.noStorage)
     world.prefs.openInMemory();
   else
     world.prefs.open(dir, &world.log);

@@ -1,6 +1,7 @@
 // The title menu driven through its input only, as a child and a parent would.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -24,6 +25,27 @@ TEST(TitleMenu, FirstLaunchShowsTheNoticeUntilConfirmed) {
   // The confirmation is stored: the next launch goes straight to the menu.
   auto again = runGame("title_second_launch.script", dir);
   EXPECT_EQ(again.exitCode, 0) << again.output;
+}
+
+// When this run cannot keep its preferences (--no-storage, as the browser page passes without
+// lasting storage, or a data folder that cannot be written), the notice says so, nothing is
+// written, and the next launch shows the notice again.
+TEST(TitleMenu, TheNoticeSaysWhenNothingIsKept) {
+  struct Case {
+    const char* name;
+    const char* flags;
+    bool blockFolder;  // the store's look at the folder is blocked by a folder of that name
+  };
+  for (const Case& c : {Case{"no-storage", "--no-storage", false}, Case{"unwritable", "", true}}) {
+    SCOPED_TRACE(c.name);
+    auto dir = freshDataDir(c.name);
+    if (c.blockFolder) std::filesystem::create_directories(dir + "/prefs.json.probe/inside");
+    for (int launch = 0; launch < 2; ++launch) {
+      auto run = runGame("title_storage_note.script", dir, c.flags);
+      EXPECT_EQ(run.exitCode, 0) << run.output;
+      EXPECT_FALSE(std::filesystem::exists(dir + "/prefs.json"));
+    }
+  }
 }
 
 TEST(TitleMenu, ExitDialogOpensOnceAndClosesWithNo) {
