@@ -27,4 +27,6 @@ class ParkedTruck : public plat::Component {
   PLAT_COMPONENT(ParkedTruck)
  public:
   void onFingerDown() override;
+  // A honk is over at the touch: the finger holds nothing, and a new finger may play.
+  bool holdsFinger() const override { return false; }
 };
