@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ads/MobAdsNetwork.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/render/TextLabel.h"
 
 PLAT_DEFINE_TYPE(AdsCallingScript, t.field("successCount", &AdsCallingScript::successCount)

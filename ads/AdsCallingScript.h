@@ -1,7 +1,8 @@
 #pragma once
 #include <memory>
 
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/Object.h"
+#include "platform/core/Type.h"
 
 namespace plat {
 class TextLabel;

@@ -1,6 +1,7 @@
 #include "ads/ConcentAndPolicy.h"
 
 #include "ads/MobAdsNetwork.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/core/World.h"
 #include "shell/GrownUpsGate.h"
 #include "shell/Main.h"

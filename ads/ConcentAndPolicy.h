@@ -1,5 +1,6 @@
 #pragma once
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/Object.h"
+#include "platform/core/Type.h"
 
 // The title scene's consent and privacy gate: until the privacy notice has been confirmed
 // once, the menu's buttons stay off and advertising is not initialised, loaded or shown. The

@@ -2,6 +2,7 @@
 
 #include "ads/StorePage.h"
 #include "platform/ads/AdNetwork.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/core/World.h"
 #include "platform/system/System.h"
 #include "shell/PrefKeys.h"

@@ -10,7 +10,8 @@
 #include "platform/ads/BannerView.h"
 #include "platform/ads/InterstitialAd.h"
 #include "platform/ads/RewardedAd.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/Object.h"
+#include "platform/core/Type.h"
 
 // The game's single gateway to the advertising network: one banner, one interstitial at a
 // time drawn in rotation from `InterstitialIds`, and one rewarded ad. It sits on an object of

@@ -1,6 +1,7 @@
 #include "ads/RateUs.h"
 
 #include "ads/MobAdsNetwork.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/core/World.h"
 #include "shell/GrownUpsGate.h"
 #include "shell/PrefKeys.h"

@@ -7,6 +7,7 @@
 #include "ads/StorePage.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/Tweens.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/core/World.h"
 #include "platform/render/TextLabel.h"
 #include "platform/system/System.h"

@@ -4,7 +4,8 @@
 #include <string>
 
 #include "ads/RatingSettings.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/Object.h"
+#include "platform/core/Type.h"
 
 // The rating-prompt service: one object per run, made on first use and kept across scenes. It
 // counts runs, custom events and play time in the stored preferences and, when its display

@@ -2,6 +2,7 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Object.h"
+#include "platform/core/TypeBuilder.h"
 
 BgSoundController* BgSoundController::instance = nullptr;
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/audio/AudioClip.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/Object.h"
+#include "platform/core/Type.h"
 
 // Marks the background-music object, which also carries the music's audio source. The first
 // one to wake keeps playing for the whole run (its object survives scene loads). A scene asks

@@ -1,6 +1,7 @@
 #include "audio/SoundController.h"
 
 #include "platform/audio/AudioSource.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/core/World.h"
 
 SoundController* SoundController::inst = nullptr;

@@ -1,7 +1,8 @@
 #pragma once
 #include <string>
 
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/Object.h"
+#include "platform/core/Type.h"
 
 // Starts or stops the audio source of a scene object given by name; a ready service for
 // scene bindings.

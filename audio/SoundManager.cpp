@@ -2,6 +2,7 @@
 
 #include "audio/VoiceGuide.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/core/World.h"
 #include "platform/render/Particles.h"
 

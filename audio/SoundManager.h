@@ -3,7 +3,8 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Handle.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/Object.h"
+#include "platform/core/Type.h"
 
 namespace plat {
 class AudioSource;

@@ -3,6 +3,7 @@
 #include "audio/BgSoundController.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Type.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 

@@ -1,5 +1,6 @@
 #include "effects/BlinkEffect.h"
 
+#include "platform/core/TypeBuilder.h"
 #include "platform/core/World.h"
 #include "platform/render/Sprite.h"
 

@@ -1,6 +1,7 @@
 #pragma once
+#include "platform/core/Object.h"
 #include "platform/core/Routine.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/Type.h"
 
 // Blinks the object's sprite off and on at random intervals of up to one second, for as long
 // as the object lives.

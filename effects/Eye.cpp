@@ -1,5 +1,6 @@
 #include "effects/Eye.h"
 
+#include "platform/core/TypeBuilder.h"
 #include "platform/input/Input.h"
 #include "platform/view/Camera.h"
 

@@ -1,5 +1,6 @@
 #pragma once
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/Object.h"
+#include "platform/core/Type.h"
 
 // The pupil of an eye: leans towards the finger, never more than 0.1 units from where it
 // rested when the scene started.

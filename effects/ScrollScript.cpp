@@ -1,5 +1,6 @@
 #include "effects/ScrollScript.h"
 
+#include "platform/core/TypeBuilder.h"
 #include "platform/core/World.h"
 
 PLAT_DEFINE_TYPE(ScrollScript, t.field("speed", &ScrollScript::speed)

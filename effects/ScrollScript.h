@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/core/Math.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/Object.h"
+#include "platform/core/Type.h"
 
 // Moves its object every frame by (speed.x * direction.x, speed.y * direction.y, 0) units per
 // second along the object's own axes, without end: with the defaults it drifts left at 3 units

@@ -1,6 +1,7 @@
 #include "effects/SendWhenShown.h"
 
 #include "platform/core/Object.h"
+#include "platform/core/TypeBuilder.h"
 
 PLAT_DEFINE_TYPE(SendWhenShown, t.field("target", &SendWhenShown::target)
                                     .field("message", &SendWhenShown::message)

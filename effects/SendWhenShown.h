@@ -2,7 +2,8 @@
 #include <string>
 
 #include "platform/core/Handle.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/Object.h"
+#include "platform/core/Type.h"
 
 // Sends `message` to `target` once, on the first frame its object shows at a scale above
 // zero: a scene binds a step to something growing in (the engine station's rate-us gate to

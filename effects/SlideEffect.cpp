@@ -2,6 +2,7 @@
 
 #include "platform/anim/HashTween.h"
 #include "platform/core/Object.h"
+#include "platform/core/TypeBuilder.h"
 
 bool SlideEffect::isSlideEffectDone = true;
 

@@ -1,8 +1,9 @@
 #pragma once
 #include <string>
 
+#include "platform/core/Object.h"
 #include "platform/core/Routine.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/Type.h"
 
 // A one-off turn of its object about one axis, started by a caller with slideEffect; the
 // component removes itself afterwards (the turn runs on). `isSlideEffectDone` is shared by all

@@ -3,6 +3,7 @@
 #include "platform/anim/Tweens.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Object.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/core/World.h"
 
 namespace {

@@ -2,7 +2,8 @@
 #include <string>
 
 #include "platform/core/Handle.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/Object.h"
+#include "platform/core/Type.h"
 
 // Something that looks touchable answers a touch: its object hops (grows to `hop` times its
 // size and back in 0.35 s; a touch during a hop does not hop again), its audio source plays

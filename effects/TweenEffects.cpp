@@ -2,6 +2,7 @@
 
 #include "platform/anim/HashTween.h"
 #include "platform/core/Object.h"
+#include "platform/core/TypeBuilder.h"
 
 PLAT_DEFINE_TYPE(ArrowEffect, (void)t)
 PLAT_DEFINE_TYPE(DownArrowEffect, (void)t)

@@ -1,5 +1,6 @@
 #pragma once
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/Object.h"
+#include "platform/core/Type.h"
 
 // Attention effects that issue one hash-table tween on their own object when the scene
 // starts and leave it running: bobbing arrows, wobbling and pulsing buttons, spinning things.

@@ -1,6 +1,7 @@
 #include "effects/TweenShortcuts.h"
 
 #include "platform/anim/HashTween.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/core/World.h"
 #include "platform/render/Sprite.h"
 

@@ -1,7 +1,8 @@
 #pragma once
 #include <string>
 
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/Object.h"
+#include "platform/core/Type.h"
 
 // One-call shortcuts for animating and restyling any scene object found by name at the moment
 // of the call. The tween shortcuts issue one hash-table tween: `EasingEffect` is an ease name

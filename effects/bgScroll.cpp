@@ -1,5 +1,6 @@
 #include "effects/bgScroll.h"
 
+#include "platform/core/TypeBuilder.h"
 #include "platform/core/World.h"
 
 PLAT_DEFINE_TYPE(bgScroll, (void)t)

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/core/Math.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/Object.h"
+#include "platform/core/Type.h"
 
 // Slides its object along the world x axis at `scrollSpeed` and wraps it around every 19.2
 // units: at running time t it stands at startPos.x + wrap(t * scrollSpeed, 19.2), at

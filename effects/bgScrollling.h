@@ -2,7 +2,8 @@
 #include <string>
 
 #include "platform/core/Math.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/Object.h"
+#include "platform/core/Type.h"
 
 // Scrolls the main texture of its sprite's shared material (platform/render/Materials.h):
 // at running time t the offset is (wrap(t * speed, 1), 0), so every sprite of that material

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
 #include "ads/RatingSettings.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"

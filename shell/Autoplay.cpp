@@ -5,6 +5,7 @@
 #include <map>
 
 #include "platform/anim/Tweens.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/physics/BoxVolume.h"

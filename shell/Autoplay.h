@@ -3,7 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/Object.h"
+#include "platform/core/Type.h"
 
 namespace plat {
 class World;

@@ -7,6 +7,7 @@
 #include "audio/SoundController.h"
 #include "effects/TweenShortcuts.h"
 #include "platform/anim/Tweens.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/core/World.h"
 #include "platform/view/Camera.h"
 #include "shell/GameManager.h"

@@ -1,5 +1,6 @@
 #pragma once
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/Object.h"
+#include "platform/core/Type.h"
 
 // The final showcase, on the scene object "Final": dresses the scene's truck with the choices
 // of the paint and decoration stations, sets its wheels turning and pops in two buttons, one

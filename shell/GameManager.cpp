@@ -1,5 +1,6 @@
 #include "shell/GameManager.h"
 
+#include <nlohmann/json.hpp>
 #include "platform/core/Type.h"
 
 GameManager& GameManager::Instance() {

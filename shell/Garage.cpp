@@ -4,6 +4,7 @@
 
 #include "platform/anim/Tweens.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/core/World.h"
 #include "platform/render/Sprite.h"
 #include "platform/view/Camera.h"

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/core/Handle.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/Object.h"
+#include "platform/core/Type.h"
 
 // The garage of finished trucks, on the scene object "Garage": parks every truck the
 // showcase presented in the bays "spot1".."spot15" (three pages of five, paged by the

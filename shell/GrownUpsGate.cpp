@@ -7,6 +7,7 @@
 #include "platform/anim/Tweens.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Type.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/render/Sprite.h"

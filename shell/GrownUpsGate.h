@@ -3,7 +3,8 @@
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/Object.h"
+#include "platform/core/Type.h"
 
 // The grown-ups' gate: before anything leaves the game or changes a grown-up setting, a card
 // above everything asks for three numbers in order, each written as a word ("Touch seven, then

@@ -1,7 +1,8 @@
 #pragma once
 #include <functional>
 
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/Object.h"
+#include "platform/core/Type.h"
 
 // The loading screen that the chassis, interior and decoration stations show while they
 // start: a cover (`loadingscene`) and a progress bar (`bar`, the object named "bar", whose

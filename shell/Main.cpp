@@ -6,6 +6,7 @@
 #include "audio/SoundSetting.h"
 #include "platform/anim/Tweens.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/render/Sprite.h"

@@ -1,5 +1,6 @@
 #pragma once
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/Object.h"
+#include "platform/core/Type.h"
 
 // The title menu: starts the music, wiggles the pointing hand, offers play, rate, the privacy
 // information and the sound switch, and runs the exit dialog that the back key opens (with the

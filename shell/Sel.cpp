@@ -1,6 +1,7 @@
 #include "shell/Sel.h"
 
 #include "platform/anim/HashTween.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/core/World.h"
 #include "platform/system/System.h"
 #include "shell/SpriteButton.h"

@@ -1,5 +1,6 @@
 #pragma once
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/Object.h"
+#include "platform/core/Type.h"
 
 // A three-page vertical carousel: the group "Objs" slides one page (5 units) up on "NextBtn"
 // and down on "BackBtn"; each button switches itself off, dimmed, at its end. While it lives

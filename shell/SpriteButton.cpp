@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/audio/AudioSource.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/input/Raycast.h"

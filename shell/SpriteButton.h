@@ -3,8 +3,9 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Notification.h"
+#include "platform/core/Object.h"
 #include "platform/core/Routine.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/Type.h"
 
 namespace plat {
 class Camera;

@@ -1,5 +1,6 @@
 #include "shell/StationBack.h"
 
+#include "platform/core/TypeBuilder.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "shell/GameManager.h"

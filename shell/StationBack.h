@@ -1,5 +1,6 @@
 #pragma once
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/Object.h"
+#include "platform/core/Type.h"
 
 // The way home from every station: the back key (Escape, the Android back key) in any scene
 // other than the title menu "Main" loads "Main". The truck begun so far waits in the stored

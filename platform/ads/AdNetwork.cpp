@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
 #include "platform/ads/BannerView.h"
 #include "platform/system/System.h"
 

@@ -1,4 +1,5 @@
 #include "platform/ads/AdRequest.h"
+#include <nlohmann/json.hpp>
 
 namespace plat {
 

@@ -1,6 +1,7 @@
 #include "platform/ads/AdSurface.h"
 
 #include "platform/ads/AdNetwork.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace plat {
 

@@ -1,5 +1,6 @@
 #pragma once
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/Object.h"
+#include "platform/core/Type.h"
 
 namespace plat {
 

@@ -3,7 +3,8 @@
 #include <vector>
 
 #include "platform/anim/Ease.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/Object.h"
+#include "platform/core/Type.h"
 
 namespace plat {
 

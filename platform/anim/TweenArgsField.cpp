@@ -2,6 +2,7 @@
 
 #include "platform/anim/Ease.h"
 #include "platform/anim/FoldName.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace plat {
 

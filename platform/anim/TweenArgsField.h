@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/anim/TweenArgs.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/Object.h"
+#include "platform/core/Type.h"
 
 namespace plat {
 

@@ -1,6 +1,7 @@
 #include "platform/audio/AudioClip.h"
 
 #include "platform/audio/AudioDevice.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace plat {
 

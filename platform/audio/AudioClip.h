@@ -3,7 +3,8 @@
 #include <string>
 
 #include "platform/audio/Mixer.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/Object.h"
+#include "platform/core/Type.h"
 
 namespace plat {
 

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <limits>
 
+#include <nlohmann/json.hpp>
 #include "platform/audio/ClipLength.h"
 #include "platform/core/Type.h"
 

@@ -4,6 +4,7 @@
 
 #include "platform/core/Object.h"
 #include "platform/core/Type.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace plat {
 

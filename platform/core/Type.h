@@ -2,7 +2,7 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
@@ -11,6 +11,11 @@
 namespace plat {
 
 class Object;
+
+// How a field type is read from scene data and shown in the dump. Specialise it for new
+// field types (audio clips do so in platform/audio).
+template <class T, class Enable = void>
+struct FieldCodec;
 
 // What scene loading needs while it reads one component's fields: it resolves object
 // references after every object of the file exists.

@@ -1,4 +1,5 @@
 #pragma once
+#include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -8,11 +9,6 @@
 #include "platform/core/Type.h"
 
 namespace plat {
-
-// How a field type is read from scene data and shown in the dump. Specialise it for new
-// field types (audio clips do so in platform/audio).
-template <class T, class Enable = void>
-struct FieldCodec;
 
 // The checked readers of plain numbers: "" or why `j` is not one (a float must be finite and
 // within float range, an int within 32 bits; nothing wraps or turns into infinity).

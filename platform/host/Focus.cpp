@@ -1,5 +1,6 @@
 #include "platform/host/Focus.h"
 
+#include <nlohmann/json.hpp>
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/Type.h"
 #include "platform/input/Input.h"

@@ -7,6 +7,7 @@
 #include <iostream>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
 #include "platform/core/FileWrite.h"
 #include "platform/core/Limits.h"
 #include "platform/core/Type.h"

@@ -5,6 +5,7 @@
 #include <set>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
 #include "platform/audio/AudioClip.h"
 #include "platform/core/World.h"
 #include "platform/data/SceneFormat.h"

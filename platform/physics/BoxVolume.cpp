@@ -1,6 +1,7 @@
 #include "platform/physics/BoxVolume.h"
 
 #include "platform/core/Object.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/core/World.h"
 #include "platform/physics/Volumes.h"
 #include "platform/render/Sprite.h"

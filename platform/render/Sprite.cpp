@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Object.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace plat {
 

@@ -1,4 +1,5 @@
 #include "platform/render/SpriteMask.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace plat {
 

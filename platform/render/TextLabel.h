@@ -2,7 +2,8 @@
 #include <string>
 
 #include "platform/core/Math.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/Object.h"
+#include "platform/core/Type.h"
 
 namespace plat {
 

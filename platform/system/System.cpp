@@ -12,6 +12,7 @@
 extern char** environ;
 #endif
 
+#include <nlohmann/json.hpp>
 #include "platform/core/Type.h"
 #include "platform/input/Input.h"
 #include "platform/system/Reachability.h"

@@ -1,5 +1,6 @@
 #include "platform/view/Camera.h"
 
+#include "platform/core/TypeBuilder.h"
 #include "platform/view/Screen.h"
 
 namespace plat {

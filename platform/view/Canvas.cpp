@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/core/Object.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/view/Screen.h"
 
 namespace plat {

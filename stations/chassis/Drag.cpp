@@ -1,4 +1,5 @@
 #include "stations/chassis/Drag.h"
+#include "platform/core/TypeBuilder.h"
 
 PLAT_DEFINE_TYPE(Drag, station::gripFields(t, &Drag::grip, false).requiresTouchArea())
 

@@ -11,6 +11,7 @@
 #include "ads/MobAdsNetwork.h"
 #include "audio/SoundManager.h"
 #include "platform/anim/Tweens.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/physics/BoxVolume.h"
 #include "platform/render/Sprite.h"
 #include "platform/view/Camera.h"

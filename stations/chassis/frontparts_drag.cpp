@@ -1,6 +1,7 @@
 #include "stations/chassis/frontparts_drag.h"
 
 #include "audio/SoundManager.h"
+#include "platform/core/TypeBuilder.h"
 #include "stations/chassis/Guides.h"
 #include "stations/chassis/TruckSide.h"
 #include "stations/common/Controller.h"

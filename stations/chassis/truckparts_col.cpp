@@ -1,6 +1,7 @@
 #include "stations/chassis/truckparts_col.h"
 
 #include "platform/anim/Tweens.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/physics/BoxVolume.h"
 #include "platform/render/Sprite.h"
 #include "stations/chassis/Drag.h"

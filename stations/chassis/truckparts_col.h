@@ -1,5 +1,6 @@
 #pragma once
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/Object.h"
+#include "platform/core/Type.h"
 
 // The socket on each outline part5a to part12a: when the robotic arm's trigger volume enters
 // the outline's trigger volume, the part in turn fades off the arm, the outline fades in, and

@@ -1,6 +1,7 @@
 #include "stations/chassis/weld_drag.h"
 
 #include "audio/SoundManager.h"
+#include "platform/core/TypeBuilder.h"
 #include "stations/chassis/TruckSide.h"
 #include "stations/common/Effects.h"
 #include "stations/common/Names.h"

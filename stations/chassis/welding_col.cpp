@@ -2,6 +2,7 @@
 
 #include "audio/SoundManager.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/physics/BoxVolume.h"
 #include "platform/render/Sprite.h"
 #include "stations/chassis/TruckSide.h"

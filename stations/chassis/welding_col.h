@@ -1,5 +1,6 @@
 #pragma once
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/Object.h"
+#include "platform/core/Type.h"
 
 // A weld seam (weldline1 to weldline3): every physics step that the torch's tip "torch_col"
 // stays on the seam takes 0.007 off the seam's opacity; once the opacity is used up the seam

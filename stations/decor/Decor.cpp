@@ -5,6 +5,7 @@
 
 #include "ads/MobAdsNetwork.h"
 #include "platform/anim/Tweens.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/core/World.h"
 #include "platform/render/Sprite.h"
 #include "platform/view/Camera.h"

@@ -9,6 +9,7 @@
 #include "ads/RatingPrompt.h"
 #include "audio/SoundManager.h"
 #include "platform/anim/Tweens.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/core/World.h"
 #include "platform/system/System.h"
 #include "platform/view/Camera.h"

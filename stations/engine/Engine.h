@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/core/Handle.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/Object.h"
+#include "platform/core/Type.h"
 
 // The engine station's controller, on the scene object "Engine". Once the rating-prompt
 // service lets it go on (`afterRateus`), it runs the station as one chain: the "popup" panel

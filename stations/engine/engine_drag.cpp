@@ -2,6 +2,7 @@
 
 #include "audio/SoundManager.h"
 #include "platform/anim/Tweens.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/render/Sprite.h"
 #include "stations/common/Controller.h"
 #include "stations/common/Effects.h"

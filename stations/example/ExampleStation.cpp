@@ -1,5 +1,6 @@
 #include "stations/example/ExampleStation.h"
 
+#include "platform/core/TypeBuilder.h"
 #include "platform/core/World.h"
 #include "platform/view/Camera.h"
 #include "stations/common/Motion.h"

@@ -1,5 +1,6 @@
 #pragma once
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/Object.h"
+#include "platform/core/Type.h"
 #include "shell/LoadingStation.h"
 
 // The smallest station, kept as the pattern for every station after it: on the object

@@ -1,5 +1,6 @@
 #include "stations/example/example_drag.h"
 
+#include "platform/core/TypeBuilder.h"
 #include "stations/common/Controller.h"
 #include "stations/common/Effects.h"
 #include "stations/common/Names.h"

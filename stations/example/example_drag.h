@@ -1,5 +1,6 @@
 #pragma once
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/Object.h"
+#include "platform/core/Type.h"
 #include "stations/common/DragGrip.h"
 
 // The example station's part drag: while held the part follows the finger above everything

@@ -1,6 +1,7 @@
 #include "stations/interior/GuideLines.h"
 
 #include "platform/anim/Tweens.h"
+#include "platform/core/TypeBuilder.h"
 
 PLAT_DEFINE_TYPE(line1indicating, (void)t)
 PLAT_DEFINE_TYPE(line2indicating, (void)t)

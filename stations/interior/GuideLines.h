@@ -1,5 +1,6 @@
 #pragma once
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/Object.h"
+#include "platform/core/Type.h"
 
 // Indicator marks of the interior station: each moves its own object in a straight line to a
 // fixed world point in 1 s, linear, and jumps back to run again, for as long as it lives.

@@ -1,6 +1,7 @@
 #include "stations/interior/interiror_drag.h"
 
 #include "audio/SoundManager.h"
+#include "platform/core/TypeBuilder.h"
 #include "stations/common/Controller.h"
 #include "stations/common/Effects.h"
 #include "stations/common/Names.h"

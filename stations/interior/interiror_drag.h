@@ -1,7 +1,8 @@
 #pragma once
 #include <string>
 
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/Object.h"
+#include "platform/core/Type.h"
 #include "stations/common/DragGrip.h"
 #include "stations/common/DragNotifications.h"
 

@@ -8,6 +8,7 @@
 #include "ads/MobAdsNetwork.h"
 #include "platform/anim/Tweens.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxVolume.h"
 #include "platform/render/Particles.h"

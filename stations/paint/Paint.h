@@ -1,7 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/Object.h"
+#include "platform/core/Type.h"
 
 // The paint station's controller, on the scene object "Paint". The child switches the paint
 // machine on ("on"), picks one of four body colours ("colorbtn1".."colorbtn4"), then drags

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/TypeBuilder.h"
 #include "platform/core/World.h"
 #include "platform/render/Sprite.h"
 #include "stations/common/Controller.h"

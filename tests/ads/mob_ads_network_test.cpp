@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
 #include "ads/MobAdsNetwork.h"
 #include "platform/core/Type.h"
 #include "tests/platform/ads_fixture.h"

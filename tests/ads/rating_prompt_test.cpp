@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "ads/LocalClock.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/input/Input.h"
 #include "platform/system/System.h"
 #include "platform/view/Canvas.h"

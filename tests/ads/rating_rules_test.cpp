@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include "ads/LocalClock.h"
 #include "ads/RatingSettings.h"
 #include "platform/core/Prefs.h"

@@ -6,6 +6,7 @@
 #include "platform/ads/BannerView.h"
 #include "platform/ads/InterstitialAd.h"
 #include "platform/ads/RewardedAd.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/physics/BoxVolume.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/TextLabel.h"

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include <nlohmann/json.hpp>
 #include "platform/anim/Animator.h"
 #include "platform/core/World.h"
 #include "platform/data/SceneLoader.h"

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/anim/TweenArgsField.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/core/World.h"
 #include "platform/data/SceneLoader.h"
 

@@ -1,6 +1,7 @@
 // Timing of audio sources on the silent backend: the same clock the real backend reports.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include <nlohmann/json.hpp>
 #include "platform/core/World.h"
 #include "platform/data/SceneLoader.h"
 #include "platform/host/Loop.h"

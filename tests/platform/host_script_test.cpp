@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include <nlohmann/json.hpp>
 #include "platform/core/World.h"
 #include "platform/host/Dump.h"
 #include "platform/host/Loop.h"

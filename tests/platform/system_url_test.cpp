@@ -10,6 +10,7 @@
 #include <iterator>
 #include <thread>
 
+#include <nlohmann/json.hpp>
 #include "platform/core/Type.h"
 #include "platform/system/System.h"
 

@@ -1,4 +1,5 @@
 // A scene button built from templates/Button.json needs only its picture and its binding.
+#include <nlohmann/json.hpp>
 #include "platform/audio/AudioSource.h"
 #include "platform/data/SceneLoader.h"
 #include "platform/physics/BoxVolume.h"

@@ -3,6 +3,7 @@
 #include "shell/Final.h"
 #include <cmath>
 
+#include <nlohmann/json.hpp>
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Sprite.h"
 #include "shell/GameManager.h"

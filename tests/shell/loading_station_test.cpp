@@ -1,5 +1,6 @@
 #include "shell/LoadingStation.h"
 
+#include "platform/core/TypeBuilder.h"
 #include "platform/render/Sprite.h"
 #include "tests/support/GameFixture.h"
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
 #include "platform/render/Particles.h"
 #include "shell/GameManager.h"
 #include "shell/SpriteButton.h"

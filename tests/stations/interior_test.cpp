@@ -3,6 +3,7 @@
 // during the drag, and the guide lines' runs, which end with the station.
 #include <ostream>
 
+#include <nlohmann/json.hpp>
 #include "platform/render/Particles.h"
 #include "stations/interior/GuideLines.h"
 #include "stations/interior/TruckInterior.h"

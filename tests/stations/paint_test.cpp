@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <nlohmann/json.hpp>
 #include "platform/render/Particles.h"
 #include "shell/GameManager.h"
 #include "shell/SpriteButton.h"

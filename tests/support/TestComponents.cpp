@@ -1,4 +1,5 @@
 #include "tests/support/TestComponents.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace testing_support {
 

@@ -3,8 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Object.h"
 #include "platform/core/Routine.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/Type.h"
 
 namespace testing_support {
 

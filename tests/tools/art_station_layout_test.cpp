@@ -5,6 +5,7 @@
 #include <cmath>
 #include <fstream>
 
+#include <nlohmann/json.hpp>
 #include "platform/core/World.h"
 #include "platform/data/SceneLoader.h"
 #include "platform/render/Sprite.h"
