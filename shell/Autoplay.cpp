@@ -141,6 +141,7 @@ void Autoplay::update() {
     player_ = it == players().end() ? nullptr : it->second();
     plat::log("autoplay: " + scene + (player_ ? "" : " has no player"));
   }
+  if (held) return;
   if (finger_.finishTap() || plat::time().time < pauseUntil_) return;
   // A full-screen advert covers the game: a grown-up closes it before the child plays on.
   if (plat::Object* close = plat::find("adClose")) {
@@ -156,9 +157,18 @@ void Autoplay::update() {
   player_->play(finger_);
 }
 
+const ScenePlayer* Autoplay::player() const {
+  return scene_ == world().sceneName() ? player_.get() : nullptr;
+}
+
 plat::Object* startAutoplay(plat::World& world) {
   plat::Object* o = world.create("Autoplay");
   o->keepAcrossScenes();
   o->add<Autoplay>();
   return o;
+}
+
+Autoplay* autoplayOf(plat::World& world) {
+  plat::Object* o = world.find("Autoplay");
+  return o ? o->get<Autoplay>() : nullptr;
 }

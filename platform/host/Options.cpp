@@ -27,6 +27,8 @@ std::string usage() {
          "  --autoplay        the game plays itself (demo mode)\n"
          "  --monkey N        N random input events (--seed picks them), then the autoplay\n"
          "                    must finish the scene; exit 1 when it cannot\n"
+         "  --monkey-stay     the monkey never presses next, home or back: it stays in\n"
+         "                    its scene\n"
          "  --log FILE        append the log to FILE instead of the data folder's\n"
          "                    trukko.log (- : every log line to standard error)\n"
          "  --data-dir DIR    keep stored preferences in DIR\n"
@@ -55,6 +57,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
       o.headless = true;
     } else if (a == "--autoplay") {
       o.autoplay = true;
+    } else if (a == "--monkey-stay") {
+      o.monkeyStay = true;
     } else if (a == "--offline") {
       o.offline = true;
     } else if (a == "--help" || a == "-h") {

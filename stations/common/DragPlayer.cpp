@@ -10,6 +10,16 @@ plat::Vec3 DragPlayer::goalOf(const plat::Object& o) const {
   return outline ? outline->position() : o.position();
 }
 
+void DragPlayer::numberedParts(std::vector<autoplay::Part>& out, const char* prefix, int count,
+                               int offered) const {
+  for (int n = 1; n <= count; ++n) {
+    plat::Object* o = plat::find(numbered(prefix, n));
+    if (!o) continue;
+    const bool dragged = carriesDrag(*o);
+    out.push_back({o, plat::find(outlineOf(o->name)), dragged || n <= offered, dragged});
+  }
+}
+
 void DragPlayer::play(AutoplayFinger& f) {
   if (f.isDown()) {
     plat::Object* o = held_.empty() ? nullptr : plat::find(held_);

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/core/Math.h"
 #include "shell/Autoplay.h"
@@ -29,6 +30,11 @@ class DragPlayer : public ScenePlayer {
   virtual bool done() const = 0;
 
   static constexpr float kDragSpeed = 6;  // world units per second of a dragging finger
+
+  // Adds prefix1 to prefix`count` with their outlines to `out` (those not in the scene left
+  // out); those up to number `offered` have been offered.
+  void numberedParts(std::vector<autoplay::Part>& out, const char* prefix, int count,
+                     int offered) const;
 
  private:
   bool answerGrownUps(AutoplayFinger& f);
