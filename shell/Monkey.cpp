@@ -166,8 +166,7 @@ void Monkey::finish(int verdict, const std::string& line) {
 }
 
 std::vector<autoplay::Part> Monkey::parts() const {
-  Autoplay* a = autoplayOf(world());
-  const ScenePlayer* p = a ? a->player() : nullptr;
+  const ScenePlayer* p = autoplay_ ? autoplay_->player() : nullptr;
   return p ? p->parts() : std::vector<autoplay::Part>{};
 }
 
@@ -211,7 +210,8 @@ void Monkey::checkFinished() {
 
 void Monkey::update() {
   if (!seeded_) rng_.seed(seed), seeded_ = true;
-  Autoplay* autoplay = autoplayOf(world());
+  if (!autoplay_) autoplay_ = autoplayOf(world());
+  Autoplay* autoplay = autoplay_.get();
   if (phase_ == Phase::Playing || phase_ == Phase::Handing) {
     if (homesScene_ != world().sceneName()) homes_.clear(), homesScene_ = world().sceneName();
     auto& in = plat::input();

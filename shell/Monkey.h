@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Handle.h"
 #include "platform/core/Math.h"
 #include "platform/core/TypeBuilder.h"
 #include "shell/Verdicts.h"
@@ -73,7 +74,8 @@ class Monkey : public plat::Component {
   int framesLeft_ = 0;
   bool holding_ = false;
   plat::Vec2 at_, step_;
-  int touchId_ = -1;  // a second finger down, or -1
+  int touchId_ = -1;                 // a second finger down, or -1
+  plat::Handle<Autoplay> autoplay_;  // the surviving "Autoplay", held while the monkey plays
   std::string scene_;
   verdicts::Homes homes_;
   std::string homesScene_;  // the scene `homes_` belong to

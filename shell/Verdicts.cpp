@@ -73,8 +73,7 @@ bool inView(const plat::Object& o) {
 
 void trackHomes(const std::vector<autoplay::Part>& parts, bool fingerDown, Homes& homes) {
   for (const autoplay::Part& p : parts)
-    if (!p.dragged || !fingerDown || !homes.count(p.object->name))
-      homes[p.object->name] = p.object->position();
+    if (!p.dragged || !fingerDown || !homes.count(p.object)) homes[p.object] = p.object->position();
 }
 
 std::string judge(const std::vector<autoplay::Part>& parts, const Homes& homes) {
@@ -85,7 +84,7 @@ std::string judge(const std::vector<autoplay::Part>& parts, const Homes& homes) 
     if (p.dragged) {
       if (opacity(&o) < kShown || !unmasked(o)) return name + " is invisible";
       if (!inView(o)) return name + " is outside the camera's view at " + at(o.position());
-      auto home = homes.find(name);
+      auto home = homes.find(&o);
       if (p.goesHome && home != homes.end() && !near(o.position(), home->second))
         return name + " is not at its home: at " + at(o.position()) + ", home " + at(home->second);
       if (outlineShown) return name + " still carries its drag on its shown outline";

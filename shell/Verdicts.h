@@ -18,8 +18,9 @@
 // keeps it out of the way on purpose.
 namespace verdicts {
 
-// Where each part stood when the station last offered it untouched: world positions by name.
-using Homes = std::map<std::string, plat::Vec3>;
+// Where each part stood when the station last offered it untouched: world positions by part
+// (the parts of the one scene they belong to).
+using Homes = std::map<const plat::Object*, plat::Vec3>;
 
 // How far (world units, x and y) a part may lie from its home or from its outline.
 constexpr float kTolerance = 0.1f;

@@ -5,7 +5,8 @@
 # default 1); after each run the autoplay must finish the scene and the monkey's verdicts
 # must hold. JOBS runs go at once (default 6). SCENES names the scenes (default: all nine).
 # Prints, per scene, the events sent, the runs, the failures and the time; each failure with
-# its verdict and the command that repeats it. Exits 1 when a run failed.
+# its verdict and the command that repeats it; the logs of failed runs are kept in
+# BUILD_DIR/soak-failures. Exits 1 when a run failed.
 #   BUILD_DIR=build-asan EVENTS=1000000 JOBS=6 bash tools/soak.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -34,7 +35,11 @@ one() {
     >"$out.result"
   grep -m3 -E 'ERROR: (Address|Leak)Sanitizer|runtime error' "$out.err" >>"$out.result" || true
   rm -rf "$out.data"
-  [ "$status" -eq 0 ] && rm -f "$out.log" "$out.err"
+  if [ "$status" -ne 0 ]; then
+    mkdir -p "$build/soak-failures"
+    cp "$out.log" "$out.err" "$build/soak-failures/" 2>/dev/null || true
+  fi
+  rm -f "$out.log" "$out.err"
   return 0
 }
 export -f one

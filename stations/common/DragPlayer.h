@@ -1,7 +1,9 @@
 #pragma once
+#include <map>
 #include <string>
 #include <vector>
 
+#include "platform/core/Handle.h"
 #include "platform/core/Math.h"
 #include "shell/Autoplay.h"
 
@@ -41,6 +43,12 @@ class DragPlayer : public ScenePlayer {
   bool pickUp(AutoplayFinger& f);
   bool pressNext(AutoplayFinger& f);
 
+  // The parts and outlines numberedParts has found, by prefix and number less one: looked up
+  // by name once while they live, since the monkey asks for the parts every frame.
+  struct Known {
+    plat::Handle<plat::Object> part, outline;
+  };
+  mutable std::map<std::string, std::vector<Known>> known_;
   std::string held_;                        // the object the finger carries, "" for none
   plat::Vec3 pickedFrom_;                   // where it stood when the finger went down on it
   double pickedAt_ = 0;                     // and when

@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
         VerdictCase{"OfferedPartOutsideTheView",
                     [](Station& s) {
                       moveTo(s.part1, {9, 0, 0});  // the view is 15 wide: x from -7.5 to 7.5
-                      s.homes["part1"] = {9, 0, 0};
+                      s.homes[s.part1] = {9, 0, 0};
                     },
                     "part1 is outside the camera's view at (9.00, 0.00)"},
         VerdictCase{"OfferedPartWithItsOutlineShown", [](Station& s) { fade(s.part1a, 1); },
@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
                     [](Station& s) {
                       fade(s.part2, 1);
                       s.parts[1].dragged = true;
-                      s.homes["part2"] = {3, 3, 0};
+                      s.homes[s.part2] = {3, 3, 0};
                     },
                     "part2 still carries its drag on its shown outline"},
         VerdictCase{"OfferedPartNeitherPlacedNorHome", [](Station& s) { fade(s.part2a, 0); },
@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
         VerdictCase{"TwoPartsOnOneOutline",
                     [](Station& s) {
                       moveTo(s.part1, {3, 3, 0});
-                      s.homes["part1"] = {3, 3, 0};
+                      s.homes[s.part1] = {3, 3, 0};
                     },
                     "part1 and part2 sit on one outline (part2a)"},
         VerdictCase{"PartNotOfferedYetMayBeAnywhere",
@@ -155,13 +155,13 @@ TEST_F(VerdictHomes, FollowTheGameButNotTheFinger) {
   verdicts::Homes homes;
   part->localPosition = {1, 0, 0};  // the station brings it in, a finger down or not
   verdicts::trackHomes(parts, true, homes);
-  EXPECT_EQ(homes["part1"], (plat::Vec3{1, 0, 0}));
+  EXPECT_EQ(homes[part], (plat::Vec3{1, 0, 0}));
   parts[0].dragged = parts[0].offered = true;  // offered under a finger that is already down
   part->localPosition = {0, 0, 0};             // which drags it away
   verdicts::trackHomes(parts, true, homes);
-  EXPECT_EQ(homes["part1"], (plat::Vec3{1, 0, 0}));
+  EXPECT_EQ(homes[part], (plat::Vec3{1, 0, 0}));
   verdicts::trackHomes(parts, false, homes);  // no finger: where it rests is home
-  EXPECT_EQ(homes["part1"], (plat::Vec3{0, 0, 0}));
+  EXPECT_EQ(homes[part], (plat::Vec3{0, 0, 0}));
 }
 
 }  // namespace
