@@ -31,6 +31,8 @@ one() {
   sent=$(grep -o '^monkey: [0-9]* events' "$out.log" | grep -o '[0-9]*' | tail -1 || true)
   verdict=$(grep '^monkey: ' "$out.log" | tail -1 || true)
   [ -n "$verdict" ] || verdict="monkey: no verdict (the game ended first)"
+  # A verdict that failed after the monkey came once every event was sent.
+  case "$verdict" in "monkey: after the monkey"*) sent="$run" ;; esac
   printf '%s\t%s\t%s\t%s\n' "${sent:-0}" "$status" "$(awk "BEGIN { print $end - $start }")" "$verdict" \
     >"$out.result"
   grep -m3 -E 'ERROR: (Address|Leak)Sanitizer|runtime error' "$out.err" >>"$out.result" || true

@@ -29,7 +29,7 @@ constexpr float kCraneLead = 0.25f;
 // The most the outline may lie off the carried part's centre, per axis, before a drop.
 constexpr float kCraneSlack = 0.3f;
 constexpr float kWeldSpeed = 2;  // along a seam, once the torch's tip is on it
-constexpr int kFrontParts = 13;
+constexpr int kBodyParts = 12, kFrontParts = 13;
 constexpr const char* kCraneButtons[] = {"btnLeft", "btnRight", "btnUp", "btnDown", "btnDrop"};
 
 bool settled(plat::Object* o) {
@@ -85,7 +85,13 @@ bool ChassisAutoplay::done() const {
 
 std::vector<autoplay::Part> ChassisAutoplay::parts() const {
   std::vector<autoplay::Part> out;
-  numberedParts(out, "frontpart", kFrontParts, TruckSide::frontParts);
+  // The body parts the crane and the arm bring, placed once the count has gone past them (all
+  // of them once the welding has begun), until the camera turns to the front parts.
+  if (TruckSide::frontParts == 0)
+    numberedParts(out, "part", kBodyParts,
+                  TruckSide::weldSpot > 0 ? kBodyParts : TruckSide::partCounter - 1);
+  else
+    numberedParts(out, "frontpart", kFrontParts, TruckSide::frontParts);
   return out;
 }
 

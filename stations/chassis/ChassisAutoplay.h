@@ -16,7 +16,7 @@ class Object;
 class ChassisAutoplay : public station::DragPlayer {
  public:
   void play(AutoplayFinger& finger) override;
-  // The front parts.
+  // The body parts and the front parts.
   std::vector<autoplay::Part> parts() const override;
 
  protected:
