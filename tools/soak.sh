@@ -4,6 +4,7 @@
 # scene, in runs of RUN events (default 50,000), each with its own seed (SEED, SEED+1, ...;
 # default 1); after each run the autoplay must finish the scene and the monkey's verdicts
 # must hold. JOBS runs go at once (default 6). SCENES names the scenes (default: all nine).
+# STAY=0 lets the monkey leave its scene (no --monkey-stay).
 # Prints, per scene, the events sent, the runs, the failures and the time; each failure with
 # its verdict and the command that repeats it; the logs of failed runs are kept in
 # BUILD_DIR/soak-failures. Exits 1 when a run failed.
@@ -13,6 +14,8 @@ cd "$(dirname "$0")/.."
 build="${BUILD_DIR:-build-test}"
 [ -x "$build/trukko" ] || bash tools/test.sh >/dev/null
 events="${EVENTS:-1000000}" run="${RUN:-50000}" seed="${SEED:-1}" jobs="${JOBS:-6}"
+stay=--monkey-stay
+[ "${STAY:-1}" = 0 ] && stay=""
 scenes="${SCENES:-${SCENE:-Main TruckSide Engine TruckInterior Paint Decor Final Garage ExampleStation}}"
 if [ "$run" -gt "$events" ]; then run="$events"; fi
 runs=$(((events + run - 1) / run))
@@ -25,7 +28,7 @@ one() {
   local scene="$1" s="$2" out="$dir/$1.$2" start end status=0
   start=$(date +%s.%N)
   "$build/trukko" --headless --data-dir "$out.data" --log "$out.log" --scene "$scene" \
-    --monkey "$run" --monkey-stay --seed "$s" >/dev/null 2>"$out.err" || status=$?
+    --monkey "$run" $stay --seed "$s" >/dev/null 2>"$out.err" || status=$?
   end=$(date +%s.%N)
   local sent verdict
   sent=$(grep -o '^monkey: [0-9]* events' "$out.log" | grep -o '[0-9]*' | tail -1 || true)
@@ -45,7 +48,7 @@ one() {
   return 0
 }
 export -f one
-export build run dir
+export build run dir stay
 
 started=$(date +%s)
 for scene in $scenes; do
@@ -66,12 +69,12 @@ for scene in $scenes; do
       s="${s##*.}"
       echo "  FAILED: $scene seed $s: $verdict" >&2
       tail -n +2 "$f" | sed 's/^/    /' >&2
-      echo "    repeat: $build/trukko --headless --scene $scene --monkey $run --monkey-stay --seed $s" >&2
+      echo "    repeat: $build/trukko --headless --scene $scene --monkey $run $stay --seed $s" >&2
     fi
   done
   failed=$((failed + bad))
   printf '%-15s %10d %5d %8d %10.0f\n' "$scene" "$sent" "$runs" "$bad" "$secs"
 done
-echo "soak: $((runs * run)) events a scene in runs of $run, seeds from $seed, $jobs at once," \
-  "$(($(date +%s) - started)) s in all, $failed failed"
+echo "soak: $((runs * run)) events a scene in runs of $run ${stay:-leaving the scene}," \
+  "seeds from $seed, $jobs at once, $(($(date +%s) - started)) s in all, $failed failed"
 [ "$failed" -eq 0 ]
