@@ -13,13 +13,19 @@ class Focus : public Service {
   // Seconds the sound takes to fade back in after a pause.
   static constexpr float kFadeIn = 1.0f;
 
-  // The window lost the focus (or was minimised); nothing when already paused.
+  // The window lost the focus (or was minimised); nothing when already lost.
   void lose();
-  // The window is looked at again; nothing when not paused.
+  // The window is looked at again; nothing when not lost.
   void regain();
+  // The game is asked to wait from outside the window (the browser page, while the device is
+  // held upright), focused or not: paused until the hold ends and the window has the focus.
+  void hold(bool on);
   bool paused() const { return paused_; }
 
  private:
+  void follow();  // pauses or resumes to match lost_ and held_
+
+  bool lost_ = false, held_ = false;
   bool paused_ = false;
 };
 

@@ -29,9 +29,11 @@ std::string usage() {
          "                    must finish the scene; exit 1 when it cannot\n"
          "  --monkey-stay     the monkey never presses next, home or back: it stays in\n"
          "                    its scene\n"
-         "  --log FILE        append the log to FILE instead of the data folder's\n"
-         "                    trukko.log (- : every log line to standard error)\n"
+         "  --log FILE        write the log to FILE instead of the data folder's\n"
+         "                    trukko.log, kept alike (the run before as FILE.1, 4 MB at\n"
+         "                    most; - : every log line to standard error)\n"
          "  --data-dir DIR    keep stored preferences in DIR\n"
+         "  --no-storage      keep stored preferences in memory only (nothing is saved)\n"
          "  --seed N          seed the random generator\n"
          "  --offline         act as if there were no network\n"
          "  --ad-fill F       test ad fill rate from 0 to 1 (default 1)\n"
@@ -61,6 +63,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
       o.monkeyStay = true;
     } else if (a == "--offline") {
       o.offline = true;
+    } else if (a == "--no-storage") {
+      o.noStorage = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--version") {

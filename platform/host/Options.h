@@ -18,6 +18,7 @@ struct Options {
   std::string assetDir;       // empty: beside the executable, else the source tree's assets
   int width = 0, height = 0;  // --size: the headless picture or the window, in pixels
   bool offline = false;
+  bool noStorage = false;  // --no-storage: stored preferences live in memory for this run
   float adFill = 1.0f;
   bool autoplay = false;
   long monkey = 0;  // --monkey N: N random input events, then the autoplay must finish the scene
