@@ -9,6 +9,8 @@
 #include "platform/input/Input.h"
 #include "platform/physics/BoxVolume.h"
 #include "platform/view/Camera.h"
+#include "platform/view/ScreenPoint.h"
+#include "shell/GrownUpsGate.h"
 #include "shell/SpriteButton.h"
 
 PLAT_DEFINE_TYPE(Autoplay, (void)t)
@@ -55,6 +57,15 @@ void AutoplayFinger::up() {
 void AutoplayFinger::tap(plat::Vec3 world) {
   down(world);
   tapping_ = true;
+}
+
+void AutoplayFinger::tapOn(const plat::Object& o) {
+  plat::Vec2 p;
+  if (!plat::screenPointOf(o, {}, p)) return;
+  screen_ = p;
+  plat::input().pointerMove(screen_);
+  plat::input().pointerDown(screen_);
+  down_ = tapping_ = true;
 }
 
 bool AutoplayFinger::finishTap() {
@@ -150,6 +161,16 @@ void Autoplay::update() {
       return;
     }
     finger_.tap(autoplay::touchPoint(*close));
+    pauseUntil_ = plat::time().time + 0.5;
+    return;
+  }
+  // A grown-ups' gate a finger opened: the child closes it and plays on.
+  if (GrownUpsGate* gate = GrownUpsGate::showing()) {
+    if (finger_.isDown()) {
+      finger_.up();
+      return;
+    }
+    if (plat::Object* close = gate->object().findChild("close")) finger_.tapOn(*close);
     pauseUntil_ = plat::time().time + 0.5;
     return;
   }

@@ -22,7 +22,8 @@ class World;
 //   AUTOPLAY_SCENE("Engine", MyPlayer)
 // A fresh player is made every time its scene starts; scenes without one are left alone.
 // Full-screen adverts are closed by the runner itself (through "adClose") before any player
-// is asked, so players never see one.
+// is asked, so players never see one; so is a grown-ups' gate that a finger opened (through
+// its "close": the child plays on, only a grown-up answers it).
 
 // The autoplay's finger: the primary pointer, in world units through the main camera.
 class AutoplayFinger {
@@ -33,6 +34,8 @@ class AutoplayFinger {
   void up();
   // Down now, lifted on the next frame.
   void tap(plat::Vec3 world);
+  // The same where the object shows (in the world or on a canvas).
+  void tapOn(const plat::Object& o);
   bool isDown() const { return down_; }
   // The world point under the finger through the current camera.
   plat::Vec3 at() const;

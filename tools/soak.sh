@@ -75,6 +75,8 @@ for scene in $scenes; do
   failed=$((failed + bad))
   printf '%-15s %10d %5d %8d %10.0f\n' "$scene" "$sent" "$runs" "$bad" "$secs"
 done
-echo "soak: $((runs * run)) events a scene in runs of $run ${stay:-leaving the scene}," \
+how="with $stay"
+[ -n "$stay" ] || how="leaving the scene"
+echo "soak: $((runs * run)) events a scene in runs of $run $how," \
   "seeds from $seed, $jobs at once, $(($(date +%s) - started)) s in all, $failed failed"
 [ "$failed" -eq 0 ]
