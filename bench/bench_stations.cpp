@@ -60,6 +60,20 @@ BENCHMARK_CAPTURE(playThrough, Paint, "Paint", "Decor")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 
+// The stations above one after another: the headless lap's CPU per frame.
+void playLap(benchmark::State& state) {
+  const char* stations[][2] = {{"TruckSide", "Engine"},
+                               {"Engine", "TruckInterior"},
+                               {"TruckInterior", "Paint"},
+                               {"Paint", "Decor"}};
+  long frames = 0;
+  for (auto _ : state)
+    for (auto& [scene, next] : stations) frames += playStation(scene, next);
+  state.counters["time_per_frame"] = benchmark::Counter(
+      static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(playLap)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -22,6 +22,7 @@ void Object::setActive(bool active) {
   if (active == active_) return;
   bool was = activeInHierarchy();
   active_ = active;
+  world_.hierarchyChanged();
   world_.objectActiveChanged(*this, was);
 }
 
@@ -43,8 +44,10 @@ void Object::setParent(Object* p, bool keepWorld) {
   parent_ = p;
   if (p) {
     p->children_.push_back(this);
+    siblingPlace_ = ++p->childPlaces_;
     persistent_ = false;
   }
+  world_.hierarchyChanged();
   if (keepWorld) {
     setPosition(pos);
     setRotation(rot);
@@ -142,12 +145,14 @@ void Object::destroy() {
   destroyed_ = true;
   for (auto& c : components_) c->remove();
   for (auto* ch : children_) ch->destroy();
+  world_.hierarchyChanged();
   world_.markDirty();
 }
 
 void Object::keepAcrossScenes() {
   if (parent_) setParent(nullptr);
   persistent_ = true;
+  world_.hierarchyChanged();
 }
 
 void Object::removeComponentNow(Component* c) {

@@ -37,7 +37,8 @@ class Object : public Tracked {
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
 
-  std::string name;
+  // Fixed at creation: the World keeps its objects indexed by name.
+  const std::string name;
   std::string tag;
 
   World& world() const { return world_; }
@@ -117,6 +118,13 @@ class Object : public Tracked {
 
   World& world_;
   unsigned long serial_;
+  // Places kept for the World's name index, which orders what it finds as a walk would: the
+  // object's place among the World's objects, its place among its siblings, and the count of
+  // places handed to its own children. Places only grow, as objects and children are only
+  // ever appended and removals keep the order of the rest.
+  unsigned long place_ = 0;
+  unsigned long siblingPlace_ = 0;
+  unsigned long childPlaces_ = 0;
   std::vector<Object*> children_;
   std::vector<std::unique_ptr<Component>> components_;
 };

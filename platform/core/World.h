@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 #include <typeindex>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -143,6 +144,9 @@ class World {
   void componentEnabledChanged(Component& c);
   void objectActiveChanged(Object& o, bool wasActive);
   void markDirty() { removalsPending_ = true; }
+  // An object's parent, sibling place, activity, persistence or life changed: what find
+  // answers may change with it.
+  void hierarchyChanged() { ++findGeneration_; }
   unsigned long nextSerial() { return ++serial_; }
   // Takes objects made by the scene loader (already linked to each other) into the world,
   // then wakes their components. The order of `made` is scene order.
@@ -168,6 +172,20 @@ class World {
   void dropRoutinesOf(const Component* c);
   void destroyObjectNow(Object* o);
   void replaceScene(std::vector<std::unique_ptr<Object>> made, const std::string& name);
+  // Takes a new object into objects_ and the name index.
+  void track(std::unique_ptr<Object> o);
+  static bool walksBefore(const Object* a, const Object* b);
+
+  // The objects of each name, and the last answer of find for it with the generation of the
+  // hierarchy it was found in (find answers from it while nothing changed since).
+  struct Named {
+    std::vector<Object*> objects;
+    Object* found = nullptr;
+    unsigned long generation = 0;
+  };
+  mutable std::unordered_map<std::string, Named> byName_;
+  unsigned long findGeneration_ = 1;
+  unsigned long places_ = 0;
 
   std::vector<std::unique_ptr<Object>> objects_;
   std::vector<Handle<Component>> pendingStart_;  // added, not yet started
