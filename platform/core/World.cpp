@@ -41,12 +41,17 @@ World::~World() {
   routines_.clear();
   // Services may hold pointers into objects: let them go first, newest first.
   for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) {
-    for (auto& [k, v] : services_)
+    for (auto& v : services_)
       if (v.get() == *it) v.reset();
   }
   services_.clear();
   objects_.clear();
   if (g_current == this) g_current = nullptr;
+}
+
+size_t World::nextServiceId() {
+  static size_t count = 0;
+  return count++;
 }
 
 World& World::current() {

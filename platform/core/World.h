@@ -122,7 +122,9 @@ class World {
 
   template <class S>
   S& service() {
-    auto& slot = services_[std::type_index(typeid(S))];
+    size_t id = serviceId<S>();
+    if (id >= services_.size()) services_.resize(id + 1);
+    auto& slot = services_[id];
     if (!slot) {
       auto s = std::make_unique<S>();
       S* raw = s.get();
@@ -135,8 +137,8 @@ class World {
   }
   template <class S>
   S* findService() const {
-    auto it = services_.find(std::type_index(typeid(S)));
-    return it == services_.end() ? nullptr : static_cast<S*>(it->second.get());
+    size_t id = serviceId<S>();
+    return id < services_.size() ? static_cast<S*>(services_[id].get()) : nullptr;
   }
 
   // Used by Object and the scene loader.
@@ -166,6 +168,13 @@ class World {
     std::string op;
     double at;
   };
+  // A number for each service type, the same in every World: its place in services_.
+  static size_t nextServiceId();
+  template <class S>
+  static size_t serviceId() {
+    static const size_t id = nextServiceId();
+    return id;
+  }
   void wake(Component& c);
   void notifyEnable(Component& c, bool on);
   void resume(RoutineSlot& slot);
@@ -197,7 +206,8 @@ class World {
   std::vector<RoutineSlot> routines_;
   std::vector<DelayedCall> delayed_;
   std::set<std::pair<unsigned long, std::string>> unknownOps_;  // (object serial, operation)
-  std::map<std::type_index, std::unique_ptr<Service>> services_;
+  // Services by their type's number (serviceId), looked up many times a frame.
+  std::vector<std::unique_ptr<Service>> services_;
   std::vector<Service*> serviceOrder_;
   std::string sceneName_;
   std::string pendingScene_;
