@@ -43,6 +43,7 @@ void Object::setParent(Object* p, bool keepWorld) {
   }
   parent_ = p;
   if (p) {
+    if (p->childPlaces_ == UINT32_MAX) p->renumberChildren();
     p->children_.push_back(this);
     siblingPlace_ = ++p->childPlaces_;
     persistent_ = false;
@@ -54,6 +55,12 @@ void Object::setParent(Object* p, bool keepWorld) {
     localScale = p ? div(scl, p->lossyScale()) : scl;
   }
   if (was != activeInHierarchy()) world_.objectActiveChanged(*this, was);
+}
+
+// Places start again from 1 in sibling order, which they follow.
+void Object::renumberChildren() {
+  childPlaces_ = 0;
+  for (Object* c : children_) c->siblingPlace_ = ++childPlaces_;
 }
 
 std::string Object::path() const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +33,12 @@ class Object : public Tracked {
   Vec3 localRotation;
   Vec3 localScale{1, 1, 1};
 
+ private:
+  // The object's place among its siblings (in what would be padding), for the World's name
+  // index, which orders what it finds as a walk would (see also place_).
+  std::uint32_t siblingPlace_ = 0;
+
+ public:
   Object(World& world, std::string name, unsigned long serial);
   ~Object();
   Object(const Object&) = delete;
@@ -118,13 +125,12 @@ class Object : public Tracked {
 
   World& world_;
   unsigned long serial_;
-  // Places kept for the World's name index, which orders what it finds as a walk would: the
-  // object's place among the World's objects, its place among its siblings, and the count of
-  // places handed to its own children. Places only grow, as objects and children are only
-  // ever appended and removals keep the order of the rest.
-  unsigned long place_ = 0;
-  unsigned long siblingPlace_ = 0;
-  unsigned long childPlaces_ = 0;
+  // The object's place among the World's objects, and the places handed to its children so
+  // far. Places only grow, as objects and children are only ever appended and removals keep
+  // the order of the rest; they are numbered again from 1 before they would run out.
+  std::uint32_t place_ = 0;
+  std::uint32_t childPlaces_ = 0;
+  void renumberChildren();
   std::vector<Object*> children_;
   std::vector<std::unique_ptr<Component>> components_;
 };

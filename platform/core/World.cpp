@@ -71,6 +71,10 @@ Object* World::create(const std::string& name, Object* parent) {
 }
 
 void World::track(std::unique_ptr<Object> o) {
+  if (places_ == UINT32_MAX) {
+    places_ = 0;
+    for (auto& x : objects_) x->place_ = ++places_;
+  }
   o->place_ = ++places_;
   byName_[o->name].objects.push_back(o.get());
   objects_.push_back(std::move(o));

@@ -194,7 +194,7 @@ class World {
   };
   mutable std::unordered_map<std::string, Named> byName_;
   unsigned long findGeneration_ = 1;
-  unsigned long places_ = 0;
+  std::uint32_t places_ = 0;
 
   std::vector<std::unique_ptr<Object>> objects_;
   std::vector<Handle<Component>> pendingStart_;  // added, not yet started
