@@ -9,6 +9,7 @@
 #include "platform/view/Camera.h"
 #include "shell/GameManager.h"
 #include "shell/ParkedTrucks.h"
+#include "shell/TruckInProgress.h"
 #include "shell/TruckLooks.h"
 
 PLAT_DEFINE_TYPE(Final, t.op("home", &Final::home).op("replay", &Final::replay))
@@ -25,6 +26,10 @@ void Final::start() {
   const GameManager& gm = GameManager::Instance();
   truck_looks::dress("colortruck", truck_looks::kBody, gm.truck_bodycolor);
   truck_looks::dress("Tanker", truck_looks::kTanker, gm.truck_tanker);
+  // The cargo box built at the chassis station stays on unless a tanker body took its place.
+  truck_looks::dress("cargoBox", truck_looks::kCargoBox, gm.truck_bodycolor);
+  if (plat::Object* box = plat::find("cargoBox"))
+    box->setActive(!truck_looks::exists(truck_looks::kTanker, gm.truck_tanker));
   for (int i = 1; i <= 3; ++i)
     truck_looks::dress("Rim" + std::to_string(i), truck_looks::kRims, gm.truck_rim);
   truck_looks::dress("Sticker", truck_looks::kSticker, gm.truck_sticker);
@@ -35,6 +40,7 @@ void Final::start() {
           .rotateAdd(wheel, {0, 0, -1080}, 2)
           .ease(plat::Ease::Linear)
           .repeat(-1, plat::LoopKind::Incremental);
+  truck_in_progress::end();
   parked_trucks::park({gm.truck_bodycolor, gm.truck_window, gm.truck_sticker, gm.truck_rim,
                        gm.truck_tanker, localNow()});
   popIn("home", 0.1f);

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The browser version of Trukko.
-#   bash tools/web.sh           builds build-web/ (index.html, trukko.js, trukko.wasm and
-#                               trukko.data, the packed assets) and prints the download size
+#   bash tools/web.sh           builds build-web/ (the page, its manifest, icons and service
+#                               worker, trukko.js, trukko.wasm and trukko.data, the packed
+#                               assets, with precompressed copies) and prints the sizes
 #   bash tools/web.sh --serve   builds, then serves build-web/ on http://127.0.0.1:8000
-#                               (PORT sets another port)
+#                               (PORT sets another port) with the precompressed copies
 #   bash tools/web.sh --test    builds, then plays it end to end in headless Chromium; says
 #                               why and exits 0 when emscripten or Chromium cannot be had, or
 #                               (with WEB_ONLY_CACHED=1, as CI runs it) when the WebAssembly
@@ -30,8 +31,7 @@ if ! bash tools/web/setup.sh $mode; then
 fi
 export NODE_PATH=/usr/share/nodejs
 
-if [ "$mode" = --test ] && [ -n "${WEB_ONLY_CACHED:-}" ] &&
-  [ ! -f "$(bash tools/web/libs.sh --key)/.done" ]; then
+if [ "$mode" = --test ] && [ -n "${WEB_ONLY_CACHED:-}" ] && ! bash tools/web/libs.sh --cached; then
   skip "the WebAssembly libraries are not built yet (bash tools/web.sh builds them once)"
 fi
 start=$SECONDS
@@ -43,38 +43,29 @@ prefix=$(bash tools/web/libs.sh | tail -1) || {
 
 build=build-web-cmake
 out=build-web
-emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DTRUKKO_WEB_PREFIX="$prefix" >/dev/null
-cmake --build "$build" -j"$(nproc)"
-mkdir -p "$out"
-cp "$build"/trukko.js "$build"/trukko.wasm "$build"/trukko.data "$out"/
-size() { stat -c %s "$1"; }
-sed -e "s/@WASM_SIZE@/$(size "$out"/trukko.wasm)/" -e "s/@DATA_SIZE@/$(size "$out"/trukko.data)/" \
-  tools/web/index.html >"$out"/index.html
-
-# What a visitor downloads, as stored and as gzip would send it.
-raw=0
-packed=0
-for f in index.html trukko.js trukko.wasm trukko.data; do
-  r=$(size "$out/$f")
-  g=$(gzip -9 -c "$out/$f" | wc -c)
-  printf "web: %-12s %9d bytes, %9d gzipped\n" "$f" "$r" "$g"
-  raw=$((raw + r))
-  packed=$((packed + g))
-done
-printf "web: download   %9d bytes, %9d gzipped (built in %d s)\n" "$raw" "$packed" $((SECONDS - start))
+jobs="${JOBS:-$(nproc)}"
+# One build of this folder at a time: a second run waits here (the lock ends with this script).
+mkdir -p "$build"
+exec 8>"$build/.lock"
+if ! flock -n 8; then
+  echo "web: another tools/web.sh is building $out; waiting for it"
+  flock 8
+fi
+/usr/bin/python3 tools/web/stage_assets.py assets "$build"
+emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DTRUKKO_WEB_PREFIX="$prefix" \
+  -DTRUKKO_WEB_ASSETS="$PWD/$build/assets" >/dev/null
+cmake --build "$build" -j"$jobs"
+bash tools/web/page.sh "$build" "$out"
+echo "web: built in $((SECONDS - start)) s"
 
 case "$mode" in
   --serve)
     port="${PORT:-8000}"
     echo "web: open http://127.0.0.1:$port/ (Ctrl+C stops)"
-    exec python3 -m http.server --bind 127.0.0.1 --directory "$out" "$port"
+    exec 8>&-  # serving does not keep other builds waiting
+    exec /usr/bin/python3 tools/web/serve.py "$out" "$port"
     ;;
   --test)
-    limit=$((8 * 1024 * 1024))
-    if [ $packed -gt $limit ]; then
-      echo "web: FAILED: the download is $packed bytes gzipped, more than $limit"
-      exit 1
-    fi
     command -v chromium >/dev/null || skip "no chromium"
     /usr/bin/python3 tools/web/browser_test.py "$out"
     ;;

@@ -1,5 +1,6 @@
 #include "platform/ads/AdScreen.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/ads/AdNetwork.h"
@@ -127,13 +128,21 @@ void AdScreen::layoutBanner() {
   Object* layer = banner_->parent();
   const Canvas* canvas = layer ? layer->get<Canvas>() : nullptr;
   if (!b || !canvas) return;
-  // The whole screen in the canvas's reference pixels, centred on the canvas object.
+  // The camera's picture (the whole screen without one) in the canvas's reference pixels,
+  // which are centred on the screen. The strip keeps its image's shape: as wide as the picture
+  // and bannerShare of its height, or narrower where that would make it taller.
   const Screen& s = screen();
   float scale = canvas->scaleFor(s.width, s.height);
-  float w = s.width / scale, h = s.height / scale, bh = h * bannerShare;
-  float y = b->position() == AdPosition::Top ? (h - bh) / 2 : (bh - h) / 2;
-  banner_->localPosition = {0, y, 0};
-  banner_->get<Sprite>()->size = {w, bh};
+  Camera* cam = Camera::main();
+  Camera::Rect v =
+      cam ? cam->viewport(s.width, s.height) : Camera::Rect{0, 0, float(s.width), float(s.height)};
+  float w = v.w / scale, h = v.h / scale;
+  float bh = std::min(h * bannerShare, w / bannerAspect), bw = bh * bannerAspect;
+  float cx = (v.x + v.w / 2 - s.width / 2.0f) / scale;
+  float cy = (s.height / 2.0f - (v.y + v.h / 2)) / scale;
+  float y = b->position() == AdPosition::Top ? cy + (h - bh) / 2 : cy - (h - bh) / 2;
+  banner_->localPosition = {cx, y, 0};
+  banner_->get<Sprite>()->size = {bw, bh};
 }
 
 void AdScreen::layoutOverlay() {

@@ -13,8 +13,10 @@ class TextLabel;
 // What the ad network draws, as objects under the root "ads" (kept across scenes), laid out
 // every step:
 //   "adBannerCanvas" a Canvas (order bannerOrder) holding
-//     "adBanner"     Sprite "UI/ad_banner", a strip across the top (or bottom) of the screen,
-//                    active while a banner is showing and no full-screen ad covers it.
+//     "adBanner"     Sprite "UI/ad_banner", a strip across the top (or bottom) of the
+//                    camera's picture in the picture's width (never over the bars, never
+//                    stretched: at the image's own shape), active while a banner is showing
+//                    and no full-screen ad covers it.
 //   "adInterstitial" Sprite "UI/ad_interstitial" over the whole screen (world space, through
 //                    the main camera), drawn above every sprite of the world;
 //   "adRewarded"     the same picture, with its countdown in a TextLabel child. Their
@@ -33,6 +35,8 @@ class AdScreen {
   // close button is 64 px on the 640 px reference screen, clearly above the about 48 dp real
   // networks use; its touch area reaches beyond it all round.
   static constexpr float bannerShare = 0.12f;
+  // "UI/ad_banner" is 1500 x 120: width / height.
+  static constexpr float bannerAspect = 12.5f;
   static constexpr float closeShare = 0.1f;
   static constexpr float closeTouchShare = 0.15f;
 

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "platform/audio/AudioDevice.h"
 #include "platform/core/World.h"
 #include "platform/host/Host.h"
 #include "platform/host/Loop.h"
@@ -27,7 +28,8 @@ std::string prepareWorld(World& world, const Options& o, const std::string& argv
   // stderr gets the warnings and errors, or every line with --log -.
   bool logToStderr = o.logFile == "-";
   world.log.setEcho(logToStderr ? LogEcho::All : LogEcho::Warnings);
-  if (!o.logFile.empty() && !logToStderr && !world.log.setFile(o.logFile))
+  // --log FILE is kept like the data folder's log: afresh each run, the run before beside it.
+  if (!o.logFile.empty() && !logToStderr && !world.log.startRunFile(o.logFile))
     return "cannot open log file " + o.logFile;
   if (o.seed) world.random.seed(*o.seed);
   // The demo must not answer the grown-ups' notice for the player: without --data-dir it
@@ -39,7 +41,8 @@ std::string prepareWorld(World& world, const Options& o, const std::string& argv
     fs::create_directories(dir, ec);
     world.log.startRunFile((fs::path(dir) / "trukko.log").string());
   }
-  if (dir.empty())
+  // --no-storage (the browser page without lasting storage): nothing outlives the run.
+  if (dir.empty() || o.noStorage)
     world.prefs.openInMemory();
   else
     world.prefs.open(dir, &world.log);
@@ -79,6 +82,8 @@ int runApp(World& world, Host& host, const Options& o) {
     runUntilQuit(world, step);
   }
   world.quit();
+  // A rendered sound file is completed (and its figures logged) while the log still writes.
+  world.service<AudioDevice>().openSilent();
   return code;
 }
 

@@ -19,22 +19,32 @@ const bool registered = [] {
 }  // namespace
 
 void Focus::lose() {
-  if (paused_) return;
-  paused_ = true;
-  world().service<AudioDevice>().pauseAll();
-  Input& input = world().service<Input>();
-  if (input.pointerHeld()) input.pointerUp();
-  for (const Touch& t : input.touches())
-    if (t.phase != TouchPhase::Ended && t.phase != TouchPhase::Cancelled)
-      input.touchCancelled(t.id);
-  world().log.write("paused: the game is not looked at");
+  lost_ = true;
+  follow();
 }
 
 void Focus::regain() {
-  if (!paused_) return;
-  paused_ = false;
-  world().service<AudioDevice>().resumeAll(kFadeIn);
-  world().log.write("resumed");
+  lost_ = false;
+  follow();
+}
+
+void Focus::hold(bool on) {
+  held_ = on;
+  follow();
+}
+
+void Focus::follow() {
+  bool pause = lost_ || held_;
+  if (pause == paused_) return;
+  paused_ = pause;
+  if (!pause) {
+    world().service<AudioDevice>().resumeAll(kFadeIn);
+    world().log.write("resumed");
+    return;
+  }
+  world().service<AudioDevice>().pauseAll(kFadeOut);
+  world().service<Input>().cancelFingers();
+  world().log.write("paused: the game is not looked at");
 }
 
 }  // namespace plat

@@ -7,6 +7,10 @@
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
+
+#include "platform/host/Dump.h"
+#include "platform/host/Focus.h"
+#include "platform/input/Input.h"
 #endif
 
 namespace plat {
@@ -19,15 +23,21 @@ struct BrowserRun {
   World* world = nullptr;
   std::function<void()> step;
   std::string scene;  // the scene last told to the page
+  bool drawn = false;
+  std::string dump;  // the last trukkoDump()
 };
 BrowserRun g_run;  // the page's one game; it outlives main
 
 void browserFrame() {
   g_run.step();
-  // The page's console hears of every scene that starts ("trukko: scene NAME").
+  if (!g_run.drawn) {
+    g_run.drawn = true;
+    EM_ASM(Module.trukkoFirstFrame && Module.trukkoFirstFrame(););
+  }
+  // The page knows the scene on screen (Module.trukkoScene), and its test waits for it.
   if (g_run.world->sceneName() != g_run.scene) {
     g_run.scene = g_run.world->sceneName();
-    EM_ASM({ console.log('trukko: scene ' + UTF8ToString($0)); }, g_run.scene.c_str());
+    EM_ASM({ Module.trukkoScene = UTF8ToString($0); }, g_run.scene.c_str());
   }
   if (!g_run.world->quitRequested()) return;
   emscripten_cancel_main_loop();
@@ -36,6 +46,27 @@ void browserFrame() {
 }
 
 }  // namespace
+
+// What the page calls (tools/web/index.html).
+extern "C" {
+
+// The browser's own back (the system back gesture) is the game's back key.
+EMSCRIPTEN_KEEPALIVE void trukkoBack() {
+  if (g_run.world) g_run.world->service<Input>().backKey();
+}
+
+// While the device is held upright the game waits (1), and goes on when it is turned (0).
+EMSCRIPTEN_KEEPALIVE void trukkoHold(int upright) {
+  if (g_run.world) g_run.world->service<Focus>().hold(upright != 0);
+}
+
+// Everything observable as JSON (the dump of a script's `dump` line), for the page's test.
+EMSCRIPTEN_KEEPALIVE const char* trukkoDump() {
+  if (!g_run.world) return "{}";
+  g_run.dump = dumpWorld(*g_run.world).dump();
+  return g_run.dump.c_str();
+}
+}
 
 void runUntilQuit(World& world, std::function<void()> step) {
   g_run.world = &world;

@@ -2,6 +2,8 @@
 // three weld seams, the camera's move and zoom, the thirteen front parts and the way out.
 #include <string>
 
+#include "audio/VoiceGuide.h"
+#include "audio/VoiceLines.h"
 #include "platform/anim/Tweens.h"
 #include "platform/physics/BoxVolume.h"
 #include "platform/render/Sprite.h"
@@ -42,6 +44,7 @@ void TruckSide::showRoboticArm() {
                      station::setColor(spriteOf(outlineName), station::kHalf);
                      chassis::showGuide(outlineName);
                      dragArm();
+                     VoiceGuide::guide(voice_lines::kArm);
                    });
     return;
   }
@@ -57,7 +60,11 @@ void TruckSide::showRoboticArm() {
   });
 }
 
-// The arm's touch area doubles as its trigger volume against the outline in turn.
+// The arm's touch area doubles as its trigger volume against the outline in turn. That box is
+// much smaller than most parts, so a second, plain touch area covers the gripper and the part
+// it carries: a finger anywhere on the part takes the arm. It lies towards the camera, clear
+// in depth of the outlines' trigger boxes, so only the small box fixes the part. The socket
+// removes both with the drag.
 void TruckSide::dragArm() {
   plat::Object* arm = plat::find("dragArm");
   if (!arm) return;
@@ -66,6 +73,10 @@ void TruckSide::dragArm() {
     area->size = {0.5f, 0.5f, 1};
     area->isTrigger = true;
   }
+  auto* grip = arm->add<plat::BoxVolume>();
+  grip->center = {0, 0, -kArmGripDepth};
+  grip->size = {0, 0, 0.2f};
+  station::coverSprites(*grip, {arm, plat::find(numbered("part", partCounter))});
 }
 
 void TruckSide::rePosArm() {
@@ -89,6 +100,7 @@ void TruckSide::dragTorch() {
           .ease(plat::Ease::OutSine)
           .repeat(-1, plat::LoopKind::Restart);
     }
+    VoiceGuide::guide(voice_lines::kWeld);
     if (plat::Object* seam = plat::find(numbered("weldline", s))) {
       if (auto* volume = seam->get<plat::BoxVolume>()) {
         volume->setEnabled(true);
@@ -96,6 +108,8 @@ void TruckSide::dragTorch() {
       }
       if (auto* weld = seam->get<welding_col>()) weld->setEnabled(true);
     }
+    // The seam is pointed at from the moment it is armed, before the torch is touched.
+    station::setColor(spriteOf(numbered("Arrow", s)), station::kOpaque);
     return;
   }
   plat::log("welding done");
@@ -152,10 +166,12 @@ void TruckSide::dragFrontParts() {
     part->add<frontparts_drag>();
     station::wiggle(part);
   }
+  VoiceGuide::guide(voice_lines::kFront);
 }
 
 void TruckSide::shownext() {
   revealNextButton({1, 1, 1});
+  VoiceGuide::guide(voice_lines::kNext);
 }
 
 void TruckSide::next() {

@@ -1,10 +1,15 @@
 #include "stations/interior/TruckInterior.h"
+#include "audio/VoiceGuide.h"
+#include "audio/VoiceLines.h"
+#include "shell/TruckInProgress.h"
 
 #include "ads/MobAdsNetwork.h"
+#include "platform/anim/Tweens.h"
 #include "platform/core/World.h"
 #include "platform/view/Camera.h"
 #include "stations/common/Motion.h"
 #include "stations/common/Names.h"
+#include "stations/common/Sprites.h"
 #include "stations/interior/interiror_drag.h"
 
 PLAT_DEFINE_TYPE(TruckInterior, t.field("counter", &TruckInterior::counter)
@@ -14,7 +19,23 @@ PLAT_DEFINE_TYPE(TruckInterior, t.field("counter", &TruckInterior::counter)
                                     .op("dragPart", &TruckInterior::dragPart)
                                     .op("next", &TruckInterior::next))
 
+namespace {
+constexpr const char* kGuides[] = {"line1", "line2", "line3"};
+constexpr float kGuideFade = 0.5f;  // seconds
+
+// Nothing is left to bring: the guide lines that point at the presentation spot stop where
+// they are and fade out.
+void stopGuides() {
+  for (const char* name : kGuides)
+    if (plat::Object* guide = plat::find(name)) {
+      plat::tweens().cancelAll(guide);
+      station::fadeTo(station::spriteOf(guide), station::kClear, kGuideFade);
+    }
+}
+}  // namespace
+
 void TruckInterior::start() {
+  truck_in_progress::store("TruckInterior");
   showPart();
 }
 
@@ -24,6 +45,7 @@ void TruckInterior::update() {
       ads->ShowInterstitial();
       ads->LoadInterstitial();
     }
+    VoiceGuide::guide(voice_lines::kInterior);
   });
 }
 
@@ -36,7 +58,9 @@ void TruckInterior::showPart() {
     if (n == 1) startLoading();
   } else {
     plat::log("end");
+    stopGuides();
     revealNextButton({1, 1, 1});
+    VoiceGuide::guide(voice_lines::kNext);
   }
   if (auto* ads = MobAdsNetwork::instance) ads->HideBanner();
 }
@@ -46,6 +70,7 @@ void TruckInterior::dragPart() {
     part->add<interiror_drag>();
     station::wiggle(part);
   }
+  if (!loading()) VoiceGuide::guide(voice_lines::kInterior);
 }
 
 void TruckInterior::next() {

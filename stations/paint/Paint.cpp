@@ -1,4 +1,7 @@
 #include "stations/paint/Paint.h"
+#include "audio/VoiceGuide.h"
+#include "audio/VoiceLines.h"
+#include "shell/TruckInProgress.h"
 
 #include <string>
 
@@ -25,6 +28,7 @@ PLAT_DEFINE_TYPE(Paint, t.field("colors", &Paint::colors)
                             .op("onBtn", &Paint::onBtn)
                             .op("paintBtns", &Paint::paintBtns)
                             .op("onBtnCheck", &Paint::onBtnCheck)
+                            .op("machineTouched", &Paint::machineTouched)
                             .op("newColor", &Paint::newColor)
                             .op("next", &Paint::next))
 
@@ -47,6 +51,26 @@ void setColourButtons(bool selectable) {
   }
 }
 
+// Two quick swings of each pot and back; a pot that may be chosen wiggles on afterwards.
+void shakePots(bool selectable) {
+  for (int i = 1; i <= Paint::kColours; ++i) {
+    plat::Object* b = plat::find(station::numbered("colorbtn", i));
+    if (!b) continue;
+    plat::tweens().cancelAll(b);
+    b->localRotation = {};
+    station::setColor(station::spriteOf(b), selectable ? station::kOpaque : kDimmed);
+    plat::tweens()
+        .rotateAdd(b, {0, 0, 12}, 0.08f)
+        .ease(plat::Ease::InOutSine)
+        .repeat(4, plat::LoopKind::PingPong)
+        .onComplete([b = plat::Handle<plat::Object>(b), selectable] {
+          if (!b) return;
+          b->localRotation = {};
+          if (selectable) station::wiggle(b.get(), 4);
+        });
+  }
+}
+
 plat::Particles* spray(int i) {
   plat::Object* o = plat::find(station::numbered("color", i));
   return o ? o->get<plat::Particles>() : nullptr;
@@ -66,7 +90,15 @@ void setSprayHiss(bool on) {
 }  // namespace
 
 void Paint::start() {
+  truck_in_progress::store("Paint");
+  VoiceGuide::guide(voice_lines::kPaintOn);
   newColor();
+}
+
+void Paint::update() {
+  const plat::Sprite* body = station::spriteOf("colortruck");
+  plat::Sprite* box = station::spriteOf("cargoBox");
+  if (body && box) box->color.a = body->color.a;
 }
 
 void Paint::newColor() {
@@ -76,9 +108,9 @@ void Paint::newColor() {
     auto* area = machine->add<plat::BoxVolume>();
     area->size = {1, 1, 0.2f};
     area->center = {0, 0, -0.64f};
-    area->setEnabled(painting);
     station::fitTouchArea(*machine);  // the whole machine takes a touch, not just its middle
   }
+  setMachineTouch();
   if (auto* ads = MobAdsNetwork::instance) ads->showBanner();
 }
 
@@ -86,6 +118,7 @@ void Paint::onBtn() {
   setButtonEnabled("on", false);
   station::setColor(station::spriteOf("on"), kDimmed);
   setColourButtons(true);
+  VoiceGuide::guide(voice_lines::kColour);
 }
 
 void Paint::paintBtns(int num) {
@@ -95,10 +128,12 @@ void Paint::paintBtns(int num) {
   plat::Sprite* body = station::spriteOf("colortruck");
   station::setColor(body, station::kClear);
   setColourButtons(false);
-  if (plat::Object* machine = plat::find("color"))
-    if (auto* area = machine->get<plat::BoxVolume>()) area->setEnabled(true);
+  VoiceGuide::guide(voice_lines::kSpray);
+  setMachineTouch();
   if (body) body->image = truck_looks::imagePath(truck_looks::kBody, num);
   station::setColor(body, station::kClear);
+  truck_looks::dress("cargoBox", truck_looks::kCargoBox, num);
+  station::setColor(station::spriteOf("cargoBox"), station::kClear);
   if (num < 1 || num > kColours || static_cast<int>(colors.size()) < num) {
     plat::World::current().log.warn("Paint: no spray colour for colour " + std::to_string(num));
     return;
@@ -118,8 +153,24 @@ void Paint::onBtnCheck() {
   for (int i = 1; i <= kSprays; ++i)
     if (plat::Particles* p = spray(i)) p->stop();
   setSprayHiss(false);
+  setMachineTouch();
   invoke("newColor", 0.7f);
   revealNextButton({1, 1, 1});
+  VoiceGuide::guide(voice_lines::kNext);
+}
+
+void Paint::machineTouched() {
+  if (painting) return;
+  const plat::Object* on = plat::find("on");
+  const auto* onButton = on ? on->get<SpriteButton>() : nullptr;
+  shakePots(onButton && !onButton->enabled());
+}
+
+void Paint::setMachineTouch() {
+  if (plat::Object* machine = plat::find("color"))
+    if (auto* area = machine->get<plat::BoxVolume>()) area->setEnabled(painting);
+  if (plat::Object* cover = plat::find("colorTap"))
+    if (auto* area = cover->get<plat::BoxVolume>()) area->setEnabled(!painting);
 }
 
 void Paint::next() {

@@ -6,10 +6,11 @@
 #include "platform/ads/BannerView.h"
 #include "platform/ads/InterstitialAd.h"
 #include "platform/ads/RewardedAd.h"
-#include "platform/view/Camera.h"
 #include "platform/physics/BoxVolume.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/TextLabel.h"
+#include "platform/view/Camera.h"
+#include "platform/view/Canvas.h"
 #include "tests/platform/ads_fixture.h"
 
 namespace {
@@ -176,6 +177,44 @@ TEST_F(AdScreenTest, BannerIsAStripAcrossTheTopWhileLoadedAndShown) {
     (banner.*step.call)();
     s.frame();
     EXPECT_EQ(s.world.find("adBanner") != nullptr, step.shown);
+  }
+}
+
+// At odd window sizes the camera's picture has bars beside or above it: the banner stays on
+// the picture, across its width, at its image's own shape.
+TEST(AdBannerTest, KeepsItsShapeInsideThePicture) {
+  struct Size {
+    int w, h;
+    plat::AdPosition at;
+  };
+  const Size sizes[] = {{960, 640, plat::AdPosition::Top},
+                        {2000, 600, plat::AdPosition::Top},
+                        {500, 790, plat::AdPosition::Top},
+                        {2000, 600, plat::AdPosition::Bottom},
+                        {500, 790, plat::AdPosition::Bottom}};
+  for (const Size& size : sizes) {
+    SCOPED_TRACE(testing::Message() << size.w << "x" << size.h
+                                    << (size.at == plat::AdPosition::Top ? " top" : " bottom"));
+    ads_test::Scene t;
+    t.world.service<plat::Screen>().width = size.w;
+    t.world.service<plat::Screen>().height = size.h;
+    plat::BannerView banner("unit", plat::AdSize::SmartBanner, size.at);
+    banner.load(request());
+    t.run(3.1);
+    plat::Object* strip = t.world.find("adBanner");
+    ASSERT_NE(strip, nullptr);
+    const auto* canvas = strip->parent()->get<plat::Canvas>();
+    float scale = canvas->scaleFor(size.w, size.h);
+    plat::Vec2 size2 = strip->get<plat::Sprite>()->size;
+    plat::Vec2 half{size2.x * scale / 2, size2.y * scale / 2};
+    plat::Vec2 mid{size.w / 2.0f + strip->localPosition.x * scale,
+                   size.h / 2.0f - strip->localPosition.y * scale};
+    plat::Camera::Rect picture = plat::Camera::main()->viewport(size.w, size.h);
+    EXPECT_NEAR(half.x / half.y, plat::AdScreen::bannerAspect, 0.01);
+    EXPECT_NEAR(mid.x - half.x, picture.x, 0.5);
+    EXPECT_NEAR(mid.x + half.x, picture.x + picture.w, 0.5);
+    float edge = size.at == plat::AdPosition::Top ? mid.y - half.y : mid.y + half.y;
+    EXPECT_NEAR(edge, size.at == plat::AdPosition::Top ? picture.y : picture.y + picture.h, 0.5);
   }
 }
 

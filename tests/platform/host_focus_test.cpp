@@ -56,6 +56,16 @@ TEST_F(FocusTest, SoundsHoldTheirPlaceAndFadeBackIn) {
   EXPECT_FLOAT_EQ(audio().fadeGain(), 1);
 }
 
+TEST_F(FocusTest, SoundsFadeOutAsTheGamePauses) {
+  focus().lose();
+  EXPECT_FLOAT_EQ(audio().fadeGain(), 1);  // not cut at once
+  frames(1);
+  EXPECT_GT(audio().fadeGain(), 0.6f);
+  EXPECT_LT(audio().fadeGain(), 0.75f);
+  frames(2);
+  EXPECT_FLOAT_EQ(audio().fadeGain(), 0);  // silent after 50 ms
+}
+
 TEST_F(FocusTest, TheFingerThatWasDownIsLifted) {
   down({0, 0, 0});
   EXPECT_TRUE(plat::input().pointerHeld());
@@ -73,6 +83,34 @@ TEST_F(FocusTest, LosingOrRegainingTwiceChangesNothing) {
   focus().regain();
   EXPECT_FALSE(focus().paused());
   EXPECT_FLOAT_EQ(audio().fadeGain(), 0);  // one fade-in, begun by the first regain
+}
+
+// The page holds the game while the device is upright: the window's focus coming and going
+// meanwhile does not start it, and the game goes on only when both allow it.
+TEST_F(FocusTest, AHoldOutlastsTheFocus) {
+  struct Step {
+    const char* what;
+    void (plat::Focus::*act)();
+    bool hold, paused;
+  };
+  const Step steps[] = {
+      {"held upright", nullptr, true, true},
+      {"focus lost while held", &plat::Focus::lose, true, true},
+      {"focus back while held", &plat::Focus::regain, true, true},
+      {"turned to landscape", nullptr, false, false},
+      {"focus lost", &plat::Focus::lose, false, true},
+      {"held while away", nullptr, true, true},
+      {"turned back while away", nullptr, false, true},
+      {"focus back", &plat::Focus::regain, false, false},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    if (s.act)
+      (focus().*s.act)();
+    else
+      focus().hold(s.hold);
+    EXPECT_EQ(focus().paused(), s.paused);
+  }
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ python3 garage_build.py
 python3 garage_scene.py
 python3 truck_looks.py
 python3 ui_build.py
+python3 web_build.py
 for preview in truckside engine interior paint decor final garage truck; do
   python3 "compose_$preview.py" "$out/$preview"
 done

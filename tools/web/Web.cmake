@@ -4,6 +4,11 @@
 if(NOT TRUKKO_WEB_PREFIX)
   message(FATAL_ERROR "TRUKKO_WEB_PREFIX: the folder tools/web/libs.sh installed into")
 endif()
+# The assets packed into trukko.data: tools/web/stage_assets.py's lighter copy of assets/
+# (fonts cut to the game's glyphs, tunes at a phone speaker's bitrate).
+if(NOT TRUKKO_WEB_ASSETS)
+  set(TRUKKO_WEB_ASSETS ${CMAKE_SOURCE_DIR}/assets)
+endif()
 list(APPEND CMAKE_PREFIX_PATH ${TRUKKO_WEB_PREFIX})
 list(APPEND CMAKE_FIND_ROOT_PATH ${TRUKKO_WEB_PREFIX})
 # SDL2_image reads PNG with its own stb_image, yet its package still asks for libpng.
@@ -37,13 +42,19 @@ function(trukko_web_target target)
   set(web ${CMAKE_SOURCE_DIR}/tools/web)
   target_link_options(${target} PRIVATE
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sENVIRONMENT=web -sEXIT_RUNTIME=0
-    -sEXPORTED_RUNTIME_METHODS=[FS] -lidbfs.js
-    # getifaddrs (network reachability) pulls in socket code that needs these two.
-    -sEXPORTED_FUNCTIONS=[_main,_htons,_ntohs]
+    -sEXPORTED_RUNTIME_METHODS=[FS,UTF8ToString] -lidbfs.js
+    # getifaddrs (network reachability) pulls in socket code that needs htons and ntohs; the
+    # page calls the trukko ones (platform/host/RunLoop.cpp).
+    -sEXPORTED_FUNCTIONS=[_main,_htons,_ntohs,_trukkoBack,_trukkoHold,_trukkoDump]
     # SDL's JavaScript calls these (emscripten's own SDL port adds them the same way).
     # (the list is in a file: CMake would escape its dollar signs).
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web}/library_funcs.json
     --pre-js ${web}/pre.js
-    --preload-file ${CMAKE_SOURCE_DIR}/assets@/assets --exclude-file *.md)
-  set_target_properties(${target} PROPERTIES SUFFIX ".js" LINK_DEPENDS ${web}/pre.js)
+    --preload-file ${TRUKKO_WEB_ASSETS}@/assets --exclude-file *.md)
+  # Staged assets change their key file; the data file is made when the game links.
+  set(depends ${web}/pre.js)
+  if(EXISTS ${TRUKKO_WEB_ASSETS}.key)
+    list(APPEND depends ${TRUKKO_WEB_ASSETS}.key)
+  endif()
+  set_target_properties(${target} PROPERTIES SUFFIX ".js" LINK_DEPENDS "${depends}")
 endfunction()

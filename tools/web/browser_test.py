@@ -1,26 +1,42 @@
-"""The browser build played end to end in headless Chromium, with real touches.
+"""The browser build played end to end in headless Chromium, with real touches, as a phone
+(844 x 390 CSS pixels) would meet it.
 
     python3 tools/web/browser_test.py BUILD_DIR
 
-Serves BUILD_DIR on 127.0.0.1, opens it, checks the grown-ups' notice and confirms it with a
-touch on Start, starts the chassis station with Play, holds the crane's buttons until the
-first part drops "in the bound", checks that the picture is the game and not an empty canvas,
-goes home with Escape, then reloads, checks that the notice stays answered, starts the station
-again with a mouse click, and checks that the page asked for nothing but its own files.
-Screenshots and the page's console go to build-web-test/. Prints what it measured; exits 1
-on the first failed check.
+Serves BUILD_DIR with tools/web/serve.py and checks, printing what it measured:
+  - the first visit, on a 10 Mbit/s link with 40 ms of latency and the processor slowed 4x:
+    the bytes that came over the network (at most 2 MB) and when the first frame was drawn;
+  - the grown-ups' notice, confirmed with a touch on Start; Play; the crane's buttons held
+    until the first part drops "in the bound"; the browser's own back (history) goes home from
+    the station and opens the exit dialog on the title menu without leaving the page;
+  - installable (Chromium finds no installability error) and, after a reload that keeps the
+    notice answered and Play with the mouse, playable with the server stopped and the network
+    off; a new build replaces the cached one cleanly, and a build whose files do not match is
+    refused;
+  - held upright, the picture asking to turn the device and the game waiting; turned, going on;
+  - without IndexedDB, and with IndexedDB refused, the game starts and forgets the notice;
+  - the sizes at 844 x 390 during an autoplay lap: every button a child presses at least
+    48 CSS px, every drag's grab area covering its drawn part (printed; see SIZES_FAIL);
+  - the console holds only warnings and errors, and the page asks for nothing but its files.
+Screenshots (phone and tablet sizes, upright and lying) and the console go to build-web-test/.
+Exits 1 on the first failed check.
 """
 
+import json
 import os
+import shutil
 import socket
 import struct
 import subprocess
 import sys
+import tempfile
 import time
 import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from cdp import Chrome  # noqa: E402
+
+HERE = os.path.dirname(os.path.abspath(__file__))
 
 # Where the game's buttons show, as fractions of the canvas (the picture is always 3:2, and
 # the layout scales with it).
@@ -30,10 +46,25 @@ PLAY = (0.5, 0.535)
 OK = (0.5, 0.678)  # the chassis station's intro popup
 LEFT, RIGHT = (0.7166, 0.428), (0.83, 0.428)  # the crane's arrows
 DOWN, DROP = (0.7732, 0.508), (0.7732, 0.603)
+TRUCK = (0.5, 0.5)  # where a child's other hand rests in the chassis station
+
+PHONE = (844, 390)
+FIRST_VISIT_BYTES = 2 * 1000 * 1000
+LINK = dict(offline=False, latency=40, downloadThroughput=10e6 / 8, uploadThroughput=10e6 / 8)
+NO_LINK_LIMIT = dict(offline=False, latency=0, downloadThroughput=-1, uploadThroughput=-1)
+SMALLEST_BUTTON = 48  # CSS px: 9 mm on a 6-inch phone at 844 x 390
+# The sizes of buttons and grab areas are printed; with True a size that falls short fails
+# the test. (They are drawn by the stations' and the gate's own work.)
+SIZES_FAIL = False
 
 # Counts the page's animation frames (the game draws one frame on each).
 FRAME_COUNTER = "window.trukkoFrames = 0; (function count() {" \
                 " window.trukkoFrames++; requestAnimationFrame(count); })();"
+NO_INDEXED_DB = "Object.defineProperty(window, 'indexedDB', { value: undefined });"
+REFUSED_INDEXED_DB = "IDBFactory.prototype.open = function () {" \
+                     " throw new DOMException('refused', 'SecurityError'); };"
+DRAGS = {"Drag", "engine_drag", "frontparts_drag", "interiror_drag", "weld_drag",
+         "paintmachine"}
 
 
 def fail(why):
@@ -82,10 +113,37 @@ def read_png(path):
     return width, height, rows
 
 
+class Server:
+    """tools/web/serve.py on one port; stopped and started again on the same origin."""
+
+    def __init__(self, folder):
+        self.folder, self.port, self.proc = folder, free_port(), None
+        self.start()
+
+    def start(self, folder=None):
+        self.folder = folder or self.folder
+        self.proc = subprocess.Popen(
+            [sys.executable, os.path.join(HERE, "serve.py"), self.folder, str(self.port)],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        for _ in range(50):
+            try:
+                socket.create_connection(("127.0.0.1", self.port), timeout=0.2).close()
+                return
+            except OSError:
+                time.sleep(0.1)
+        fail("the server does not start")
+
+    def stop(self):
+        self.proc.terminate()
+        self.proc.wait()
+
+    def url(self, query=""):
+        return "http://127.0.0.1:%d/%s" % (self.port, query)
+
+
 class Game:
     def __init__(self, page):
         self.page = page
-        self.since = 0  # console lines before this one are from an earlier load
 
     def canvas(self):
         return self.page.evaluate(
@@ -105,6 +163,17 @@ class Game:
     def tap(self, where):
         self.hold(where, 0.1)
 
+    def hold_beside_a_resting_hand(self, where, seconds, rest):
+        """Holds `where` with a second finger while a first one rests on `rest`."""
+        rx, ry = self.at(rest)
+        x, y = self.at(where)
+        self.page.touches("touchStart", [(rx, ry, 2)])
+        time.sleep(0.1)
+        self.page.touches("touchStart", [(rx, ry, 2), (x, y, 3)])
+        time.sleep(seconds)
+        self.page.touches("touchEnd", [(rx, ry, 2)])
+        self.page.touches("touchEnd", [])
+
     def fps(self, seconds):
         before = self.page.evaluate("window.trukkoFrames")
         time.sleep(seconds)
@@ -117,12 +186,48 @@ class Game:
         left, top, w, h = [int(round(v)) for v in self.canvas()]
         return w, h, [row[left:left + w] for row in rows[top:top + h]]
 
+    def open(self, url, timeout=60):
+        self.page.call("Page.navigate", url=url)
+        return self.wait_scene("Main", timeout)
+
+    def reload(self, timeout=60):
+        self.page.call("Page.reload")
+        return self.wait_scene("Main", timeout)
+
+    def scene(self):
+        try:
+            return self.page.evaluate("window.Module && Module.trukkoScene")
+        except RuntimeError:
+            return None
+
+    def wait_scene(self, name, timeout):
+        # A page loading again still shows the old scene for a moment: wait for a new one.
+        took = self.page.wait_for("window.Module && Module.trukkoScene === %s" % json.dumps(name),
+                                  timeout)
+        if took is None:
+            fail('the scene "%s" did not start within %d s (scene %s); the last console lines:'
+                 '\n  %s' % (name, timeout, self.scene(), "\n  ".join(self.page.lines()[-15:])))
+        return took
+
+    def log(self):
+        return self.page.evaluate(
+            "(function () { try { return FS.readFile('/tmp/trukko.log', { encoding: 'utf8' }); }"
+            " catch (e) { return ''; } })()") or ""
+
     def wait_log(self, text, timeout):
-        at = self.page.wait_console(text, timeout, self.since)
-        if at is None:
-            fail('no console line "%s" within %d s; the last lines:\n  %s'
-                 % (text, timeout, "\n  ".join(self.page.lines()[-15:])))
-        return at
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            if text in self.log().split("\n"):
+                return
+            time.sleep(0.1)
+        fail('no log line "%s" within %d s; the last lines:\n  %s'
+             % (text, timeout, "\n  ".join(self.log().split("\n")[-15:])))
+
+    def dump(self):
+        return json.loads(self.page.evaluate("UTF8ToString(Module._trukkoDump())"))
+
+    def paused(self):
+        return self.dump()["state"].get("Focus.paused")
 
 
 def notice_up(shot):
@@ -142,25 +247,205 @@ def colours(shot):
     return len({rows[y][x] for y in range(0, h, 3) for x in range(0, w, 3)})
 
 
+def page_pixel(path, x, y):
+    w, h, rows = read_png(path)
+    return rows[int(y)][int(x)]
+
+
+# ------------------------------------------------------------------------------------ sizes
+
+def css_rects(dump, canvas):
+    """{(scene, path): (kind, touch rect, drawn rect)} of the buttons and drags that can be
+    touched now; rects as (left, top, right, bottom) in CSS pixels."""
+    left, top, cw, ch = canvas
+    objs = dump["objects"]
+    by_path = {}
+    for o in objs:
+        by_path.setdefault(o["path"], o)
+
+    def chain(o):
+        out, path = [], o["path"]
+        while True:
+            out.append(by_path.get(path, o))
+            if "/" not in path:
+                return out
+            path = path.rsplit("/", 1)[0]
+
+    cam = dump.get("camera") or {"position": [0, 0, 0], "size": 5}
+    per_unit = ch / (2 * cam["size"])
+    on_canvas = min(cw / 1920.0, ch / 1080.0)
+    found = {}
+    for o in objs:
+        types = {c["type"] for c in o["components"] if c["enabled"]}
+        kind = "button" if "SpriteButton" in types else "drag" if types & DRAGS else None
+        area = o.get("touchArea")
+        if not kind or not area or not area["enabled"]:
+            continue
+        parents = chain(o)
+        if not all(p["active"] for p in parents):
+            continue
+        sx = sy = 1.0
+        for p in parents:
+            sx *= abs(p["scale"][0])
+            sy *= abs(p["scale"][1])
+        canvas_root = next((p for p in parents
+                            if any(c["type"] == "Canvas" for c in p["components"])), None)
+        x, y = o["position"][0], o["position"][1]
+        if canvas_root:
+            rx, ry = canvas_root["position"][0], canvas_root["position"][1]
+            k = on_canvas / max(abs(canvas_root["scale"][0]), 1e-6)
+            sx /= abs(canvas_root["scale"][0]) or 1
+            sy /= abs(canvas_root["scale"][1]) or 1
+            k = on_canvas
+
+            def to_css(px, py):
+                return left + cw / 2 + (px - rx) * k, top + ch / 2 - (py - ry) * k
+        else:
+            k = per_unit
+
+            def to_css(px, py):
+                return (left + cw / 2 + (px - cam["position"][0]) * k,
+                        top + ch / 2 - (py - cam["position"][1]) * k)
+
+        def rect(cx, cy, w, h):
+            mx, my = to_css(cx, cy)
+            return (mx - w * k / 2, my - h * k / 2, mx + w * k / 2, my + h * k / 2)
+
+        c = area["center"]
+        touch = rect(x + c[0] * sx, y + c[1] * sy, area["size"][0] * sx, area["size"][1] * sy)
+        sprite = o.get("sprite")
+        drawn = rect(x, y, sprite["size"][0] * sx, sprite["size"][1] * sy) if sprite else None
+        found[(dump["scene"], o["path"])] = (kind, touch, drawn)
+    return found
+
+
+def covers(outer, inner, slack=0.5):
+    return (outer[0] <= inner[0] + slack and outer[1] <= inner[1] + slack and
+            outer[2] >= inner[2] - slack and outer[3] >= inner[3] - slack)
+
+
+def measure_lap(game, seconds):
+    """Plays an autoplay lap (title to showcase) and keeps, for every button and drag, the
+    smallest touch area it was pressable with and whether its grab area covered its drawing."""
+    seen = {}
+    scenes = []
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        try:
+            dump = game.dump()
+        except (RuntimeError, ValueError):
+            time.sleep(0.2)
+            continue
+        if not scenes or scenes[-1] != dump["scene"]:
+            scenes.append(dump["scene"])
+        for key, (kind, touch, drawn) in css_rects(dump, game.canvas()).items():
+            side = min(touch[2] - touch[0], touch[3] - touch[1])
+            ok = drawn is None or covers(touch, drawn)
+            old = seen.get(key)
+            if old is None:
+                seen[key] = [kind, side, ok]
+            else:
+                old[1] = min(old[1], side)
+                old[2] = old[2] and ok
+        if "Final" in scenes and scenes[-1] != "Final":
+            break
+        time.sleep(0.25)
+    return seen, scenes
+
+
+def report_sizes(seen, scenes):
+    short = []
+    print("web test: sizes at %dx%d over %s:" % (PHONE[0], PHONE[1], " > ".join(scenes)))
+    for (scene, path), (kind, side, ok) in sorted(seen.items()):
+        name = "%s %s" % (scene, path)
+        if kind == "button":
+            verdict = "ok" if side >= SMALLEST_BUTTON else "SHORT"
+            print("web test:   button %-58s %5.1f px  %s" % (name, side, verdict))
+            if side < SMALLEST_BUTTON:
+                short.append("%s (%.0f px)" % (name, side))
+        else:
+            print("web test:   drag   %-58s grab area %s" % (name, "covers it" if ok else
+                                                                "SHORT of its drawing"))
+            if not ok:
+                short.append("%s (grab area)" % name)
+    if short:
+        print("web test: %d short of the sizes: %s" % (len(short), "; ".join(short)))
+    return short
+
+
+# ------------------------------------------------------------------------------------ builds
+
+def second_build(folder, into, tamper=False):
+    """A copy of the build under another name (as a new build would be); with tamper, its
+    worker names a file that the server does not have (a half-copied build)."""
+    shutil.copytree(folder, into)
+    old = open(os.path.join(folder, "sw.js")).read().split("var BUILD = '", 1)[1].split("'", 1)[0]
+    new = ("b" + old)[:len(old)]
+    for name in ("index.html", "sw.js"):
+        path = os.path.join(into, name)
+        text = open(path).read().replace(old, new)
+        open(path, "w").write(text)
+    index = open(os.path.join(into, "index.html"), "rb").read()
+    import hashlib
+    digest = hashlib.sha256(index).hexdigest()
+    sw_path = os.path.join(into, "sw.js")
+    sw = open(sw_path).read()
+    head, files = sw.split("var FILES = ", 1)
+    table, tail = files.split(";\n", 1)
+    table = json.loads(table)
+    table["index.html"] = digest if not tamper else "0" * 64
+    open(sw_path, "w").write(head + "var FILES = " + json.dumps(table) + ";\n" + tail)
+    for name in ("index.html", "sw.js"):
+        for suffix in (".gz", ".br"):
+            path = os.path.join(into, name + suffix)
+            if os.path.exists(path):
+                os.remove(path)
+    return new
+
+
+def cached_builds(page):
+    return page.evaluate("caches.keys()", wait=True)
+
+
+# ------------------------------------------------------------------------------------ main
+
 def main():
     folder = sys.argv[1] if len(sys.argv) > 1 else "build-web"
-    port = free_port()
-    server = subprocess.Popen(
-        [sys.executable, "-m", "http.server", "--bind", "127.0.0.1", "--directory", folder,
-         str(port)], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    chrome = Chrome(1200, 800)
     shots = os.path.join(folder, "..", "build-web-test")
     os.makedirs(shots, exist_ok=True)
-    page = None
+    server = Server(folder)
+    chrome = Chrome(*PHONE)
+    pages = []
+    temp = tempfile.mkdtemp(prefix="trukko-web-test-")
     try:
-        time.sleep(0.5)
         page = chrome.page()
+        pages.append(page)
         game = Game(page)
+        page.size(*PHONE)
         page.call("Page.addScriptToEvaluateOnNewDocument", source=FRAME_COUNTER)
-        page.call("Page.navigate", url="http://127.0.0.1:%d/" % port)
-        title_at = game.wait_log("trukko: scene Main", 60)
+
+        # The first visit, on a slow link with a slow processor.
+        page.call("Network.emulateNetworkConditions", **LINK)
+        page.call("Emulation.setCPUThrottlingRate", rate=4)
+        page.received = 0
+        game.open(server.url(), 120)
+        first_frame = page.evaluate("trukkoTimes.firstFrame")
+        downloaded = page.evaluate("trukkoTimes.downloaded")
+        runtime = page.evaluate("trukkoTimes.runtime")
+        page.wait_for("navigator.serviceWorker.controller !== null", 30)
         time.sleep(1)
-        shot = game.shot(os.path.join(shots, "title.png"))
+        transferred = page.received
+        page.call("Network.emulateNetworkConditions", **NO_LINK_LIMIT)
+        page.call("Emulation.setCPUThrottlingRate", rate=1)
+        print("web test: first visit: %d bytes over the network; downloaded at %.0f ms, "
+              "WebAssembly running at %.0f ms, first frame at %.0f ms (10 Mbit/s, 40 ms, "
+              "processor 4x slower; the goal is 2 MB and 2000 ms)"
+              % (transferred, downloaded, runtime, first_frame))
+        if transferred > FIRST_VISIT_BYTES:
+            fail("the first visit took %d bytes, more than %d" % (transferred, FIRST_VISIT_BYTES))
+
+        time.sleep(1)
+        shot = game.shot(os.path.join(shots, "phone-title.png"))
         if not notice_up(shot):
             fail("no Start button of the grown-ups' notice on the title menu")
         title_fps = game.fps(3)
@@ -173,47 +458,181 @@ def main():
         if notice_up(game.shot(os.path.join(shots, "confirmed.png"))):
             fail("the notice is still up after a touch on Start")
         game.tap(PLAY)
-        game.wait_log("trukko: scene TruckSide", 10)
+        game.wait_scene("TruckSide", 10)
         time.sleep(6.6)
         game.tap(OK)
         time.sleep(2.4)
         frames, started = page.evaluate("window.trukkoFrames"), time.monotonic()
-        for button, seconds in ((LEFT, 2), (RIGHT, 2), (DOWN, 1.5)):
+        # A hand resting on the truck holds nothing: the finger on the left arrow plays.
+        game.hold_beside_a_resting_hand(LEFT, 2, TRUCK)
+        time.sleep(0.4)
+        for button, seconds in ((RIGHT, 2), (DOWN, 1.5)):
             game.hold(button, seconds)
             time.sleep(0.4)
         station_fps = (page.evaluate("window.trukkoFrames") - frames) / (time.monotonic() - started)
         game.tap(DROP)
         game.wait_log("in the bound", 5)
-        shot = game.shot(os.path.join(shots, "station.png"))
+        shot = game.shot(os.path.join(shots, "phone-station.png"))
         if colours(shot) < 100:
             fail("the station's picture has only %d colours" % colours(shot))
-        # Escape is the back key: from a station it goes home to the title menu.
-        game.since = len(page.console)
-        page.key("Escape", 27)
-        game.wait_log("trukko: scene Main", 5)
-        game.since = len(page.console)
-        page.call("Page.reload")
-        game.wait_log("trukko: scene Main", 60)
+
+        # The browser's own back is the back key: from a station home to the title menu, and
+        # there it opens the exit dialog; the page stays.
+        url = page.evaluate("location.href")
+        page.evaluate("history.back()")
+        game.wait_scene("Main", 5)
+        time.sleep(1.5)
+        page.evaluate("history.back()")
+        time.sleep(1.5)
+        exit_dialog = next(o for o in game.dump()["objects"] if o["name"] == "exit")
+        if abs(exit_dialog["position"][0]) > 0.5:
+            fail("the browser's back on the title menu did not open the exit dialog")
+        if page.evaluate("location.href") != url:
+            fail("the browser's back left the page for " + page.evaluate("location.href"))
+        game.shot(os.path.join(shots, "phone-exit-dialog.png"))
+        page.key("Escape", 27)  # the back key closes it again
+
+        # Installable, once its worker runs.
+        errors = page.call("Page.getInstallabilityErrors").get("installabilityErrors", [])
+        if errors:
+            fail("not installable: " + "; ".join(e.get("errorId", "?") for e in errors))
+
+        game.reload()
         time.sleep(1)
         if notice_up(game.shot(os.path.join(shots, "reloaded.png"))):
             fail("the grown-ups' notice came back after a reload")
-        # This time Play with the mouse.
         page.click(*game.at(PLAY))
-        game.wait_log("trukko: scene TruckSide", 10)
-        outside = [u for u in page.requests
-                    if not u.startswith(("http://127.0.0.1:%d/" % port, "data:", "blob:"))]
+        game.wait_scene("TruckSide", 10)
+
+        # Offline: no server, no network.
+        server.stop()
+        page.call("Network.emulateNetworkConditions", offline=True, latency=0,
+                  downloadThroughput=-1, uploadThroughput=-1)
+        game.reload()
+        time.sleep(1)
+        if notice_up(game.shot(os.path.join(shots, "offline.png"))):
+            fail("offline, the notice came back")
+        offline_scene = game.scene()
+        page.call("Network.emulateNetworkConditions", **NO_LINK_LIMIT)
+
+        # A new build replaces the cached one: it installs in the background, then takes over
+        # at the next start, and the old cache is gone.
+        build = page.evaluate("BUILD")
+        new_folder = os.path.join(temp, "second")
+        new = second_build(folder, new_folder)
+        server.start(new_folder)
+        game.reload()
+        if page.wait_for("navigator.serviceWorker.getRegistration().then(function (r) {"
+                         " return !!(r && r.waiting); })", 30) is None:
+            pass  # the promise is not awaited by wait_for: check it directly below
+        waited = None
+        for _ in range(100):
+            if page.evaluate("navigator.serviceWorker.getRegistration().then(function (r) {"
+                             " return !!(r && r.waiting); })", wait=True):
+                waited = True
+                break
+            time.sleep(0.2)
+        if not waited:
+            fail("the new build did not install beside the old one")
+        if page.evaluate("BUILD") != build:
+            fail("the new build took over a running page")
+        page.call("Page.reload")
+        if page.wait_for("window.BUILD === %s" % json.dumps(new), 30) is None:
+            fail("the new build did not take over at the next start")
+        game.wait_scene("Main", 60)
+        if cached_builds(page) != ["trukko-" + new]:
+            fail("after the new build the caches are %s" % cached_builds(page))
+        # A build whose files are not all of it is refused: the one in use stays.
+        bad_folder = os.path.join(temp, "third")
+        second_build(new_folder, bad_folder, tamper=True)
+        server.stop()
+        server.start(bad_folder)
+        game.reload()
+        time.sleep(3)
+        waiting = page.evaluate("navigator.serviceWorker.getRegistration().then(function (r) {"
+                                " return !!(r && r.waiting); })", wait=True)
+        if waiting or cached_builds(page) != ["trukko-" + new]:
+            fail("a build with a wrong file was taken (caches %s)" % cached_builds(page))
+        server.stop()
+        server.start(folder)
+
+        # Upright: the picture asks to turn the device, and the game waits.
+        page.size(PHONE[1], PHONE[0])
+        time.sleep(1)
+        upright_shot = os.path.join(shots, "phone-upright.png")
+        page.screenshot(upright_shot)
+        r, g, b = page_pixel(upright_shot, PHONE[1] / 2, PHONE[0] / 2 + PHONE[1] * 0.3)
+        picture = page.evaluate("getComputedStyle(document.getElementById('turn')).display")
+        if picture != "block" or not (r > 240 and g > 230 and b > 200):
+            fail("held upright, no picture asks to turn the device (%s, %s)" % (picture, (r, g, b)))
+        if not game.paused():
+            fail("held upright, the game does not wait")
+        page.size(*PHONE)
+        time.sleep(1)
+        if game.paused():
+            fail("turned to landscape, the game still waits")
+        if page.evaluate("getComputedStyle(document.getElementById('turn')).display") != "none":
+            fail("turned to landscape, the picture still shows")
+
+        # Phone and tablet screenshots, to be looked at.
+        for w, h, name in ((844, 390, "phone"), (1180, 820, "tablet"), (820, 1180, "tablet-upright"),
+                           (2000, 600, "wide"), (500, 790, "narrow")):
+            page.size(w, h, mobile=(name != "wide"))
+            time.sleep(1)
+            page.screenshot(os.path.join(shots, "%s-%dx%d.png" % (name, w, h)))
+        page.size(*PHONE)
+
+        # The sizes of what a child touches, over an autoplay lap.
+        game.open(server.url("?autoplay"))
+        seen, scenes = measure_lap(game, 420)
+        short = report_sizes(seen, scenes)
+        if "Final" not in scenes:
+            fail("the autoplay lap did not reach the showcase: " + " > ".join(scenes))
+        if short and SIZES_FAIL:
+            fail("%d buttons or grab areas are short of the sizes" % len(short))
+
+        # Without lasting storage the game starts all the same, and forgets the notice.
+        for name, script in (("no IndexedDB", NO_INDEXED_DB), ("IndexedDB refused", REFUSED_INDEXED_DB)):
+            bare = chrome.new_page()
+            pages.append(bare)
+            bare.size(*PHONE)
+            bare.call("Page.addScriptToEvaluateOnNewDocument", source=script)
+            plain = Game(bare)
+            plain.open(server.url())
+            time.sleep(1)
+            if bare.evaluate("Module.trukkoStorage") is not False:
+                fail("%s: the page thinks it has storage" % name)
+            if not notice_up(plain.shot(os.path.join(shots, "storage-less.png"))):
+                fail("%s: no notice" % name)
+            plain.tap(START)
+            time.sleep(0.5)
+            plain.reload()
+            time.sleep(1)
+            if not notice_up(plain.shot(os.path.join(shots, "storage-less-again.png"))):
+                fail("%s: the notice was remembered without storage" % name)
+
+        outside = [u for p in pages for u in p.requests
+                   if not u.startswith(("http://127.0.0.1:%d/" % server.port, "data:", "blob:"))]
         if outside:
             fail("the page asked for " + ", ".join(outside))
+        chatter = [line for p in pages for (_, line), kind in zip(p.console, p.kinds)
+                   if kind not in ("warning", "error", "exception")]
+        if chatter:
+            fail("the console shows more than warnings and errors:\n  " + "\n  ".join(chatter[:10]))
         print("web test: passed (title menu %.1f s after the page opened; %.0f frames/s on "
-              "the title, %.0f in the chassis station; sound %s, then %s after the first touch)"
-              % (title_at, title_fps, station_fps, audio_before, audio_after))
+              "the title, %.0f in the chassis station; sound %s, then %s after the first touch; "
+              "offline in %s; installable; %d buttons and drags measured, %d short)"
+              % (first_frame / 1000, title_fps, station_fps, audio_before, audio_after,
+                 offline_scene, len(seen), len(short)))
     finally:
-        if page:
-            with open(os.path.join(shots, "console.log"), "w") as f:
-                f.write("".join("%7.2f %s\n" % line for line in page.console))
+        with open(os.path.join(shots, "console.log"), "w") as f:
+            for p in pages:
+                f.write("".join("%7.2f %s %s\n" % (at, kind, line)
+                                for (at, line), kind in zip(p.console, p.kinds)))
         chrome.close()
-        server.terminate()
-        server.wait()
+        if server.proc.poll() is None:
+            server.stop()
+        shutil.rmtree(temp, ignore_errors=True)
 
 
 if __name__ == "__main__":

@@ -1,8 +1,9 @@
 """A headless Chromium driven through the DevTools protocol (one page, one WebSocket).
 
 Chrome(width, height) starts the browser with its own profile; page() returns its page, whose
-console lines (with the time they arrived) are kept in `console` and the URLs it requested
-in `requests`.
+console lines (with the time they arrived) are kept in `console` (their kinds, "log",
+"warning", "error", "exception", ..., in `kinds`), the URLs it requested in `requests` and the
+bytes that came over the network for them in `received`.
 """
 
 import base64
@@ -25,6 +26,8 @@ class Page:
         self.replies = {}
         self.console = []  # (seconds since the page was opened, text), exceptions too
         self.requests = []  # the URL of every request the page made
+        self.kinds = []  # the kind of each console line
+        self.received = 0  # bytes over the network (compressed, headers included)
         self.opened = time.monotonic()
         self.lock = threading.Condition()
         self.reader = threading.Thread(target=self._read, daemon=True)
@@ -43,12 +46,16 @@ class Page:
                     details = msg["params"]["exceptionDetails"]
                     text = details.get("exception", {}).get("description", details.get("text"))
                     self.console.append((time.monotonic() - self.opened, "exception: " + text))
+                    self.kinds.append("exception")
                 elif msg.get("method") == "Network.requestWillBeSent":
                     self.requests.append(msg["params"]["request"]["url"])
+                elif msg.get("method") == "Network.loadingFinished":
+                    self.received += int(msg["params"].get("encodedDataLength", 0))
                 elif msg.get("method") == "Runtime.consoleAPICalled":
                     args = msg["params"]["args"]
                     text = " ".join(str(a.get("value", a.get("description", ""))) for a in args)
                     self.console.append((time.monotonic() - self.opened, text))
+                    self.kinds.append(msg["params"].get("type", "log"))
                 self.lock.notify_all()
 
     def call(self, method, **params):
@@ -65,9 +72,35 @@ class Page:
             raise RuntimeError(method + ": " + reply["error"].get("message", ""))
         return reply.get("result", {})
 
-    def evaluate(self, expression):
-        result = self.call("Runtime.evaluate", expression=expression, returnByValue=True)
+    def evaluate(self, expression, wait=False):
+        """The expression's value; with wait, the value of the promise it gives."""
+        result = self.call("Runtime.evaluate", expression=expression, returnByValue=True,
+                           awaitPromise=wait)
+        if "exceptionDetails" in result:
+            raise RuntimeError("%s: %s" % (expression, result["exceptionDetails"].get("text")))
         return result.get("result", {}).get("value")
+
+    def wait_for(self, expression, timeout):
+        """Waits until the expression is true; returns the seconds it took or None."""
+        start = time.monotonic()
+        while time.monotonic() - start < timeout:
+            try:
+                if self.evaluate(expression):
+                    return time.monotonic() - start
+            except RuntimeError:
+                pass  # the page is loading again
+            time.sleep(0.1)
+        return None
+
+    def size(self, width, height, mobile=True):
+        """Emulates a device of width x height CSS pixels (a phone or tablet: touch, turned
+        the way its shape says)."""
+        portrait = height > width
+        self.call("Emulation.setDeviceMetricsOverride", width=width, height=height,
+                  deviceScaleFactor=1, mobile=mobile,
+                  screenOrientation={"type": "portraitPrimary" if portrait else "landscapePrimary",
+                                     "angle": 0 if portrait else 90})
+        self.call("Emulation.setTouchEmulationEnabled", enabled=mobile, maxTouchPoints=5)
 
     def wait_console(self, text, timeout, since=0):
         """Waits for a console line equal to `text` (from line `since` on); returns its time
@@ -110,6 +143,11 @@ class Page:
         points = [] if kind == "touchEnd" else [{"x": x, "y": y, "id": 1}]
         self.call("Input.dispatchTouchEvent", type=kind, touchPoints=points)
 
+    def touches(self, kind, points):
+        """A touch event with several fingers: points are the (x, y, id) still down after it."""
+        self.call("Input.dispatchTouchEvent", type=kind,
+                  touchPoints=[{"x": x, "y": y, "id": i} for x, y, i in points])
+
 
 class Chrome:
     def __init__(self, width, height):
@@ -129,9 +167,19 @@ class Chrome:
         self.port = int(open(port_file).read().split("\n")[0])
 
     def page(self):
+        """The browser's first page."""
         with urllib.request.urlopen("http://127.0.0.1:%d/json/list" % self.port) as r:
             targets = json.load(r)
-        target = next(t for t in targets if t["type"] == "page")
+        return self._open(next(t for t in targets if t["type"] == "page"))
+
+    def new_page(self):
+        """Another page (tab) of the same browser and profile."""
+        request = urllib.request.Request("http://127.0.0.1:%d/json/new?about:blank" % self.port,
+                                         method="PUT")
+        with urllib.request.urlopen(request) as r:
+            return self._open(json.load(r))
+
+    def _open(self, target):
         page = Page(target["webSocketDebuggerUrl"])
         page.call("Runtime.enable")
         page.call("Page.enable")

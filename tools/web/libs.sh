@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Builds SDL2, SDL2_image, SDL2_mixer, SDL2_ttf and FreeType for WebAssembly from Debian's
 # source packages and installs them into a prefix in the cache, keyed by the emscripten version
-# and each source package's version. A finished prefix is reused as it is.
+# and each source package's version. A finished prefix is reused as it is. One build at a time:
+# a second run waits for the cache's lock; a prefix counts as finished only once its `.done`
+# has been moved into place, so an interrupted build is built again.
 #   libs.sh            build what is missing, print the prefix (exit 3: a source package
 #                      cannot be fetched)
 #   libs.sh --key      print the prefix without building (it may not exist yet)
+#   libs.sh --cached   exit 0 when the prefix is finished, 1 when it would have to be built
 # Needs emscripten and a deb-src entry (tools/web/setup.sh). JOBS sets the parallel jobs.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -21,11 +24,29 @@ for p in "${sources[@]}"; do
 done
 key=$(echo "$versions" | sha1sum | cut -c1-16)
 prefix="$cache/$key"
-if [ "${1:-}" = "--key" ]; then
+finished() { [ -s "$prefix/.done" ] && [ "$(cat "$prefix/.done")" = "$versions" ]; }
+case "${1:-}" in
+  --key)
+    echo "$prefix"
+    exit 0
+    ;;
+  --cached) finished && exit 0 || exit 1 ;;
+esac
+if finished; then
   echo "$prefix"
   exit 0
 fi
-if [ -f "$prefix/.done" ]; then
+
+# The lock lives as long as this script (file descriptor 9); the kernel drops it when the
+# script ends, however it ends.
+mkdir -p "$cache"
+exec 9>"$cache/.lock"
+if ! flock -n 9; then
+  echo "web: another build of the libraries is running; waiting for it" >&2
+  flock 9
+fi
+# The run that held the lock may have built this very prefix.
+if finished; then
   echo "$prefix"
   exit 0
 fi
@@ -77,9 +98,10 @@ build "${src[libsdl2-mixer]}" -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF \
   -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF
 build "${src[libsdl2-ttf]}" -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF \
   -DSDL2TTF_HARFBUZZ=OFF
-echo "$versions" >"$prefix/.done"
+echo "$versions" >"$prefix/.done.part"
+mv "$prefix/.done.part" "$prefix/.done"
 # Libraries built from older versions are of no more use.
-find "$cache" -mindepth 1 -maxdepth 1 ! -name "$key" ! -name "work-*" -exec rm -rf {} +
+find "$cache" -mindepth 1 -maxdepth 1 ! -name "$key" ! -name .lock -exec rm -rf {} +
 echo "web: libraries built in $((SECONDS - start)) s with $jobs jobs" >&2
 rm -rf "$work"
 echo "$prefix"

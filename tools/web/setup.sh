@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Installs what the browser build needs, only what is missing: emscripten, the tools that
+# Installs what the browser build needs, only what is missing: emscripten, fontTools and the
+# Vorbis tools (the lighter assets), zopfli and brotli (the compressed copies), the tools that
 # unpack source packages, a deb-src entry for the machine's own Debian release, and with
 # --test the headless browser and the WebSocket module its test drives it with.
 # Exits 3 (saying why) when something cannot be installed.
 set -euo pipefail
-packages=(emscripten dpkg-dev cmake make nlohmann-json3-dev gzip python3)
+packages=(emscripten dpkg-dev cmake make nlohmann-json3-dev gzip python3 python3-fonttools
+  vorbis-tools zopfli brotli)
 [ "${1:-}" = "--test" ] && packages+=(chromium python3-websocket)
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
