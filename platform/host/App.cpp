@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "platform/audio/AudioDevice.h"
 #include "platform/core/World.h"
 #include "platform/host/Host.h"
 #include "platform/host/Loop.h"
@@ -81,6 +82,8 @@ int runApp(World& world, Host& host, const Options& o) {
     runUntilQuit(world, step);
   }
   world.quit();
+  // A rendered sound file is completed (and its figures logged) while the log still writes.
+  world.service<AudioDevice>().openSilent();
   return code;
 }
 

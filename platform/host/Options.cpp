@@ -34,6 +34,8 @@ std::string usage() {
          "                    most; - : every log line to standard error)\n"
          "  --data-dir DIR    keep stored preferences in DIR\n"
          "  --no-storage      keep stored preferences in memory only (nothing is saved)\n"
+         "  --audio-out FILE  headless: render the sound mix into FILE (WAV, 44.1 kHz\n"
+         "                    stereo), one frame's worth of sound per frame\n"
          "  --seed N          seed the random generator\n"
          "  --offline         act as if there were no network\n"
          "  --ad-fill F       test ad fill rate from 0 to 1 (default 1)\n"
@@ -96,6 +98,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
       o.adFill = f;
     } else if (a == "--script") {
       if (!value(o.script)) return std::nullopt;
+    } else if (a == "--audio-out") {
+      if (!value(o.audioOut)) return std::nullopt;
     } else if (a == "--log") {
       if (!value(o.logFile)) return std::nullopt;
     } else if (a == "--data-dir") {

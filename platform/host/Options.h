@@ -12,7 +12,8 @@ struct Options {
   int fps = 60;        // headless frame rate (fixed frame time 1/fps)
   std::string script;  // "-" reads standard input
   std::string logFile;
-  std::string dataDir;  // empty: the user's data folder
+  std::string audioOut;  // --audio-out FILE: headless, the sound mix rendered into a WAV
+  std::string dataDir;   // empty: the user's data folder
   std::optional<unsigned long long> seed;
   std::string scene = "Main";
   std::string assetDir;       // empty: beside the executable, else the source tree's assets

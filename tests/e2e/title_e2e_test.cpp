@@ -18,14 +18,6 @@ void confirmPrivacy(const std::string& dir) {
   std::ofstream(dir + "/prefs.json") << R"({"Privacy": {"int": 1}, "ConsentSet": {"int": 1}})";
 }
 
-// The dump a script wrote to standard output (`dump -`), or null.
-nlohmann::json dumped(const testing_support::GameRun& run) {
-  std::istringstream lines(run.output);
-  for (std::string line; std::getline(lines, line);)
-    if (line.rfind("{\"", 0) == 0) return nlohmann::json::parse(line, nullptr, false);
-  return nullptr;
-}
-
 TEST(TitleMenu, FirstLaunchShowsTheNoticeUntilConfirmed) {
   auto dir = freshDataDir("first");
   auto run = runGame("title_first_launch.script", dir);
@@ -105,7 +97,7 @@ TEST(TitleMenu, GrownUpsGateGuardsTheStoreThePrivacyAndTheSound) {
   confirmPrivacy(dir);
   auto run = runGame("title_grown_ups_gate.script", dir);
   ASSERT_EQ(run.exitCode, 0) << run.output;
-  nlohmann::json dump = dumped(run);
+  nlohmann::json dump = run.dump();
   EXPECT_EQ(dump["prefs"]["SoundOn"], 0);
   EXPECT_EQ(dump["prefs"]["Privacy"], 1);
   EXPECT_EQ(dump["prefs"]["ConsentSet"], 1);
@@ -129,7 +121,7 @@ TEST(TitleMenu, AnswerIsKeptAndNoAdStartsBeforeTheNoticeIsConfirmed) {
   auto dir = freshDataDir("decline");
   auto run = runGame("title_consent.script", dir);
   ASSERT_EQ(run.exitCode, 0) << run.output;
-  nlohmann::json dump = dumped(run);
+  nlohmann::json dump = run.dump();
   EXPECT_EQ(dump["prefs"]["ConsentSet"], 0);
   EXPECT_EQ(dump["state"]["MobAdsNetwork.lastRequest"]["extras"], nlohmann::json({{"npa", "1"}}));
 }
@@ -139,7 +131,7 @@ TEST(TitleMenu, UnansweredNoticeGivesNonPersonalisedAds) {
   auto dir = freshDataDir("unanswered");
   auto run = runGame("title_unanswered.script", dir);
   ASSERT_EQ(run.exitCode, 0) << run.output;
-  nlohmann::json dump = dumped(run);
+  nlohmann::json dump = run.dump();
   EXPECT_FALSE(dump["prefs"].contains("ConsentSet")) << dump["prefs"];
   EXPECT_EQ(dump["state"]["MobAdsNetwork.lastRequest"]["extras"], nlohmann::json({{"npa", "1"}}));
 }
