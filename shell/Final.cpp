@@ -25,6 +25,10 @@ void Final::start() {
   const GameManager& gm = GameManager::Instance();
   truck_looks::dress("colortruck", truck_looks::kBody, gm.truck_bodycolor);
   truck_looks::dress("Tanker", truck_looks::kTanker, gm.truck_tanker);
+  // The cargo box built at the chassis station stays on unless a tanker body took its place.
+  truck_looks::dress("cargoBox", truck_looks::kCargoBox, gm.truck_bodycolor);
+  if (plat::Object* box = plat::find("cargoBox"))
+    box->setActive(!truck_looks::exists(truck_looks::kTanker, gm.truck_tanker));
   for (int i = 1; i <= 3; ++i)
     truck_looks::dress("Rim" + std::to_string(i), truck_looks::kRims, gm.truck_rim);
   truck_looks::dress("Sticker", truck_looks::kSticker, gm.truck_sticker);

@@ -8,6 +8,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/view/Camera.h"
 #include "shell/ParkedTrucks.h"
+#include "shell/Sel.h"
 #include "shell/TruckLooks.h"
 #include "stations/common/Names.h"
 
@@ -15,6 +16,8 @@ PLAT_DEFINE_TYPE(Garage, t.field("emptyHint", &Garage::emptyHint).op("home", &Ga
 PLAT_DEFINE_TYPE(ParkedTruck, t.requiresTouchArea())
 
 namespace {
+
+constexpr int kBaysPerLevel = 5;
 
 void dressPart(plat::Object& truck, const char* part, const char* prefix, int number) {
   plat::Object* o = truck.findChild(part);
@@ -52,6 +55,18 @@ void Garage::start() {
     truck->add<ParkedTruck>();
   }
   if (plat::Object* hint = emptyHint.get()) hint->setActive(trucks.empty());
+  parked = static_cast<int>(trucks.size());
+  downArrow = plat::find("NextBtn");
+  update();
+}
+
+void Garage::update() {
+  plat::Object* down = downArrow.get();
+  const plat::Object* lift = plat::find("Sel");
+  const Sel* sel = lift ? lift->get<Sel>() : nullptr;
+  if (!down || !sel) return;
+  const int levelsWithTrucks = (parked + kBaysPerLevel - 1) / kBaysPerLevel;
+  down->setActive(sel->F1Counter + 1 < levelsWithTrucks);
 }
 
 void Garage::home() {

@@ -31,6 +31,16 @@ PLAT_DEFINE_TYPE(Main, t.field("privacyBtnCheck", &Main::privacyBtnCheck)
 namespace {
 const plat::Vec3 kExitShown{0, 0, 5};
 const plat::Vec3 kExitHidden{10, 0, 5};
+constexpr float kExitShadeAlpha = 0.55f;  // how far the menu behind the exit dialog is dimmed
+
+// Dims the menu behind the exit dialog ("exitShade", see-through while the dialog is away).
+void shadeMenu(bool dim) {
+  plat::Object* shade = plat::find("exitShade");
+  auto* s = shade ? shade->get<plat::Sprite>() : nullptr;
+  if (!s) return;
+  plat::tweens().cancelColor(s);
+  plat::tweens().color(s, {s->color.r, s->color.g, s->color.b, dim ? kExitShadeAlpha : 0}, 0.4f);
+}
 }  // namespace
 
 void Main::start() {
@@ -50,6 +60,7 @@ void Main::update() {
   if (!exitcheck || !plat::input().backWentDown() || GrownUpsGate::holdsBackKey()) return;
   if (plat::Object* exit = plat::find("exit"))
     plat::tweens().move(exit, kExitShown, 0.7f).ease(plat::Ease::OutBack);
+  shadeMenu(true);
   setButtonEnabled("privacybtn", false);
   setPlayButtons(false);
   setButtonEnabled("rate", false);
@@ -105,6 +116,9 @@ void Main::okBtn() {
   setButtonEnabled("rate", true);
   setButtonEnabled("sound", true);
   exitcheck = true;
+  // The menu is live again: the banner shows, also when the notice opened from the panel hid
+  // it and its Start came back here without showing it.
+  if (plat::prefs().getInt(PrefKeys::Privacy) == 1) showBannerAd();
 }
 
 void Main::BtnYes() {
@@ -114,6 +128,7 @@ void Main::BtnYes() {
 void Main::BtnNo() {
   if (plat::Object* exit = plat::find("exit"))
     plat::tweens().move(exit, kExitHidden, 0.7f).ease(plat::Ease::Linear);
+  shadeMenu(false);
   exitcheck = true;
   setButtonEnabled(PPBtn.get(), true);
   setPlayButtons(true);

@@ -2,10 +2,10 @@
 #include "platform/core/TypeBuilder.h"
 
 // The title menu: starts the music, wiggles the pointing hand, offers play, rate, the privacy
-// information and the sound switch, and runs the exit dialog that the back key opens. It
-// leaves the stored consent answer alone: that is the grown-ups' to give on the notice. What
-// leaves the game or changes a grown-up setting (rate, privacy, the exit dialog's yes, the
-// sound switch) first asks the grown-ups' question (GrownUpsGate).
+// information and the sound switch, and runs the exit dialog that the back key opens (with the
+// menu dimmed behind it). It leaves the stored consent answer alone: that is the grown-ups' to
+// give on the notice. What leaves the game or changes a grown-up setting (rate, privacy, the exit
+// dialog's yes, the sound switch) first asks the grown-ups' question (GrownUpsGate).
 class Main : public plat::Component {
   PLAT_COMPONENT(Main)
  public:

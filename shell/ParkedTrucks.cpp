@@ -1,9 +1,11 @@
 #include "shell/ParkedTrucks.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/World.h"
 #include "shell/PrefKeys.h"
+#include "shell/TruckLooks.h"
 
 namespace parked_trucks {
 
@@ -18,12 +20,52 @@ bool readInt(const nlohmann::json& e, const char* key, int& out) {
   return true;
 }
 
+// Whether every choice of `t` has its picture: a truck without one would park as tyres alone.
+bool drawable(const Truck& t) {
+  using namespace truck_looks;
+  return exists(kBody, t.bodycolor) && exists(kWindow, t.window) && exists(kSticker, t.sticker) &&
+         exists(kRims, t.rim) && exists(kTanker, t.tanker);
+}
+
 nlohmann::json toJson(const Truck& t) {
   return {{"body", t.bodycolor}, {"window", t.window}, {"sticker", t.sticker},
           {"rim", t.rim},        {"tanker", t.tanker}, {"built", t.built}};
 }
 
+long long builtOf(const nlohmann::json& e) {
+  auto it = e.is_object() ? e.find("built") : e.end();
+  return it != e.end() && it->is_number_integer() ? it->get<long long>() : 0;
+}
+
+// The two copies' lists meet in the preferences' write (platform/core/Prefs.h).
+plat::Prefs::Value mergeStored(const plat::Prefs::Value* base, const plat::Prefs::Value& ours,
+                               const plat::Prefs::Value& theirs) {
+  const auto* b = base ? std::get_if<std::string>(base) : nullptr;
+  const auto* o = std::get_if<std::string>(&ours);
+  const auto* t = std::get_if<std::string>(&theirs);
+  if (!o || !t) return ours;
+  return merged(b ? *b : "[]", *o, *t);
+}
+
 }  // namespace
+
+std::string merged(const std::string& base, const std::string& ours, const std::string& theirs) {
+  nlohmann::json was = nlohmann::json::parse(base, nullptr, false);
+  nlohmann::json mine = nlohmann::json::parse(ours, nullptr, false);
+  nlohmann::json other = nlohmann::json::parse(theirs, nullptr, false);
+  if (!mine.is_array() || !other.is_array()) return ours;
+  // What this copy parked: its list less the trucks it had read (each one once).
+  std::vector<nlohmann::json> parked(mine.begin(), mine.end());
+  if (was.is_array())
+    for (const nlohmann::json& e : was)
+      if (auto it = std::find(parked.begin(), parked.end(), e); it != parked.end())
+        parked.erase(it);
+  parked.insert(parked.end(), other.begin(), other.end());
+  std::stable_sort(parked.begin(), parked.end(),
+                   [](const auto& a, const auto& b) { return builtOf(a) > builtOf(b); });
+  if (parked.size() > static_cast<size_t>(kKept)) parked.resize(kKept);
+  return nlohmann::json(parked).dump();
+}
 
 std::vector<Truck> all() {
   std::vector<Truck> out;
@@ -44,6 +86,11 @@ std::vector<Truck> all() {
                                       " cannot be read; skipped");
       continue;
     }
+    if (!drawable(t)) {
+      plat::World::current().log.warn("garage: truck " + std::to_string(i + 1) +
+                                      " has a choice without a picture; skipped");
+      continue;
+    }
     if (auto it = e.find("built"); it != e.end() && it->is_number_integer())
       t.built = it->get<long long>();
     out.push_back(t);
@@ -52,11 +99,15 @@ std::vector<Truck> all() {
 }
 
 void park(const Truck& t) {
-  std::vector<Truck> trucks = all();
-  trucks.insert(trucks.begin(), t);
-  if (trucks.size() > static_cast<size_t>(kKept)) trucks.resize(kKept);
-  nlohmann::json list = nlohmann::json::array();
-  for (const Truck& k : trucks) list.push_back(toJson(k));
+  // The stored entries stay as they were, even those the garage cannot show now: parking
+  // only puts the new truck in front (an unreadable list starts afresh).
+  nlohmann::json stored =
+      nlohmann::json::parse(plat::prefs().getString(PrefKeys::Garage, "[]"), nullptr, false);
+  nlohmann::json list = nlohmann::json::array({toJson(t)});
+  if (stored.is_array())
+    for (const nlohmann::json& e : stored)
+      if (list.size() < static_cast<size_t>(kKept)) list.push_back(e);
+  plat::prefs().setMerge(PrefKeys::Garage, mergeStored);
   plat::prefs().setString(PrefKeys::Garage, list.dump());
 }
 

@@ -4,8 +4,8 @@
 
 // The garage of finished trucks: every truck the showcase presents is parked, newest first,
 // the newest fifteen at most, in the stored preferences under "Garage" (a JSON list of the
-// five choices and the local time it was built). An entry that cannot be read is skipped with
-// a log line; the others stay.
+// five choices and the local time it was built). An entry that cannot be read, or with a
+// choice that has no picture, is skipped with a log line; the others stay.
 namespace parked_trucks {
 
 struct Truck {
@@ -19,5 +19,10 @@ inline constexpr int kKept = 15;
 std::vector<Truck> all();
 // Parks `t` as the newest; the oldest beyond kKept leave.
 void park(const Truck& t);
+
+// The stored list when another copy of the game parked trucks in the same data folder since
+// this copy read `base`: the trucks this copy parked meanwhile (in `ours`, not in `base`) join
+// `theirs`, newest built first, the newest kKept kept. A list that cannot be read keeps ours.
+std::string merged(const std::string& base, const std::string& ours, const std::string& theirs);
 
 }  // namespace parked_trucks

@@ -35,6 +35,8 @@ class SpriteButton : public plat::Component {
 
   // True while a press is being handled.
   bool isHandlingPress() const { return buttonDown; }
+  // A button in its press holds the finger that presses it.
+  bool holdsFinger() const override { return buttonDown; }
 
   void start() override;
   void update() override;

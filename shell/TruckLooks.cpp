@@ -1,12 +1,17 @@
 #include "shell/TruckLooks.h"
 
 #include "platform/core/World.h"
+#include "platform/render/Images.h"
 #include "platform/render/Sprite.h"
 
 namespace truck_looks {
 
 std::string imagePath(const char* prefix, int number) {
   return prefix + std::to_string(number);
+}
+
+bool exists(const char* prefix, int number) {
+  return plat::World::current().service<plat::Images>().exists(imagePath(prefix, number));
 }
 
 void dress(const std::string& name, const char* prefix, int number) {

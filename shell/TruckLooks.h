@@ -8,6 +8,7 @@
 namespace truck_looks {
 
 inline constexpr char kBody[] = "6 Paint/truck";
+inline constexpr char kCargoBox[] = "6 Paint/box";  // the chassis station's box, in the body colour
 inline constexpr char kWindow[] = "Decoration/Glass ";
 inline constexpr char kSticker[] = "Decoration/";
 inline constexpr char kRims[] = "Decoration/RIMs";
@@ -15,6 +16,8 @@ inline constexpr char kTanker[] = "Decoration/Back side ";
 
 // The image path of choice `number` under `prefix`.
 std::string imagePath(const char* prefix, int number);
+// Whether that image exists.
+bool exists(const char* prefix, int number);
 // Shows that image on the sprite of the active object `name`, fully opaque.
 void dress(const std::string& name, const char* prefix, int number);
 

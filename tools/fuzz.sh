@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Fuzzes the files the game reads with libFuzzer (clang): the scene/template loader, the
 # preferences reader, the script parser and the rating settings. SECONDS_EACH (default 600)
-# per target; TARGETS picks some ("sceneFile prefsFile scriptFile ratingFile"). Each starts
-# from the shipped files and the saved cases in fuzz/regressions/<target>/; a crash is written
+# per target; TARGETS picks some ("sceneFile prefsFile scriptFile ratingFile"); JOBS the build's
+# parallel jobs (default: every core). Each starts from the shipped files and the saved cases
+# in fuzz/regressions/<target>/; a crash is written
 # to fuzz/crashes/<target>/ — mend it, then move it into fuzz/regressions/<target>/ so every
 # test build keeps checking it (tests/tools/fuzz_regressions_test.cpp).
 set -euo pipefail
@@ -20,7 +21,7 @@ targets="${TARGETS:-sceneFile prefsFile scriptFile ratingFile}"
 build="${BUILD_DIR:-build-fuzz}"
 CC=clang-16 CXX=clang++-16 cmake -S . -B "$build" -DTRUKKO_FUZZ=ON -DTRUKKO_BENCH=OFF \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-for t in $targets; do cmake --build "$build" -j"$(nproc)" --target "fuzz_$t" >/dev/null; done
+for t in $targets; do cmake --build "$build" -j"${JOBS:-$(nproc)}" --target "fuzz_$t" >/dev/null; done
 
 seeds() {
   case "$1" in

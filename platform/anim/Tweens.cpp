@@ -324,6 +324,17 @@ void Tweens::cancelColor(const Sprite* s) {
     if (t->kind_ == Tween::Kind::Color && t->sprite_.get() == s) t->finished_ = true;
 }
 
+void Tweens::resume(Object* o) {
+  for (auto& t : tweens_)
+    if (!t->finished_ && t->object_.refersTo(o) && t->movesObject()) t->paused_ = false;
+}
+
+bool Tweens::anyOn(const Object* o, const std::function<bool(const Tween&)>& test) const {
+  for (auto& t : tweens_)
+    if (!t->finished_ && t->object_.refersTo(o) && test(*t)) return true;
+  return false;
+}
+
 int Tweens::countOn(const Object* o) const {
   int n = 0;
   for (auto& t : tweens_)

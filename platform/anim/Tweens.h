@@ -55,6 +55,8 @@ class Tween {
   Object* target() const { return object_.get(); }
   bool finished() const { return finished_; }
   float duration() const { return duration_; }
+  // Repeats for ever (it never completes).
+  bool endless() const { return loops_ < 0; }
 
  private:
   friend class Tweens;
@@ -137,12 +139,16 @@ class Tweens : public Service {
   // not touched). Restart goes back to each tween's start value and runs its delay again.
   void pause(Object* o);
   void restart(Object* o);
+  // Goes on with the paused tweens that move, turn or scale `o`, from where they stood.
+  void resume(Object* o);
   // Cancels every tween of `o` (colour tweens of its sprite included).
   void cancelAll(Object* o);
   // Cancels the colour tweens of `s` only.
   void cancelColor(const Sprite* s);
   // Tweens still running on `o`.
   int countOn(const Object* o) const;
+  // Whether a tween still running on `o` (paused or not) passes `test`.
+  bool anyOn(const Object* o, const std::function<bool(const Tween&)>& test) const;
   // Tweens still running in all.
   int count() const;
 

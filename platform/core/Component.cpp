@@ -1,6 +1,7 @@
 #include "platform/core/Component.h"
 
 #include "platform/core/Object.h"
+#include "platform/core/Type.h"
 #include "platform/core/World.h"
 
 namespace plat {
@@ -17,6 +18,10 @@ void Component::setEnabled(bool e) {
 
 bool Component::isActiveAndEnabled() const {
   return enabled_ && !removed_ && object_ && object_->activeInHierarchy();
+}
+
+bool Component::holdsFinger() const {
+  return type().takesFingers;
 }
 
 void Component::remove() {

@@ -61,6 +61,11 @@ class Component : public Tracked {
   virtual void onFingerDown() {}
   virtual void onFingerDrag() {}
   virtual void onFingerUp() {}
+  // Whether the finger that pressed the object's touch area holds something through this
+  // component, so that no other finger takes the pointer from it (Input.h). By default: the
+  // type handles finger events. A component that follows the pointer itself (a button in its
+  // press) says so here.
+  virtual bool holdsFinger() const;
 
   // --- trigger contacts at the fixed step (see platform/physics) ---
   virtual void onTriggerEnter(BoxVolume& /*other*/) {}

@@ -1,5 +1,7 @@
 #include "platform/core/Log.h"
 
+#include <sys/statvfs.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
@@ -17,8 +19,26 @@ void Log::put(const std::string& line, bool warning) {
     file_.close();
     return;
   }
+  if (sinceCheck_ >= kSpaceCheckBytes) {
+    sinceCheck_ = 0;
+    if (diskNearlyFull()) return stopFile("(log stopped: the disk is nearly full)");
+  }
   if (fileLeft_ != SIZE_MAX) fileLeft_ -= line.size() + 1;
+  sinceCheck_ += line.size() + 1;
   file_ << line << '\n' << std::flush;
+}
+
+bool Log::diskNearlyFull() const {
+  struct statvfs fsInfo {};
+  if (statvfs(filePath_.c_str(), &fsInfo) != 0) return false;
+  return static_cast<unsigned long long>(fsInfo.f_bavail) * fsInfo.f_frsize < kDiskReserve;
+}
+
+// The line saying so goes to the file, and as a warning to memory and stderr.
+void Log::stopFile(const std::string& why) {
+  file_ << why << '\n' << std::flush;
+  file_.close();
+  warn(why);
 }
 
 bool Log::contains(const std::string& line) const {
@@ -28,7 +48,9 @@ bool Log::contains(const std::string& line) const {
 bool Log::setFile(const std::string& path) {
   file_.close();
   file_.open(path, std::ios::app);
+  filePath_ = path;
   fileLeft_ = SIZE_MAX;
+  sinceCheck_ = kSpaceCheckBytes;  // the first line looks at the disk
   return file_.is_open();
 }
 
@@ -37,7 +59,9 @@ bool Log::startRunFile(const std::string& path) {
   std::error_code ec;
   if (std::filesystem::exists(path, ec)) std::filesystem::rename(path, path + ".1", ec);
   file_.open(path, std::ios::trunc);
+  filePath_ = path;
   fileLeft_ = kRunFileLimit;
+  sinceCheck_ = kSpaceCheckBytes;
   return file_.is_open();
 }
 

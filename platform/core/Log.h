@@ -10,8 +10,8 @@ namespace plat {
 enum class LogEcho { All, Warnings, None };
 
 // The diagnostic log: each line exactly as given, to an in-memory list (read by tests and the
-// dump) of the last kKeptLines lines, to the log file when one is set (every line), and to
-// stderr as `echo` says. A warning or error
+// dump) of the last kKeptLines lines, to the log file when one is set (every line, while the
+// file's limit and its disk's free space allow), and to stderr as `echo` says. A warning or error
 // differs from an ordinary line only in reaching stderr under LogEcho::Warnings.
 class Log {
  public:
@@ -30,6 +30,10 @@ class Log {
   // file is kept beside it as `path` + ".1". A run writes at most kRunFileLimit bytes there.
   bool startRunFile(const std::string& path);
   static constexpr std::size_t kRunFileLimit = 4 << 20;
+  // A log file leaves this much of its disk free for the stored preferences: when less is
+  // left (looked at every kSpaceCheckBytes written) it stops, with one line saying so.
+  static constexpr std::size_t kDiskReserve = 1 << 20;
+  static constexpr std::size_t kSpaceCheckBytes = 16 << 10;
   void setEcho(bool toStderr) { echo_ = toStderr ? LogEcho::All : LogEcho::None; }
   void setEcho(LogEcho echo) { echo_ = echo; }
   void clear() { lines_.clear(), dropped_ = 0; }
@@ -39,8 +43,13 @@ class Log {
 
   std::deque<std::string> lines_;
   std::size_t dropped_ = 0;
+  bool diskNearlyFull() const;
+  void stopFile(const std::string& why);
+
   std::ofstream file_;
-  std::size_t fileLeft_ = 0;  // bytes the file may still take (SIZE_MAX: no limit)
+  std::string filePath_;
+  std::size_t fileLeft_ = 0;    // bytes the file may still take (SIZE_MAX: no limit)
+  std::size_t sinceCheck_ = 0;  // bytes written since the disk's free space was looked at
   LogEcho echo_ = LogEcho::All;
 };
 

@@ -1,20 +1,12 @@
 #include "platform/core/Prefs.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cmath>
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
-#include "platform/core/Limits.h"
 #include "platform/core/Log.h"
+#include "platform/core/PrefsFile.h"
 #include "platform/core/TypeBuilder.h"
 
 namespace fs = std::filesystem;
@@ -53,49 +45,35 @@ bool parse(const std::string& text, std::map<std::string, Prefs::Value>& out,
   return true;
 }
 
-enum class ReadResult { Read, Missing, Unreadable };
+std::string serialize(const std::map<std::string, Prefs::Value>& values) {
+  nlohmann::json j = nlohmann::json::object();
+  for (auto& [k, v] : values) {
+    if (auto* i = std::get_if<int>(&v)) j[k] = {{"int", *i}};
+    if (auto* f = std::get_if<float>(&v)) j[k] = {{"float", *f}};
+    if (auto* s = std::get_if<std::string>(&v)) j[k] = {{"string", *s}};
+  }
+  // A text that is not UTF-8 is written with replacement characters rather than not at all.
+  return j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+}
 
-// Reads the file at `path` without blocking (a FIFO or a device is not a preference file).
-ReadResult readFile(const std::string& path, std::string& text, std::string& why) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) {
-    if (errno == ENOENT) return ReadResult::Missing;
-    why = std::strerror(errno);
-    return ReadResult::Unreadable;
-  }
-  struct stat st {};
-  ReadResult result = ReadResult::Read;
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    why = "not a regular file";
-    result = ReadResult::Unreadable;
-  } else if (static_cast<std::size_t>(st.st_size) > limits::kFileBytes) {
-    text.assign(1, '\0');  // unparsable: moved aside like any broken file
-  } else {
-    char buf[65536];
-    for (ssize_t n; (n = ::read(fd, buf, sizeof buf)) != 0;) {
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) {
-        why = std::strerror(errno);
-        result = ReadResult::Unreadable;
-        break;
-      }
-      text.append(buf, static_cast<std::size_t>(n));
-    }
-  }
-  ::close(fd);
-  return result;
+const Prefs::Value* find(const std::map<std::string, Prefs::Value>& m, const std::string& key) {
+  auto it = m.find(key);
+  return it == m.end() ? nullptr : &it->second;
 }
 }  // namespace
 
 void Prefs::open(const std::string& dir, Log* log) {
   log_ = log;
-  values_.clear();
-  path_.clear();
+  openInMemory();
+  lastWarning_.clear();
   std::error_code ec;
   fs::create_directories(dir, ec);
   std::string path = (fs::path(dir) / "prefs.json").string();
+  // Under the lock no other copy is half way through replacing the file.
+  FolderLock lock(dir);
+  removeLeftoverTemporaries(path);
   std::string text, why;
-  switch (readFile(path, text, why)) {
+  switch (readPrefsFile(path, text, why)) {
     case ReadResult::Missing:  // a fresh install
       path_ = path;
       return;
@@ -109,21 +87,23 @@ void Prefs::open(const std::string& dir, Log* log) {
     case ReadResult::Read:
       break;
   }
-  path_ = path;
   std::map<std::string, Value> read;
   std::vector<std::string> dropped;
   if (parse(text, read, dropped)) {
-    values_ = std::move(read);
+    path_ = path;
+    values_ = stored_ = std::move(read);
     for (auto& k : dropped)
       if (log_) log_->warn("stored preference \"" + k + "\" out of range, dropped");
     return;
   }
-  std::string aside;
-  for (int n = 1;; ++n) {
-    aside = path_ + ".corrupt-" + std::to_string(n);
-    if (!fs::exists(aside, ec)) break;
+  std::string aside = moveAside(path, why);
+  if (aside.empty()) {  // a read-only folder: the broken file stays, and nothing replaces it
+    if (log_)
+      log_->warn("stored preferences unreadable and cannot be moved aside (" + why + "): " + path +
+                 " is left alone; running on defaults, nothing is saved");
+    return;
   }
-  fs::rename(path_, aside, ec);
+  path_ = path;
   if (log_) log_->warn("stored preferences unreadable, moved to " + aside + "; starting empty");
 }
 
@@ -149,23 +129,24 @@ std::string Prefs::getString(const std::string& key, const std::string& def) con
 }
 
 void Prefs::setInt(const std::string& key, int v) {
-  values_[key] = v, changed();
+  values_[key] = v, changed(key);
 }
 void Prefs::setFloat(const std::string& key, float v) {
   if (!std::isfinite(v)) {  // the file could not hold it, and the next start would drop it
     if (log_) log_->warn("stored preference \"" + key + "\" not set: not a finite number");
     return;
   }
-  values_[key] = v, changed();
+  values_[key] = v, changed(key);
 }
 void Prefs::setString(const std::string& key, const std::string& v) {
-  values_[key] = v, changed();
+  values_[key] = v, changed(key);
 }
 void Prefs::deleteKey(const std::string& key) {
-  if (values_.erase(key)) changed();
+  if (values_.erase(key)) changed(key);
 }
 
-void Prefs::changed() {
+void Prefs::changed(const std::string& key) {
+  changed_.insert(key);
   save();
 }
 
@@ -176,33 +157,83 @@ nlohmann::json Prefs::toJson() const {
   return j;
 }
 
+std::map<std::string, Prefs::Value> Prefs::mergedWith(std::map<std::string, Value> disk) const {
+  for (const std::string& key : changed_) {
+    const Value* ours = find(values_, key);
+    if (!ours) {
+      disk.erase(key);
+      continue;
+    }
+    const Value* base = find(stored_, key);
+    const Value* theirs = find(disk, key);
+    const bool theyChangedIt = theirs && !(base && *base == *theirs);
+    auto merge = merges_.find(key);
+    disk[key] =
+        theyChangedIt && merge != merges_.end() ? merge->second(base, *ours, *theirs) : *ours;
+  }
+  return disk;
+}
+
+bool Prefs::write(std::string& why, int& err) {
+  const std::string dir = fs::path(path_).parent_path().string();
+  FolderLock lock(dir);
+  std::map<std::string, Value> next = values_;  // no file (or a broken one): all of ours
+  std::string text;
+  switch (readPrefsFile(path_, text, why)) {
+    case ReadResult::Unreadable:  // a link or someone else's file now stands there
+      why = path_ + " cannot be opened (" + why + ") and is left alone";
+      err = 0;
+      return false;
+    case ReadResult::Missing:
+      break;
+    case ReadResult::Read: {
+      std::map<std::string, Value> disk;
+      std::vector<std::string> dropped;
+      if (parse(text, disk, dropped)) {
+        next = mergedWith(std::move(disk));
+      } else {
+        std::string reason, aside = moveAside(path_, reason);
+        if (log_)
+          log_->warn(
+              "stored preferences found unreadable, " +
+              (aside.empty() ? "cannot be moved aside (" + reason + ")" : "moved to " + aside) +
+              "; writing this copy's");
+      }
+      break;
+    }
+  }
+  why = replaceFile(path_, serialize(next), lock.fd(), err);
+  if (!why.empty()) return false;
+  values_ = stored_ = std::move(next);
+  changed_.clear();
+  return true;
+}
+
+void Prefs::warnOnce(const std::string& line) {
+  if (line != lastWarning_ && log_) log_->warn(line);
+  lastWarning_ = line;
+}
+
 bool Prefs::save() {
   if (path_.empty()) return true;
-  nlohmann::json j = nlohmann::json::object();
-  for (auto& [k, v] : values_) {
-    if (auto* i = std::get_if<int>(&v)) j[k] = {{"int", *i}};
-    if (auto* f = std::get_if<float>(&v)) j[k] = {{"float", *f}};
-    if (auto* s = std::get_if<std::string>(&v)) j[k] = {{"string", *s}};
-  }
-  std::string tmp = path_ + ".tmp";
-  FILE* f = std::fopen(tmp.c_str(), "wb");
-  if (!f) {
-    if (log_) log_->warn("stored preferences not saved: cannot write " + tmp);
+  std::string why;
+  int err = 0;
+  if (!write(why, err)) {
+    warnOnce(err == ENOSPC || err == EDQUOT
+                 ? "stored preferences not saved: the disk is full; trying again when there is room"
+                 : "stored preferences not saved (" + why + "); trying again");
     return false;
   }
-  // A text that is not UTF-8 is written with replacement characters rather than not at all.
-  std::string text = j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-  bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-  ok = std::fflush(f) == 0 && ok;
-  ok = fsync(fileno(f)) == 0 && ok;
-  ok = std::fclose(f) == 0 && ok;
-  if (!ok || std::rename(tmp.c_str(), path_.c_str()) != 0) {
-    std::remove(tmp.c_str());
-    if (log_) log_->warn("stored preferences not saved: write failed");
-    return false;
-  }
+  if (!lastWarning_.empty()) warnOnce("stored preferences saved again");
+  lastWarning_.clear();
   if (onSaved) onSaved();
   return true;
+}
+
+void Prefs::retryFailedSave(double now) {
+  if (!unsaved() || now < retryAt_) return;
+  retryAt_ = now + kRetrySeconds;
+  save();
 }
 
 }  // namespace plat

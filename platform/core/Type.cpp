@@ -40,9 +40,14 @@ std::string checkRange(double v, Range r) {
 
 std::string readFloat(float& v, const nlohmann::json& j) {
   if (!j.is_number()) return "expected a number";
+  // A decimal text a little beyond the largest float still rounds to it: "3.4028235e38" is
+  // how the largest float is written. Only what rounds to infinity is out of range.
+  constexpr double kRoundsToInfinity = 0x1.ffffffp127;  // largest float + half its last step
+  constexpr float kLargest = std::numeric_limits<float>::max();
   double d = j.get<double>();
-  if (!std::isfinite(d) || std::abs(d) > std::numeric_limits<float>::max())
+  if (!std::isfinite(d) || std::abs(d) >= kRoundsToInfinity)
     return "out of range: " + j.dump() + "; expected a number a float holds";
+  if (std::abs(d) > kLargest) d = d < 0 ? -kLargest : kLargest;
   v = static_cast<float>(d);
   return "";
 }

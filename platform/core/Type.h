@@ -59,6 +59,9 @@ struct TypeInfo {
   // The class (or a base below Component) has its own update(): the frame visits it. Types
   // without one are never visited, so a crowd of still objects costs nothing a frame.
   bool updates = false;
+  // The class (or a base below Component) handles finger events on its touch area: while it
+  // hears a press, that finger holds something (see Component::holdsFinger).
+  bool takesFingers = false;
   const FieldInfo* field(const std::string& n) const {
     for (auto& f : fields)
       if (f.name == n) return &f;

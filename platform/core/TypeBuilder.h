@@ -191,6 +191,9 @@ class TypeBuilder {
     info_.create = [] { return std::make_unique<C>(); };
     // &C::update names Component's own update unless C or a base between overrides it.
     info_.updates = !std::is_same_v<decltype(&C::update), void (Component::*)()>;
+    info_.takesFingers = !std::is_same_v<decltype(&C::onFingerDown), void (Component::*)()> ||
+                         !std::is_same_v<decltype(&C::onFingerDrag), void (Component::*)()> ||
+                         !std::is_same_v<decltype(&C::onFingerUp), void (Component::*)()>;
   }
 
   // `member` may belong to C or to one of its bases.

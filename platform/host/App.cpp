@@ -27,7 +27,8 @@ std::string prepareWorld(World& world, const Options& o, const std::string& argv
   // stderr gets the warnings and errors, or every line with --log -.
   bool logToStderr = o.logFile == "-";
   world.log.setEcho(logToStderr ? LogEcho::All : LogEcho::Warnings);
-  if (!o.logFile.empty() && !logToStderr && !world.log.setFile(o.logFile))
+  // --log FILE is kept like the data folder's log: afresh each run, the run before beside it.
+  if (!o.logFile.empty() && !logToStderr && !world.log.startRunFile(o.logFile))
     return "cannot open log file " + o.logFile;
   if (o.seed) world.random.seed(*o.seed);
   // The demo must not answer the grown-ups' notice for the player: without --data-dir it

@@ -4,6 +4,7 @@
 #include "platform/core/TypeBuilder.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxVolume.h"
+#include "platform/physics/WorldBox.h"
 #include "platform/render/Materials.h"
 #include "platform/render/Particles.h"
 #include "platform/render/Sprite.h"
@@ -13,6 +14,11 @@
 namespace plat {
 
 namespace {
+
+// An axis-aligned world box in the xy plane: {"min": [x, y], "max": [x, y]}.
+nlohmann::json writeBounds(float x0, float y0, float x1, float y1) {
+  return {{"min", {x0, y0}}, {"max", {x1, y1}}};
+}
 
 nlohmann::json dumpObject(const Object& o) {
   nlohmann::json j;
@@ -34,6 +40,8 @@ nlohmann::json dumpObject(const Object& o) {
                      {"order", s->order},
                      {"size", {s->size.x, s->size.y}}};
       if (!s->material.empty()) j["sprite"]["material"] = s->material;
+      const Bounds b = s->worldBounds();
+      j["sprite"]["bounds"] = writeBounds(b.min.x, b.min.y, b.max.x, b.max.y);
     }
     if (auto* t = dynamic_cast<const TextLabel*>(c.get()); t && !j.contains("text"))
       j["text"] = t->text;
@@ -41,10 +49,17 @@ nlohmann::json dumpObject(const Object& o) {
       j["particles"] = {{"playing", p->isPlaying()}, {"living", p->living().size()}};
     if (auto* v = dynamic_cast<const BoxVolume*>(c.get())) {
       const char* key = v->isTrigger ? "trigger" : "touchArea";
-      if (!j.contains(key))
+      if (!j.contains(key)) {
         j[key] = {{"enabled", v->enabled()},
                   {"center", writeVec3(v->center)},
                   {"size", writeVec3(v->size)}};
+        // Where it takes touches and triggers now (absent while it takes none).
+        if (WorldBox box; activeWorldBox(*v, box)) {
+          const float ex = box.extentX(), ey = box.extentY();
+          j[key]["bounds"] = writeBounds(box.center.x - ex, box.center.y - ey, box.center.x + ex,
+                                         box.center.y + ey);
+        }
+      }
     }
   }
   j["components"] = comps;

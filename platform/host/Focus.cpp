@@ -43,11 +43,7 @@ void Focus::follow() {
     return;
   }
   world().service<AudioDevice>().pauseAll();
-  Input& input = world().service<Input>();
-  if (input.pointerHeld()) input.pointerUp();
-  for (const Touch& t : input.touches())
-    if (t.phase != TouchPhase::Ended && t.phase != TouchPhase::Cancelled)
-      input.touchCancelled(t.id);
+  world().service<Input>().cancelFingers();
   world().log.write("paused: the game is not looked at");
 }
 

@@ -19,8 +19,8 @@ bool HeadlessHost::screenshot(World& world, const std::string& path) {
     return false;
   }
   target_->draw(world);
-  if (!savePng(target_->read(), path)) {
-    world.log.warn("screenshot failed: cannot write " + path);
+  if (std::string why; !savePng(target_->read(), path, &why)) {
+    world.log.warn("screenshot failed: cannot write " + path + " (" + why + ")");
     return false;
   }
   return true;

@@ -14,8 +14,10 @@ void runFrame(World& world, float dt, float realDt) {
   if (world.service<Focus>().paused()) return;
   world.beginFrame(dt, realDt);
   Input& input = world.service<Input>();
-  input.beginFrame();
-  world.service<FingerEvents>().dispatch();
+  FingerEvents& fingers = world.service<FingerEvents>();
+  // Whether the pointer's finger holds something decides whether a new finger may take it.
+  input.beginFrame(fingers.holding());
+  fingers.dispatch();
   world.startAndUpdate();
   world.runRoutines();
   world.service<Tweens>().advance(dt);
@@ -24,6 +26,7 @@ void runFrame(World& world, float dt, float realDt) {
   world.endFrame();
   input.endFrame();
   world.service<AudioDevice>().advance(realDt);
+  world.prefs.retryFailedSave(world.time.realTime);
 }
 
 }  // namespace plat

@@ -7,6 +7,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "platform/core/FileWrite.h"
 #include "platform/core/Limits.h"
 #include "platform/core/Type.h"
 #include "platform/core/World.h"
@@ -127,6 +128,27 @@ std::optional<ScriptCommand> parseScriptLine(const std::string& raw, std::string
   } else if (word == "up") {
     if (!need(0)) return std::nullopt;
     c.kind = ScriptCommand::Up;
+  } else if (word == "finger") {
+    // finger N down P, finger N move P, finger N up
+    double n = 0;
+    if (parts.size() < 2 || !parseNumber(parts[0], n, {1, ScriptCommand::kFingers}) ||
+        n != std::floor(n))
+      return error = "finger needs a number from 1 to " + std::to_string(ScriptCommand::kFingers) +
+                     ", then down P, move P or up",
+             std::nullopt;
+    const std::string what = parts[1];
+    parts.erase(parts.begin(), parts.begin() + 2);
+    word = "finger " + what;
+    c.finger = static_cast<int>(n);
+    if (what == "down" || what == "move") {
+      if (!need(1) || !point(parts[0], c.a)) return std::nullopt;
+      c.kind = what == "down" ? ScriptCommand::Down : ScriptCommand::Move;
+    } else if (what == "up") {
+      if (!need(0)) return std::nullopt;
+      c.kind = ScriptCommand::Up;
+    } else {
+      return error = "finger " + what + ": a finger goes down, moves or goes up", std::nullopt;
+    }
   } else if (word == "drag") {
     if (!need(3) || !point(parts[0], c.a) || !point(parts[1], c.b)) return std::nullopt;
     if (!parseNumber(parts[2], c.seconds, limits::kScriptSeconds))
@@ -172,6 +194,10 @@ std::optional<ScriptCommand> parseScriptLine(const std::string& raw, std::string
     if (!need(1)) return std::nullopt;
     c.kind = word == "dump" ? ScriptCommand::Dump : ScriptCommand::Screenshot;
     c.text = parts[0];
+    // Only the dump has a "-" (standard output): a picture never goes to the terminal.
+    if (c.kind == ScriptCommand::Screenshot && c.text == "-")
+      return error = "screenshot takes a file name, not - (./- names a file called -)",
+             std::nullopt;
   } else {
     error = "unknown command: " + word;
     return std::nullopt;
@@ -200,6 +226,30 @@ std::optional<Vec2> ScriptRunner::toScreen(const ScriptPoint& p, std::string& er
   return cam->worldToScreen({p.value.x, p.value.y, 0});
 }
 
+std::string ScriptRunner::finger(const ScriptCommand& c, Vec2 at) {
+  Input& in = world_.service<Input>();
+  if (c.finger == 1) {
+    if (c.kind == ScriptCommand::Up) return in.pointerUp(), "";
+    in.pointerMove(at);
+    if (c.kind != ScriptCommand::Move) in.pointerDown(at);
+    return "";
+  }
+  bool& down = down_[c.finger];
+  const std::string name = "finger " + std::to_string(c.finger);
+  if (c.kind == ScriptCommand::Down) {
+    if (down) return name + " is down already";
+    in.touchBegan(c.finger, at);
+  } else if (!down) {
+    return name + " is not down";
+  } else if (c.kind == ScriptCommand::Move) {
+    in.touchMoved(c.finger, at);
+  } else {
+    in.touchEnded(c.finger);
+  }
+  down = c.kind != ScriptCommand::Up;
+  return "";
+}
+
 std::string ScriptRunner::execute(const ScriptCommand& c) {
   Input& in = world_.service<Input>();
   std::string err;
@@ -226,12 +276,7 @@ std::string ScriptRunner::execute(const ScriptCommand& c) {
     case ScriptCommand::Tap: {
       auto p = toScreen(c.a, err);
       if (!p) return err;
-      if (c.kind == ScriptCommand::Move) {
-        in.pointerMove(*p);
-      } else {
-        in.pointerMove(*p);
-        in.pointerDown(*p);
-      }
+      if (std::string why = finger(c, *p); !why.empty()) return why;
       frame();
       if (c.kind == ScriptCommand::Tap) {
         in.pointerUp();
@@ -240,7 +285,7 @@ std::string ScriptRunner::execute(const ScriptCommand& c) {
       break;
     }
     case ScriptCommand::Up:
-      in.pointerUp();
+      if (std::string why = finger(c, {}); !why.empty()) return why;
       frame();
       break;
     case ScriptCommand::Drag: {
@@ -267,10 +312,12 @@ std::string ScriptRunner::execute(const ScriptCommand& c) {
       frame();
       break;
     case ScriptCommand::Focus:
-      if (c.count == 1)
+      if (c.count == 1) {
         world_.service<Focus>().regain();
-      else
-        world_.service<Focus>().lose();
+      } else {
+        world_.service<Focus>().lose();  // every finger is let go
+        for (bool& down : down_) down = false;
+      }
       frame();
       break;
     case ScriptCommand::ExpectLog:
@@ -307,10 +354,9 @@ std::string ScriptRunner::execute(const ScriptCommand& c) {
       std::string text = dumpWorld(world_).dump(c.text == "-" ? -1 : 1);
       if (c.text == "-") {
         std::cout << text << std::endl;
-      } else {
-        std::ofstream out(c.text);
-        if (!out) return "cannot write " + c.text;
-        out << text << '\n';
+        if (!std::cout) return "dump not written: standard output cannot be written";
+      } else if (std::string why = writeFile(c.text, text + '\n'); !why.empty()) {
+        return "dump not written: " + c.text + ": " + why;
       }
       break;
     }

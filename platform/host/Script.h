@@ -46,6 +46,8 @@ struct ScriptCommand {
   std::string text;         // log line, scene, object or file name
   std::string value;        // expect-state: the expected JSON value as text
   double tolerance = 0.01;  // expect-position
+  int finger = 1;           // down, move, up: finger 1 (the pointer's own) to kFingers
+  static constexpr int kFingers = 5;
 };
 
 // Parses one line; returns the command or puts the reason into `error`.
@@ -55,10 +57,12 @@ std::optional<ScriptCommand> parseScriptLine(const std::string& line, std::strin
 // through `stepFrame`; it never calls game code.
 //
 // Timing: `wait S` runs frames until S seconds of game time have passed (while the game is
-// paused, as many frames as S seconds of the last frame time); `down`, `move`, `up`,
-// `key back`, `focus out` and `focus in` queue their event and run one frame; `tap P` is down, a frame, up, a
-// frame; `drag P1 P2 S` goes down at P1 (one frame), then moves once per frame along the
-// line, reaching P2 after S seconds, and stays down.
+// paused, as many frames as S seconds of the last frame time); `down`, `move`, `up`
+// (finger 1, and `finger N down P`, `finger N move P`, `finger N up` for fingers 2 to 5, each a
+// touch of its own: the input model decides which finger is the pointer),
+// `key back`, `focus out` and `focus in` queue their event and run one frame; `tap P` is down, a
+// frame, up, a frame; `drag P1 P2 S` goes down at P1 (one frame), then moves once per frame along
+// the line, reaching P2 after S seconds, and stays down.
 class ScriptRunner {
  public:
   ScriptRunner(World& world, std::function<void()> stepFrame,
@@ -73,7 +77,10 @@ class ScriptRunner {
 
  private:
   void frame();
+  // Finger 1 plays through the pointer's own source, the others as touches.
+  std::string finger(const ScriptCommand& c, Vec2 at);
   World& world_;
+  bool down_[ScriptCommand::kFingers + 1] = {};  // which touch fingers are down
   std::function<void()> stepFrame_;
   std::function<bool(const std::string&)> screenshot_;
 };

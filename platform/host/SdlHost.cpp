@@ -139,29 +139,16 @@ struct SdlHost::Impl {
     return {x * static_cast<float>(screen.width), y * static_cast<float>(screen.height)};
   }
 
-  // A finger is a touch; the first finger down (until it lifts) is also the primary pointer.
-  bool primaryDown = false;
-  SDL_FingerID primary = 0;
+  // Every finger is a touch; the input model decides which one is the pointer (Input.h).
   void finger(World& world, const SDL_TouchFingerEvent& f) {
     Input& input = world.service<Input>();
     int id = static_cast<int>(f.fingerId);
     Vec2 at = fingerToPixels(world, f.x, f.y);
-    bool isPrimary = primaryDown && f.fingerId == primary;
     if (f.type == SDL_FINGERDOWN) {
       input.touchBegan(id, at);
-      if (primaryDown) return;
-      primaryDown = true;
-      primary = f.fingerId;
-      input.pointerDown(at);
-    } else if (f.type == SDL_FINGERMOTION) {
-      input.touchMoved(id, at);
-      if (isPrimary) input.pointerMove(at);
     } else {
-      input.touchEnded(id);
-      if (!isPrimary) return;
-      primaryDown = false;
-      input.pointerMove(at);
-      input.pointerUp();
+      input.touchMoved(id, at);  // a finger lifts where it is
+      if (f.type == SDL_FINGERUP) input.touchEnded(id);
     }
   }
 
@@ -194,9 +181,10 @@ struct SdlHost::Impl {
     p.width = w;
     p.height = h;
     p.rgba.resize(static_cast<size_t>(w) * h * 4);
+    std::string why = "the frame cannot be read";
     if (SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA32, p.rgba.data(), w * 4) != 0 ||
-        !savePng(p, path)) {
-      world.log.warn("screenshot failed: cannot write " + path);
+        !savePng(p, path, &why)) {
+      world.log.warn("screenshot failed: cannot write " + path + " (" + why + ")");
       return false;
     }
     return true;

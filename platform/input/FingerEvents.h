@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "platform/core/World.h"
 
 namespace plat {
@@ -18,15 +20,20 @@ class BoxVolume;
 // - The frame the pointer is lifted they receive onFingerUp, and no drag in that frame. A tap
 //   that goes down and up between two frames gets its down and its release in one frame; a
 //   new down while a press is held releases the old press first.
-// Receivers are the components of the pressed object that are enabled and not removed at
-// the moment of each event, started or not. The press ends silently, with no release, as
-// soon as the pressed area is disabled, removed or its object hidden (even between two
-// receivers of one event), and when the scene is replaced.
+// Receivers are the components of the pressed object that were enabled and not removed when
+// the press began, and only while they still are: a component added or enabled during a
+// press hears nothing of it (a finger already down when a drag arrives is ignored until it
+// lifts, so no drag ever sees a release without its press). The press ends silently, with no
+// release, as soon as the pressed area is disabled, removed or its object hidden (even
+// between two receivers of one event), and when the scene is replaced.
 class FingerEvents : public Service {
  public:
   void dispatch();
   // The pressed touch area, or nullptr.
   BoxVolume* pressed() const;
+  // Whether the pointer's finger holds something: the press lives and one of its receivers
+  // holds the finger (Component::holdsFinger). The loop tells the input model (Input.h).
+  bool holding() const;
 
   void sceneUnloaded() override;
 
@@ -35,8 +42,10 @@ class FingerEvents : public Service {
   void press();
   void tell(Kind kind);
   bool pressLives() const;
+  void release();
 
   Handle<BoxVolume> pressed_;
+  std::vector<Handle<Component>> receivers_;
 };
 
 }  // namespace plat

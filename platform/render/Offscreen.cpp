@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "platform/core/FileWrite.h"
 #include "platform/render/Renderer.h"
 
 namespace plat {
@@ -13,15 +14,44 @@ Color Picture::at(int x, int y) const {
   return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
 
-bool savePng(const Picture& picture, const std::string& path) {
-  if (picture.width <= 0 || picture.height <= 0) return false;
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(picture.rgba.data()),
-                                                      picture.width, picture.height, 32,
-                                                      picture.width * 4, SDL_PIXELFORMAT_RGBA32);
-  if (!s) return false;
-  bool ok = IMG_SavePNG(s, path.c_str()) == 0;
-  SDL_FreeSurface(s);
-  return ok;
+namespace {
+// An SDL stream that only collects what is written to it into a text.
+size_t appendToText(SDL_RWops* rw, const void* data, size_t size, size_t count) {
+  static_cast<std::string*>(rw->hidden.unknown.data1)
+      ->append(static_cast<const char*>(data), size * count);
+  return count;
+}
+
+SDL_RWops* textStream(std::string& out) {
+  SDL_RWops* rw = SDL_AllocRW();
+  if (!rw) return nullptr;
+  rw->type = SDL_RWOPS_UNKNOWN;
+  rw->size = [](SDL_RWops*) -> Sint64 { return -1; };
+  rw->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
+  rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+  rw->write = appendToText;
+  rw->close = [](SDL_RWops* self) {
+    SDL_FreeRW(self);
+    return 0;
+  };
+  rw->hidden.unknown.data1 = &out;
+  return rw;
+}
+}  // namespace
+
+bool savePng(const Picture& picture, const std::string& path, std::string* why) {
+  std::string failed = "no picture";
+  std::string png;
+  if (picture.width > 0 && picture.height > 0) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(picture.rgba.data()),
+                                                        picture.width, picture.height, 32,
+                                                        picture.width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_RWops* out = s ? textStream(png) : nullptr;
+    failed = out && IMG_SavePNG_RW(s, out, 1) == 0 ? writeFile(path, png) : SDL_GetError();
+    SDL_FreeSurface(s);
+  }
+  if (why) *why = failed;
+  return failed.empty();
 }
 
 Picture loadPng(const std::string& path) {

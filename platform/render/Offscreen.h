@@ -19,8 +19,9 @@ struct Picture {
   Color at(int x, int y) const;
 };
 
-// Saves as PNG; false when it cannot.
-bool savePng(const Picture& picture, const std::string& path);
+// Saves as PNG; false when it cannot, with why in `why` ("No space left on device"). The
+// picture is encoded first and written with every write checked, so a full disk is a failure.
+bool savePng(const Picture& picture, const std::string& path, std::string* why = nullptr);
 // Reads a PNG; an empty picture (0 x 0) when it cannot.
 Picture loadPng(const std::string& path);
 

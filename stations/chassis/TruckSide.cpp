@@ -81,6 +81,8 @@ void TruckSide::start() {
   partCounter = 0;
   weldSpot = 0;
   craneDone = false;
+  dwellSteps = 0;
+  dropPulsing = false;
   followDirectionButtons();
   if (auto* ads = MobAdsNetwork::instance) ads->showBanner();
   startLoading();
@@ -91,6 +93,7 @@ void TruckSide::update() {
   advanceLoading([this] { loadingEnded(); });
   craneStep();
   hint.show(craneHint());
+  if (hint.current() != "btnDrop") pulseDrop(false);  // the part has left its drop spot
 }
 
 void TruckSide::loadingEnded() {
@@ -114,11 +117,56 @@ void TruckSide::craneStep() {
 
 void TruckSide::craneTick() {
   if (!railing || !middle) return;
+  if (dwellSteps > 0) {
+    if (--dwellSteps == 0 && (checkUp || checkDown || checkRight || checkLeft)) playCraneLoop();
+    return;
+  }
+  const float x0 = railing->localPosition.x, y0 = middle->localPosition.y;
   craneAxis(checkRight, *railing, {kCraneStep, 0, 0}, railing->localPosition.x < kRightLimit);
   if (craneAxis(checkLeft, *railing, {-kCraneStep, 0, 0}, railing->localPosition.x >= kLeftLimit))
     pickUp();
   craneAxis(checkUp, *middle, {0, kCraneStep, 0}, middle->localPosition.y <= kUpLimit);
   craneAxis(checkDown, *middle, {0, -kCraneStep, 0}, middle->localPosition.y >= kDownLimit);
+  if (cameOverOutline(railing->localPosition.x != x0, middle->localPosition.y != y0)) dwell();
+}
+
+// The carried part has just come right over its outline: the drop would fix it, and the step
+// that moved it left its centre on the outline's along that axis (within half a step).
+bool TruckSide::cameOverOutline(bool movedX, bool movedY) const {
+  if ((!movedX && !movedY) || partCounter < 1 || partCounter > 4) return false;
+  plat::Object* part = plat::find(numbered("part", partCounter));
+  plat::Object* outline = plat::find(numbered("part", partCounter) + "a");
+  plat::Sprite* body = spriteOf(part);
+  if (!part || !outline || !body || part->parent() != middle.get()) return false;
+  const plat::Bounds box = body->worldBounds();
+  const plat::Vec3 goal = outline->localPosition, c = box.center();
+  if (!box.contains(goal)) return false;
+  constexpr float kCentred = kCraneStep / 2 + 1e-4f;
+  return (movedX && std::abs(goal.x - c.x) <= kCentred) ||
+         (movedY && std::abs(goal.y - c.y) <= kCentred);
+}
+
+// The crane holds still over the outline for a moment, even with an arrow held, while the drop
+// button pulses: a held arrow no longer carries the part past its narrow drop spot.
+void TruckSide::dwell() {
+  dwellSteps = kDwellSteps;
+  stopLoop();
+  pulseDrop(true);
+}
+
+void TruckSide::pulseDrop(bool on) {
+  plat::Object* drop = plat::find("btnDrop");
+  if (!drop || on == dropPulsing) return;
+  dropPulsing = on;
+  // Cancelling the pulse cancels the button's glow too: the hint starts it again next frame.
+  if (hint.current() == drop->name) hint.clear();
+  plat::tweens().cancelAll(drop);
+  drop->localScale = {1, 1, 1};
+  if (on)
+    plat::tweens()
+        .scale(drop, {kDropPulse, kDropPulse, 1}, kDropPulseHalf)
+        .ease(plat::Ease::InOutSine)
+        .repeat(-1, plat::LoopKind::PingPong);
 }
 
 bool TruckSide::craneAxis(bool& flag, plat::Object& o, plat::Vec3 step, bool withinLimit) {
@@ -210,6 +258,7 @@ void TruckSide::drop() {
   plat::Sprite* part = spriteOf(numbered("part", n));
   plat::Object* outline = plat::find(numbered("part", n) + "a");
   if (n < 1) return;
+  pulseDrop(false);
   if (!part || !outline || !part->worldBounds().contains(outline->localPosition)) {
     station::gentleMiss(middle.get());
     return;
@@ -261,6 +310,8 @@ void TruckSide::stopCrane() {
   for (bool* flag : {&checkUp, &checkDown, &checkRight, &checkLeft}) *flag = false;
   stopLoop();
   craneDone = true;
+  dwellSteps = 0;
+  pulseDrop(false);
 }
 
 std::string TruckSide::craneHint() const {

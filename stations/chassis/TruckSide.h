@@ -49,9 +49,16 @@ class TruckSide : public LoadingStation {
   static constexpr float kUpLimit = -1.8f;
   static constexpr float kDownLimit = -4.0f;
   static constexpr float kCraneStep = 0.05f;
+  // How long the crane holds still when the carried part comes right over its outline (steps
+  // of 1/60 s), and how far the drop button grows as it pulses meanwhile.
+  static constexpr int kDwellSteps = 60;
+  static constexpr float kDropPulse = 1.15f;
+  static constexpr float kDropPulseHalf = 0.3f;  // seconds from 1 to kDropPulse
   // Camera sizes the zoom runs to.
   static constexpr float kZoomedIn = 2.4f;
   static constexpr float kZoomedOut = 3.2f;
+  // How far in front of the arm (towards the camera) its grip on the carried part lies.
+  static constexpr float kArmGripDepth = 2.0f;
 
  private:
   // Intro and crane.
@@ -78,6 +85,10 @@ class TruckSide : public LoadingStation {
   // returns true. Does nothing while `flag` is clear.
   bool craneAxis(bool& flag, plat::Object& o, plat::Vec3 step, bool withinLimit);
   void pickUp();
+  bool cameOverOutline(bool movedX, bool movedY) const;
+  void dwell();
+  // Starts or ends the drop button's pulse (its scale, 1 .. kDropPulse and back).
+  void pulseDrop(bool on);
   void setControllerButtons(bool on);
   // A direction runs only while its button is held down under the finger: sliding off lets
   // it go, sliding back on runs it again.
@@ -99,6 +110,8 @@ class TruckSide : public LoadingStation {
 
   bool checkUp = false, checkDown = false, checkRight = false, checkLeft = false;
   bool craneDone = false;  // part4 is dropped: the crane neither runs nor fetches again
+  int dwellSteps = 0;      // steps of 1/60 s the crane still holds still over the outline
+  bool dropPulsing = false;
   station::FrameSteps craneClock;
   station::Hint hint;
 };

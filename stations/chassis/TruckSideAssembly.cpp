@@ -57,7 +57,11 @@ void TruckSide::showRoboticArm() {
   });
 }
 
-// The arm's touch area doubles as its trigger volume against the outline in turn.
+// The arm's touch area doubles as its trigger volume against the outline in turn. That box is
+// much smaller than most parts, so a second, plain touch area covers the gripper and the part
+// it carries: a finger anywhere on the part takes the arm. It lies towards the camera, clear
+// in depth of the outlines' trigger boxes, so only the small box fixes the part. The socket
+// removes both with the drag.
 void TruckSide::dragArm() {
   plat::Object* arm = plat::find("dragArm");
   if (!arm) return;
@@ -66,6 +70,10 @@ void TruckSide::dragArm() {
     area->size = {0.5f, 0.5f, 1};
     area->isTrigger = true;
   }
+  auto* grip = arm->add<plat::BoxVolume>();
+  grip->center = {0, 0, -kArmGripDepth};
+  grip->size = {0, 0, 0.2f};
+  station::coverSprites(*grip, {arm, plat::find(numbered("part", partCounter))});
 }
 
 void TruckSide::rePosArm() {
@@ -96,6 +104,8 @@ void TruckSide::dragTorch() {
       }
       if (auto* weld = seam->get<welding_col>()) weld->setEnabled(true);
     }
+    // The seam is pointed at from the moment it is armed, before the torch is touched.
+    station::setColor(spriteOf(numbered("Arrow", s)), station::kOpaque);
     return;
   }
   plat::log("welding done");

@@ -50,18 +50,15 @@ void frontparts_drag::onFingerUp() {
 
 void frontparts_drag::place_sprites(const std::string& first_object,
                                     const std::string& second_object) {
-  plat::Object* first = plat::find(first_object);
-  plat::Object* second = plat::find(second_object);
-  if (!first || !second) return;
-  if (!DragGrip::within(first->position(), second->position(), kReach)) return;
-  if (auto* drag = first->get<frontparts_drag>()) station::finishDrag(*drag);
-  station::setColor(station::spriteOf(first), station::kClear);
-  station::fadeTo(station::spriteOf(second), station::kOpaque, 0.5f);
-  chassis::hideGuide(second_object, 0.5f);
-  if (TruckSide::frontParts == 4)
-    for (int i = 0; i < second->childCount(); ++i) {
-      station::fadeTo(station::spriteOf(first->child(i)), station::kClear, 0.5f);
-      station::fadeTo(station::spriteOf(second->child(i)), station::kOpaque, 0.5f);
-    }
-  if (TruckSide* ts = station::controller<TruckSide>()) ts->dragFrontParts();
+  station::placeOnOutline<frontparts_drag>(
+      first_object, second_object, kReach, [](plat::Object& first, plat::Object& second) {
+        station::fadeTo(station::spriteOf(&second), station::kOpaque, 0.5f);
+        chassis::hideGuide(second.name, 0.5f);
+        if (TruckSide::frontParts == 4)
+          for (int i = 0; i < second.childCount(); ++i) {
+            station::fadeTo(station::spriteOf(first.child(i)), station::kClear, 0.5f);
+            station::fadeTo(station::spriteOf(second.child(i)), station::kOpaque, 0.5f);
+          }
+        if (TruckSide* ts = station::controller<TruckSide>()) ts->dragFrontParts();
+      });
 }

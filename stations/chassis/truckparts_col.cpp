@@ -32,7 +32,9 @@ void truckparts_col::onTriggerEnter(plat::BoxVolume& other) {
   station::playCheerUp();
 
   if (auto* drag = other.object().get<Drag>()) drag->remove();
-  other.remove();
+  // The arm's touch areas go with its drag: this box and its grip on the part.
+  for (auto& c : other.object().components())
+    if (auto* volume = dynamic_cast<plat::BoxVolume*>(c.get())) volume->remove();
   remove();
   if (auto* body = object().get<plat::Body>()) body->remove();
   if (auto* volume = object().get<plat::BoxVolume>()) volume->remove();

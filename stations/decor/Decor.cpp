@@ -44,14 +44,16 @@ void Decor::start() {
   switchBtn = 1;
   startLoading();
   truck_looks::dress("colortruck", truck_looks::kBody, GameManager::Instance().truck_bodycolor);
+  truck_looks::dress("cargoBox", truck_looks::kCargoBox, GameManager::Instance().truck_bodycolor);
   station::slide("Grid", {4.09f, -0.48f, 1}, 0.7f, 0, plat::Ease::OutBack);
   if (auto* ads = MobAdsNetwork::instance) ads->showBanner();
 }
 
 void Decor::update() {
   if (check1 && check2 && check3 && check4 && !checkAll) {
-    revealNextButton({0.7f, 0.7f, 1});
+    revealNextButton({1, 1, 1});
     checkAll = true;
+    glowSwitch(false);
   }
   advanceLoading([] {
     if (auto* ads = MobAdsNetwork::instance) {
@@ -59,9 +61,33 @@ void Decor::update() {
       ads->HideBanner();
     }
   });
+  if (!loading() && !checkAll) {
+    idle += plat::time().deltaTime;
+    if (idle >= kSwitchHintAfter) glowSwitch(true);
+  }
+}
+
+void Decor::chosen() {
+  idle = 0;
+  glowSwitch(false);
+}
+
+void Decor::glowSwitch(bool on) {
+  if (on == glowing) return;
+  glowing = on;
+  plat::Sprite* halo = station::spriteOf("switchGlow");
+  if (!halo) return;
+  plat::tweens().cancelColor(halo);
+  station::setColor(halo, station::kClear);
+  if (on)
+    plat::tweens()
+        .color(halo, station::kOpaque, 0.6f)
+        .ease(plat::Ease::InOutSine)
+        .repeat(-1, plat::LoopKind::PingPong);
 }
 
 void Decor::glassBtns(int num) {
+  chosen();
   GameManager::Instance().truck_window = num;
   truck_looks::dress("Glass", truck_looks::kWindow, num);
   station::playEffect("hit4");
@@ -69,6 +95,7 @@ void Decor::glassBtns(int num) {
 }
 
 void Decor::stickerBtns(int num) {
+  chosen();
   GameManager::Instance().truck_sticker = num;
   truck_looks::dress("Sticker", truck_looks::kSticker, num);
   station::playEffect("hit4");
@@ -77,6 +104,7 @@ void Decor::stickerBtns(int num) {
 }
 
 void Decor::rimBtns(int num) {
+  chosen();
   GameManager::Instance().truck_rim = num;
   for (int i = 1; i <= 3; ++i) {
     truck_looks::dress(station::numbered("Rim", i), truck_looks::kRims, num);
@@ -88,6 +116,7 @@ void Decor::rimBtns(int num) {
 }
 
 void Decor::tankerBtns(int num) {
+  chosen();
   GameManager::Instance().truck_tanker = num;
   setTankerButtons(false, {1, 1, 1, 0.5f});
   truck_looks::dress("Tanker", truck_looks::kTanker, num);
@@ -98,6 +127,7 @@ void Decor::tankerBtns(int num) {
 
 void Decor::fitTanker() {
   station::fadeTo(station::spriteOf("dummy"), station::kClear, 0.1f);
+  station::fadeTo(station::spriteOf("cargoBox"), station::kClear, 0.5f);  // the tanker replaces it
   station::fadeTo(station::spriteOf("Tanker"), station::kOpaque, 0.5f);
   station::playEffect("hit4");
   station::slide("rail", {-8.6f, 2.47f, 1}, 1.5f, 0.4f, plat::Ease::Linear,
@@ -112,6 +142,7 @@ void Decor::tankerFitted() {
 }
 
 void Decor::switchGrid() {
+  chosen();
   const int n = ++switchBtn;
   show(glass.get(), n == 1);
   show(stickers.get(), n == 2);

@@ -6,7 +6,8 @@
 // buttons slides in and the child dresses the painted truck: windows, a sticker, rims and a
 // tanker body that a rail brings in. Each pick goes into the game state and shows on the truck
 // at once. Once a sticker, rims and a tanker are on and the grid switch has been pressed, the
-// "next" button grows in; it leads to the showcase.
+// "next" button grows in; it leads to the showcase. Until then, a few seconds without a choice
+// make the grid switch glow (there are more choices on the next page).
 class Decor : public LoadingStation {
   PLAT_COMPONENT(Decor)
  public:
@@ -29,10 +30,19 @@ class Decor : public LoadingStation {
   void tankerBtns(int num);
   void switchGrid();
 
+  static constexpr float kSwitchHintAfter = 4;  // seconds without a choice before the switch glows
+
  private:
+  // A choice was made: the switch's glow ends and the wait for it starts again.
+  void chosen();
+  // Pulses the halo behind the grid switch ("switchGlow"), or hides it.
+  void glowSwitch(bool on);
   void fitTanker();
   void tankerFitted();
   void next();
   // The tanker buttons' press reaction, and their look faded to `look`.
   void setTankerButtons(bool on, plat::Color look);
+
+  float idle = 0;        // seconds since the last choice, counted once the loading cover is gone
+  bool glowing = false;  // the switch's halo pulses
 };

@@ -14,6 +14,7 @@
 #include "shell/PrefKeys.h"
 #include "shell/SpriteButton.h"
 #include "stations/common/Effects.h"
+#include "stations/common/Glow.h"
 #include "stations/common/Motion.h"
 #include "stations/common/Names.h"
 #include "stations/common/Sprites.h"
@@ -54,6 +55,16 @@ constexpr float kStep = 0.7f;  // the length of nearly every move of the chain
 void show(plat::Object* o, bool on) {
   if (o) o->setActive(on);
 }
+
+// Starts or ends the glow of `part` and of its slot.
+void glowOnOffer(const std::string& part, bool on) {
+  for (const std::string& owner : {part, station::outlineOf(part)}) {
+    if (on)
+      station::glowOn(owner);
+    else
+      station::glowOff(owner);
+  }
+}
 }  // namespace
 
 void Engine::start() {
@@ -86,14 +97,17 @@ void Engine::dragObjects() {
   offer({"part", &partCounter, kGrid1Wiggle, false, "end", "grid", &Engine::showBottle});
 }
 
+// The part on offer and its slot glow until the part is placed (the next call here).
 void Engine::offer(const Grid& grid) {
   const int n = ++*grid.counter;
   if (grid.logsCounter) plat::log(std::to_string(n));
+  if (n > 1) glowOnOffer(station::numbered(grid.prefix, n - 1), false);
   if (n < 13) {
     if (plat::Object* part = plat::find(station::numbered(grid.prefix, n))) {
       part->add<engine_drag>();
       station::wiggle(part, grid.wiggle);
       station::fadeTo(station::spriteOf(part), station::kOpaque, kStep);
+      glowOnOffer(part->name, true);
     }
     return;
   }
@@ -123,15 +137,20 @@ void Engine::showBottle() {
   station::slide("bottle", kBottleIn, kStep, 0, plat::Ease::OutBounce, [this] { dragBottle(); });
 }
 
+// The bottle glows, and its outline shows where it goes before the child takes it.
 void Engine::dragBottle() {
   plat::Object* bottle = plat::find("bottle");
   if (!bottle) return;
   bottle->add<engine_drag>();
   station::wiggle(bottle);
+  station::glowOn("bottle");
+  station::fadeTo(station::spriteOf(station::outlineOf("bottle")), station::kHalf, kStep);
 }
 
 void Engine::rotateBottle() {
   plat::Object* bottle = plat::find("bottle");
+  station::glowOff("bottle");
+  station::fadeTo(station::spriteOf(station::outlineOf("bottle")), station::kClear, kStep);
   if (!bottle) return;
   plat::tweens()
       .rotateLocal(bottle, {0, 0, 83}, kStep)
@@ -175,7 +194,10 @@ void Engine::covers() {
   }
 }
 
+// The button grows in switched off: the rate-us gate, which its showing runs, decides whether
+// it may be pressed, so not even a tap on the very first frame it shows gets past the gate.
 void Engine::nextBtn() {
+  setButtonEnabled(nextButton.get(), false);
   revealNextButton({1, 1, 1});
 }
 

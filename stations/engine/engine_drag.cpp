@@ -84,33 +84,29 @@ void engine_drag::onFingerUp() {
 }
 
 void engine_drag::place_sprites(const std::string& first_object, const std::string& second_object) {
-  if (!place(first_object, second_object, kGrid1Reach)) return;
-  plat::Object* target = plat::find(second_object);
-  if (plat::Object* all = plat::find("all"); target && all) target->setParent(all);
-  if (Engine* e = engine()) e->dragObjects();
+  place(first_object, second_object, kGrid1Reach, [](plat::Object& target) {
+    if (plat::Object* all = plat::find("all")) target.setParent(all);
+    if (Engine* e = engine()) e->dragObjects();
+  });
 }
 
 void engine_drag::place_sprites2(const std::string& first_object,
                                  const std::string& second_object) {
-  if (!place(first_object, second_object, kGrid2Reach)) return;
-  if (Engine* e = engine()) e->dragEngObjects();
+  place(first_object, second_object, kGrid2Reach, [](plat::Object&) {
+    if (Engine* e = engine()) e->dragEngObjects();
+  });
 }
 
-bool engine_drag::place(const std::string& first_object, const std::string& second_object,
-                        float reach) {
-  plat::Object* first = plat::find(first_object);
-  plat::Object* second = plat::find(second_object);
-  if (!first || !second || !DragGrip::within(first->position(), second->position(), reach))
-    return false;
-  if (auto* drag = first->get<engine_drag>()) station::finishDrag(*drag);
-  if (auto* sm = SoundManager::instance) sm->PlayRandomSound();
-  station::playEffect("hit3");
-  // A part placed before its fade-in ended would come back as a ghost over the outline.
-  plat::tweens().cancelColor(station::spriteOf(first));
-  station::setColor(station::spriteOf(first), station::kClear);
-  station::setColor(station::spriteOf(second), station::kOpaque);
-  setMask(object(), plat::MaskInteraction::None);
-  return true;
+void engine_drag::place(const std::string& first_object, const std::string& second_object,
+                        float reach, const std::function<void(plat::Object& target)>& then) {
+  station::placeOnOutline<engine_drag>(
+      first_object, second_object, reach, [this, &then](plat::Object&, plat::Object& second) {
+        if (auto* sm = SoundManager::instance) sm->PlayRandomSound();
+        station::playEffect("hit3");
+        station::setColor(station::spriteOf(&second), station::kOpaque);
+        setMask(object(), plat::MaskInteraction::None);
+        then(second);
+      });
 }
 
 void engine_drag::placeBottle() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "platform/core/TypeBuilder.h"
@@ -37,8 +38,9 @@ class engine_drag : public plat::Component, public DragNotifications {
   // `second_object`.
   void place_sprites(const std::string& first_object, const std::string& second_object);
   void place_sprites2(const std::string& first_object, const std::string& second_object);
-  // What both share; false when the part is not within `reach`.
-  bool place(const std::string& first_object, const std::string& second_object, float reach);
+  // What both share; `then` gets the target once the part is placed.
+  void place(const std::string& first_object, const std::string& second_object, float reach,
+             const std::function<void(plat::Object& target)>& then);
   void placeBottle();
 
   bool isPart() const;

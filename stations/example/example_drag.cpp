@@ -23,14 +23,13 @@ void example_drag::onFingerDown() {
 
 void example_drag::onFingerDrag() {
   grip.follow(object());
-  plat::Object* outline = plat::find(station::outlineOf(object().name));
-  if (!outline || !DragGrip::within(object().position(), outline->position(), 0.5f)) return;
-  station::finishDrag(*this);
-  station::setColor(station::spriteOf(&object()), station::kClear);
-  station::fadeTo(station::spriteOf(outline), station::kOpaque, 0.3f);
-  station::playEffect("hit");
-  station::playCheerUp();
-  if (auto* s = station::controller<ExampleStation>()) s->placed();
+  station::placeOnOutline(&object(), plat::find(station::outlineOf(object().name)), this, kReach,
+                          [](plat::Object&, plat::Object& outline) {
+                            station::fadeTo(station::spriteOf(&outline), station::kOpaque, 0.3f);
+                            station::playEffect("hit");
+                            station::playCheerUp();
+                            if (auto* s = station::controller<ExampleStation>()) s->placed();
+                          });
 }
 
 void example_drag::onFingerUp() {

@@ -10,6 +10,9 @@ class example_drag : public plat::Component {
  public:
   station::DragGrip grip;
 
+  // Half the side of the square around the outline in which the part counts as placed.
+  static constexpr float kReach = 0.5f;
+
   void awake() override;
   void onFingerDown() override;
   void onFingerDrag() override;

@@ -1,10 +1,12 @@
 #include "stations/interior/TruckInterior.h"
 
 #include "ads/MobAdsNetwork.h"
+#include "platform/anim/Tweens.h"
 #include "platform/core/World.h"
 #include "platform/view/Camera.h"
 #include "stations/common/Motion.h"
 #include "stations/common/Names.h"
+#include "stations/common/Sprites.h"
 #include "stations/interior/interiror_drag.h"
 
 PLAT_DEFINE_TYPE(TruckInterior, t.field("counter", &TruckInterior::counter)
@@ -13,6 +15,21 @@ PLAT_DEFINE_TYPE(TruckInterior, t.field("counter", &TruckInterior::counter)
                                     .op("showPart", &TruckInterior::showPart)
                                     .op("dragPart", &TruckInterior::dragPart)
                                     .op("next", &TruckInterior::next))
+
+namespace {
+constexpr const char* kGuides[] = {"line1", "line2", "line3"};
+constexpr float kGuideFade = 0.5f;  // seconds
+
+// Nothing is left to bring: the guide lines that point at the presentation spot stop where
+// they are and fade out.
+void stopGuides() {
+  for (const char* name : kGuides)
+    if (plat::Object* guide = plat::find(name)) {
+      plat::tweens().cancelAll(guide);
+      station::fadeTo(station::spriteOf(guide), station::kClear, kGuideFade);
+    }
+}
+}  // namespace
 
 void TruckInterior::start() {
   showPart();
@@ -36,6 +53,7 @@ void TruckInterior::showPart() {
     if (n == 1) startLoading();
   } else {
     plat::log("end");
+    stopGuides();
     revealNextButton({1, 1, 1});
   }
   if (auto* ads = MobAdsNetwork::instance) ads->HideBanner();

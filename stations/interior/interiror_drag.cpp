@@ -46,13 +46,11 @@ void interiror_drag::onFingerUp() {
 
 void interiror_drag::place_sprites(const std::string& first_object,
                                    const std::string& second_object) {
-  plat::Object* first = plat::find(first_object);
-  plat::Object* second = plat::find(second_object);
-  if (!first || !second || !DragGrip::within(first->position(), second->position(), kReach)) return;
-  if (auto* drag = first->get<interiror_drag>()) station::finishDrag(*drag);
-  if (auto* sm = SoundManager::instance) sm->PlayRandomSound();
-  station::playEffect("hit2");
-  station::setColor(station::spriteOf(first), station::kClear);
-  station::setColor(station::spriteOf(second), station::kOpaque);
-  if (auto* ti = station::controller<TruckInterior>()) ti->showPart();
+  station::placeOnOutline<interiror_drag>(
+      first_object, second_object, kReach, [](plat::Object&, plat::Object& second) {
+        if (auto* sm = SoundManager::instance) sm->PlayRandomSound();
+        station::playEffect("hit2");
+        station::setColor(station::spriteOf(&second), station::kOpaque);
+        if (auto* ti = station::controller<TruckInterior>()) ti->showPart();
+      });
 }

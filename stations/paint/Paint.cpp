@@ -25,6 +25,7 @@ PLAT_DEFINE_TYPE(Paint, t.field("colors", &Paint::colors)
                             .op("onBtn", &Paint::onBtn)
                             .op("paintBtns", &Paint::paintBtns)
                             .op("onBtnCheck", &Paint::onBtnCheck)
+                            .op("machineTouched", &Paint::machineTouched)
                             .op("newColor", &Paint::newColor)
                             .op("next", &Paint::next))
 
@@ -44,6 +45,26 @@ void setColourButtons(bool selectable) {
     b->localRotation = {};
     if (selectable) station::wiggle(b, 4);
     station::fadeTo(station::spriteOf(b), selectable ? station::kOpaque : kDimmed, 0.7f);
+  }
+}
+
+// Two quick swings of each pot and back; a pot that may be chosen wiggles on afterwards.
+void shakePots(bool selectable) {
+  for (int i = 1; i <= Paint::kColours; ++i) {
+    plat::Object* b = plat::find(station::numbered("colorbtn", i));
+    if (!b) continue;
+    plat::tweens().cancelAll(b);
+    b->localRotation = {};
+    station::setColor(station::spriteOf(b), selectable ? station::kOpaque : kDimmed);
+    plat::tweens()
+        .rotateAdd(b, {0, 0, 12}, 0.08f)
+        .ease(plat::Ease::InOutSine)
+        .repeat(4, plat::LoopKind::PingPong)
+        .onComplete([b = plat::Handle<plat::Object>(b), selectable] {
+          if (!b) return;
+          b->localRotation = {};
+          if (selectable) station::wiggle(b.get(), 4);
+        });
   }
 }
 
@@ -69,6 +90,12 @@ void Paint::start() {
   newColor();
 }
 
+void Paint::update() {
+  const plat::Sprite* body = station::spriteOf("colortruck");
+  plat::Sprite* box = station::spriteOf("cargoBox");
+  if (body && box) box->color.a = body->color.a;
+}
+
 void Paint::newColor() {
   if (plat::Camera* main = plat::Camera::main()) main->aspect = 1.5f;
   if (plat::Object* machine = plat::find("color")) {
@@ -76,9 +103,9 @@ void Paint::newColor() {
     auto* area = machine->add<plat::BoxVolume>();
     area->size = {1, 1, 0.2f};
     area->center = {0, 0, -0.64f};
-    area->setEnabled(painting);
     station::fitTouchArea(*machine);  // the whole machine takes a touch, not just its middle
   }
+  setMachineTouch();
   if (auto* ads = MobAdsNetwork::instance) ads->showBanner();
 }
 
@@ -95,10 +122,11 @@ void Paint::paintBtns(int num) {
   plat::Sprite* body = station::spriteOf("colortruck");
   station::setColor(body, station::kClear);
   setColourButtons(false);
-  if (plat::Object* machine = plat::find("color"))
-    if (auto* area = machine->get<plat::BoxVolume>()) area->setEnabled(true);
+  setMachineTouch();
   if (body) body->image = truck_looks::imagePath(truck_looks::kBody, num);
   station::setColor(body, station::kClear);
+  truck_looks::dress("cargoBox", truck_looks::kCargoBox, num);
+  station::setColor(station::spriteOf("cargoBox"), station::kClear);
   if (num < 1 || num > kColours || static_cast<int>(colors.size()) < num) {
     plat::World::current().log.warn("Paint: no spray colour for colour " + std::to_string(num));
     return;
@@ -118,8 +146,23 @@ void Paint::onBtnCheck() {
   for (int i = 1; i <= kSprays; ++i)
     if (plat::Particles* p = spray(i)) p->stop();
   setSprayHiss(false);
+  setMachineTouch();
   invoke("newColor", 0.7f);
   revealNextButton({1, 1, 1});
+}
+
+void Paint::machineTouched() {
+  if (painting) return;
+  const plat::Object* on = plat::find("on");
+  const auto* onButton = on ? on->get<SpriteButton>() : nullptr;
+  shakePots(onButton && !onButton->enabled());
+}
+
+void Paint::setMachineTouch() {
+  if (plat::Object* machine = plat::find("color"))
+    if (auto* area = machine->get<plat::BoxVolume>()) area->setEnabled(painting);
+  if (plat::Object* cover = plat::find("colorTap"))
+    if (auto* area = cover->get<plat::BoxVolume>()) area->setEnabled(!painting);
 }
 
 void Paint::next() {

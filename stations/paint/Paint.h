@@ -6,8 +6,9 @@
 // The paint station's controller, on the scene object "Paint". The child switches the paint
 // machine on ("on"), picks one of four body colours ("colorbtn1".."colorbtn4"), then drags
 // the spray machine ("color", carrying `paintmachine`) under the truck until the new body
-// ("colortruck") has faded in. Then "next" springs up, and 0.7 s later the machine is armed
-// again, so another colour may be painted over the first.
+// ("colortruck", and the cargo box "cargoBox" with it) has faded in. Then "next" springs up, and
+// 0.7 s later the machine is armed again, so another colour may be painted over the first. A touch
+// on the machine before a colour is chosen shakes the pots.
 class Paint : public plat::Component {
   PLAT_COMPONENT(Paint)
  public:
@@ -17,17 +18,25 @@ class Paint : public plat::Component {
   std::vector<plat::Color> colors;  // spray colour of body colour k at k - 1
 
   void start() override;
+  // The cargo box ("cargoBox") takes on the new colour as the body does.
+  void update() override;
 
   void onBtn();
   void paintBtns(int num);
   // Called by the spray machine once the new body is fully painted.
   void onBtnCheck();
+  // A touch on the spray machine while no colour is chosen (its cover "colorTap" sends it):
+  // the paint pots shake, to show that a colour comes first.
+  void machineTouched();
 
  private:
   // Arms the spray machine: a fresh `paintmachine` and its touch area, switched off unless a
   // colour was chosen in the moment before (it then takes effect at once).
   void newColor();
   void next();
+
+  // The machine's own touch area takes the finger while painting, its cover's otherwise.
+  void setMachineTouch();
 
   bool painting = false;  // a colour is chosen and not yet fully painted
 };

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <vector>
 
 #include "tests/support/RunGame.h"
 
@@ -40,10 +41,38 @@ TEST(TitleMenu, ExitDialogOpensOnceAndClosesWithNo) {
   EXPECT_EQ(run.exitCode, 0) << run.output;
 }
 
+// The menu behind the exit dialog is dimmed while it is open, and clear again once it closes.
+TEST(TitleMenu, TheExitDialogDimsTheMenuBehindIt) {
+  auto dir = freshDataDir("exit_shade");
+  confirmPrivacy(dir);
+  const std::string script = dir + "/shade.script";
+  std::ofstream(script) << "wait 0.5\nkey back\nwait 1\ndump -\ntap @exitNo\nwait 1\ndump -\n";
+  auto run = runGame("", dir, "--script '" + script + "'");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  std::vector<float> shade;
+  std::istringstream lines(run.output);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("{\"", 0) != 0) continue;
+    const nlohmann::json dump = nlohmann::json::parse(line);
+    for (const auto& o : dump["objects"])
+      if (o["name"] == "exitShade") shade.push_back(o["sprite"]["color"][3].get<float>());
+  }
+  ASSERT_EQ(shade.size(), 2u);
+  EXPECT_GT(shade[0], 0.4f) << "open";
+  EXPECT_FLOAT_EQ(shade[1], 0) << "closed";
+}
+
 TEST(TitleMenu, PrivacyInformationPanelHoldsTheMenu) {
   auto dir = freshDataDir("privacy");
   confirmPrivacy(dir);
   auto run = runGame("title_privacy_info.script", dir);
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+}
+
+// The notice opened from the information panel hides the banner; it shows again once the
+// panel's ok makes the menu live.
+TEST(TitleMenu, TheBannerShowsAgainAfterThePrivacyRoundTrip) {
+  auto run = runGame("title_banner_after_privacy.script", freshDataDir("banner_round_trip"));
   EXPECT_EQ(run.exitCode, 0) << run.output;
 }
 

@@ -49,11 +49,11 @@ TEST(WholeGame, ScriptedInputBuildsTwoTrucksAndTheShowcaseShowsWhatWasChosen) {
                         << oneTruck() << "tap @home\nwait 1\nexpect-scene Main\n"
                         << "expect-state GameManager.truck_window 0\ntap @Play\nwait 0.3\n"
                         << oneTruck()
-                        // Both trucks are parked in the garage; page through it and go home.
+                        // Both trucks are parked on the garage's first level (no arrow
+                        // down to the empty ones); honk one and go home.
                         << "tap @home\nwait 1\ntap @garageBtn\nwait 1\nexpect-scene Garage\n"
                         << "expect-active truck1\nexpect-active truck2\nexpect-inactive truck3\n"
-                        << "tap @truck1\nwait 0.5\ntap @NextBtn\nwait 1\n"
-                        << "expect-position Objs 0,2.9 0.05\ntap @BackBtn\nwait 1\n"
+                        << "tap @truck1\nwait 0.5\nexpect-inactive NextBtn\n"
                         << "tap @home\nwait 1\nexpect-scene Main\n";
   auto run = testing_support::runGame("", dir, "--offline --script '" + script + "'");
   ASSERT_EQ(run.exitCode, 0) << run.output.substr(

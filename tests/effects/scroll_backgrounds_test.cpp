@@ -6,6 +6,7 @@
 #include "platform/render/Materials.h"
 #include "platform/render/Particles.h"
 #include "platform/render/Sprite.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/GameFixture.h"
 
 namespace {
@@ -35,6 +36,7 @@ class ScrollTest : public testing_support::GameFixture {
 };
 
 struct SlideCase {
+  const char* what;
   float time;   // running time in seconds
   float shift;  // where the object stands, from its start along x
 };
@@ -54,9 +56,12 @@ TEST_P(BgScrollAt, StandsWhereTheRunningTimeSaysAtDepthZero) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Times, BgScrollAt,
-                         ::testing::Values(SlideCase{0, 0}, SlideCase{1, 17.2f},
-                                           SlideCase{9.5f, 0.2f},  // just before the jump back
-                                           SlideCase{10, 18.4f}, SlideCase{19.2f, 0}));
+                         ::testing::Values(SlideCase{"at the start", 0, 0},
+                                           SlideCase{"after 1 s", 1, 17.2f},
+                                           SlideCase{"just before the jump back", 9.5f, 0.2f},
+                                           SlideCase{"after 10 s", 10, 18.4f},
+                                           SlideCase{"after 19.2 s", 19.2f, 0}),
+                         testing_support::NameBy<&SlideCase::what>{});
 
 TEST_F(ScrollTest, BgScrollDoesNotDriftFromWhereItStarted) {
   auto* o = w.create("hills");
@@ -118,10 +123,12 @@ TEST_P(TextureScrollLeaves, PutsBackTheOffsetItFound) {
 INSTANTIATE_TEST_SUITE_P(
     Ways, TextureScrollLeaves,
     ::testing::Values(LeaveCase{"disabled", [](auto&, bgScrollling& s) { s.setEnabled(false); }},
-                      LeaveCase{"scene left", [](auto& f, bgScrollling&) {
+                      LeaveCase{"scene left",
+                                [](auto& f, bgScrollling&) {
                                   plat::World::current().loadScene("Main");
                                   f.frame();
-                                }}));
+                                }}),
+    testing_support::NameBy<&LeaveCase::what>{});
 
 TEST_F(ScrollTest, TextureScrollStartsTheSceneParticlesOnTop) {
   plat::Particles* fx[2];
@@ -180,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
         DriftCase{"defaults: left",          {},          {3, 0}, {-1, 0}, {-3, 0, 0}},
         DriftCase{"half a turn: right",      {0, 0, 180}, {3, 0}, {-1, 0}, {3, 0, 0}},
         DriftCase{"quarter turn: down",      {0, 0, 90},  {3, 0}, {-1, 0}, {0, -3, 0}},
-        DriftCase{"both axes, weighted",     {},          {2, 1}, {0.5f, -2}, {1, -2, 0}}));
+        DriftCase{"both axes, weighted",     {},          {2, 1}, {0.5f, -2}, {1, -2, 0}}), testing_support::NameBy<&DriftCase::what>{});
 // clang-format on
 
 TEST_F(ScrollTest, ScrollScriptDefaultsDriftLeftAtThreeUnitsASecond) {

@@ -191,6 +191,24 @@ TEST_F(TweenTest, PauseAndRestartReplayTheWiggleNotACompletedMove) {
   EXPECT_EQ(o->localPosition, Vec3(0, 0.9f, 1));
 }
 
+// A shake over a paused wiggle: the wiggle goes on from where it stood once resumed, and the
+// running tweens can be told apart (the shake ends, the wiggle turns for ever).
+TEST_F(TweenTest, ResumeGoesOnWherePauseHeld) {
+  tw.rotateAdd(o, {0, 0, 5}, 0.2f).ease(Ease::Linear).repeat(-1);
+  run(0.1);
+  tw.pause(o);
+  auto ends = [](const plat::Tween& t) { return !t.endless(); };
+  EXPECT_FALSE(tw.anyOn(o, ends));
+  tw.rotateAdd(o, {0, 0, 6}, 0.05f).repeat(2, LoopKind::PingPong);
+  EXPECT_TRUE(tw.anyOn(o, ends));
+  run(0.1);
+  EXPECT_FALSE(tw.anyOn(o, ends));
+  EXPECT_NEAR(o->localRotation.z, 2.5f, 1e-3f);  // the shake ended where it began
+  tw.resume(o);
+  run(0.06);
+  EXPECT_NEAR(o->localRotation.z, 4, 1e-3f);
+}
+
 TEST_F(TweenTest, RestartRunsTheDelayAgainFromTheStartValue) {
   tw.moveLocal(o, {10, 0, 0}, 1).delay(0.5f).ease(Ease::Linear);
   run(1);  // half way

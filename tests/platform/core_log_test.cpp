@@ -1,8 +1,11 @@
 #include "platform/core/Log.h"
 
+#include "tests/support/SmallDisk.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -102,6 +105,34 @@ TEST_F(LogFile, MemoryKeepsTheLastLinesAndTheFileKeepsAll) {
   size_t lines = 0;
   for (std::string l; std::getline(text, l);) ++lines;
   EXPECT_EQ(lines, n);
+}
+
+}  // namespace
+
+namespace {
+
+// The log never takes the space the stored preferences need: on a disk nearly full it stops,
+// one line saying so, with a megabyte still free.
+TEST_F(LogFile, TheFileStopsBeforeItsDiskIsFull) {
+  testing_support::inSmallDisk(dir.string(), 3 << 20, [&] {
+    plat::Log log;
+    log.setEcho(false);
+    ASSERT_TRUE(log.startRunFile(file.string()));
+    const std::string line(999, 'x');
+    for (int i = 0; i < 4000; ++i) log.write(line);  // 4 MB: more than the disk holds
+    EXPECT_GE(testing_support::freeBytes(dir.string()),
+              plat::Log::kDiskReserve - plat::Log::kSpaceCheckBytes);
+    const std::string text = fileText(file);
+    const std::string stop = "(log stopped: the disk is nearly full)\n";
+    ASSERT_GE(text.size(), stop.size());
+    EXPECT_EQ(text.substr(text.size() - stop.size()), stop);
+    EXPECT_GT(text.size(), 1u << 20);  // it wrote while there was room
+    // Said once in the log itself, which goes on keeping every line.
+    EXPECT_EQ(std::count(log.lines().begin(), log.lines().end(),
+                         "(log stopped: the disk is nearly full)"),
+              1);
+    EXPECT_EQ(log.lines().size(), 4001u);
+  });
 }
 
 }  // namespace

@@ -8,9 +8,12 @@
 #include <fstream>
 #include <iostream>
 #include <limits>
+#include <nlohmann/json.hpp>
+#include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/core/Prefs.h"
+#include "tests/support/SmallDisk.h"
 
 namespace fs = std::filesystem;
 
@@ -101,6 +104,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(StoredValue{"FloatBeyondFloatRange", R"({"float": 1e39})", false},
                       StoredValue{"FloatBelowFloatRange", R"({"float": -1e39})", false},
                       StoredValue{"LargestFloat", R"({"float": 3.4028234e38})", true},
+                      StoredValue{"LargestFloatAsWritten", R"({"float": 3.4028235e38})", true},
+                      StoredValue{"SmallestFloatAsWritten", R"({"float": -3.4028235e38})", true},
+                      StoredValue{"FloatRoundingToInfinity", R"({"float": 3.4028237e38})", false},
                       StoredValue{"IntAbove32Bits", R"({"int": 2147483648})", false},
                       StoredValue{"IntBelow32Bits", R"({"int": -2147483649})", false},
                       StoredValue{"IntWrapsToFive", R"({"int": 4294967301})", false},
@@ -200,6 +206,232 @@ TEST_F(PrefsTest, KilledWriterNeverLeavesABrokenFile) {
   }
   EXPECT_TRUE(log.lines().empty());
   std::cout << "kills survived: " << survived << " of " << n << "\n";
+}
+
+}  // namespace
+
+namespace {
+
+std::string fileText(const fs::path& p) {
+  std::ifstream in(p);
+  return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+// Two copies of the game on one data folder: each write applies only the keys its own copy
+// changed, so the truck one parks survives the other confirming the notice, and each copy
+// reads what the other stored when it writes.
+TEST_F(PrefsTest, TwoCopiesKeepWhatTheOtherStored) {
+  plat::Prefs a, b;
+  a.open(dir.string(), &log);
+  b.open(dir.string(), &log);
+  a.setString("Garage", "[1]");
+  b.setInt("Privacy", 1);
+  EXPECT_EQ(b.getString("Garage"), "[1]");  // read afresh with its write
+  a.setInt("SoundOn", 0);
+  b.deleteKey("Privacy");
+  plat::Prefs later;
+  later.open(dir.string(), &log);
+  EXPECT_EQ(later.getString("Garage"), "[1]");
+  EXPECT_EQ(later.getInt("SoundOn", 1), 0);
+  EXPECT_FALSE(later.hasKey("Privacy"));
+  EXPECT_TRUE(log.lines().empty());
+}
+
+// A key both copies changed meets its merge with the value each read first; a key the other
+// copy left as it was, or one without a merge, takes this copy's value.
+TEST_F(PrefsTest, AKeyBothCopiesChangedIsMerged) {
+  int merges = 0;
+  auto counter = [&merges](const plat::Prefs::Value* base, const plat::Prefs::Value& ours,
+                           const plat::Prefs::Value& theirs) -> plat::Prefs::Value {
+    ++merges;
+    const int was = base ? std::get<int>(*base) : 0;
+    return std::get<int>(theirs) + std::get<int>(ours) - was;
+  };
+  {
+    plat::Prefs first;
+    first.open(dir.string(), &log);
+    first.setInt("Trucks", 10);
+    first.setInt("Plain", 10);
+  }
+  plat::Prefs a, b;
+  a.open(dir.string(), &log);
+  b.open(dir.string(), &log);
+  a.setMerge("Trucks", counter);
+  b.setMerge("Trucks", counter);
+  a.setInt("Trucks", 11), a.setInt("Plain", 11);
+  EXPECT_EQ(merges, 0);  // nobody else had changed it
+  b.setInt("Trucks", 12), b.setInt("Plain", 12);
+  EXPECT_EQ(merges, 1);
+  EXPECT_EQ(b.getInt("Trucks"), 13);  // 10, one more from a, two more from b
+  EXPECT_EQ(b.getInt("Plain"), 12);
+  a.setInt("Trucks", a.getInt("Trucks") + 1);  // a read 11 and stored 11: 14 with b's two
+  plat::Prefs later;
+  later.open(dir.string(), &log);
+  EXPECT_EQ(later.getInt("Trucks"), 14);
+}
+
+// Two copies saving at once, a third starting meanwhile: a reader always finds a whole file
+// (each writer has its own temporary file), a start never moves a good file aside, and each
+// writer's last value is stored.
+TEST_F(PrefsTest, CopiesSavingAtOnceNeverShowAReaderABrokenFile) {
+  plat::Prefs first;
+  first.open(dir.string(), &log);
+  first.setInt("Start", 1);
+  constexpr int kSaves = 100;
+  std::vector<pid_t> writers;
+  for (const char* key : {"CopyA", "CopyB"}) {
+    pid_t child = fork();
+    if (child == 0) {
+      plat::Prefs p;
+      p.open(dir.string(), nullptr);
+      for (int i = 1; i <= kSaves; ++i) p.setString(key, std::to_string(i) + std::string(500, 'x'));
+      _exit(0);
+    }
+    writers.push_back(child);
+  }
+  int reads = 0, broken = 0, starts = 0;
+  auto running = [&] {
+    for (pid_t w : writers)
+      if (waitpid(w, nullptr, WNOHANG) == 0) return true;
+    return false;
+  };
+  while (running()) {
+    ++reads;
+    broken += nlohmann::json::parse(fileText(dir / "prefs.json"), nullptr, false).is_discarded();
+    if (reads % 10 == 0) {
+      plat::Prefs start;
+      start.open(dir.string(), &log);
+      ++starts;
+    }
+  }
+  for (pid_t w : writers) waitpid(w, nullptr, 0);
+  std::cout << reads << " reads and " << starts << " starts while two copies saved " << kSaves
+            << " times each: " << broken << " broken\n";
+  EXPECT_EQ(broken, 0);
+  EXPECT_TRUE(log.lines().empty());  // no start moved the file aside
+  plat::Prefs later;
+  later.open(dir.string(), &log);
+  EXPECT_EQ(later.getInt("Start"), 1);
+  EXPECT_EQ(later.getString("CopyA").substr(0, 4), std::to_string(kSaves) + "x");
+  EXPECT_EQ(later.getString("CopyB").substr(0, 4), std::to_string(kSaves) + "x");
+}
+
+// A link planted where the game writes never sends the preferences elsewhere: the temporary
+// file is made new beside prefs.json, and a link standing as prefs.json is left as it is.
+TEST_F(PrefsTest, APlantedLinkNeverRedirectsTheWrite) {
+  const fs::path outside = dir.string() + ".outside";
+  const std::string names[] = {"prefs.json.tmp", "prefs.json.tmp-" + std::to_string(::getpid())};
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::ofstream(outside) << "someone else's";
+    fs::create_symlink(outside, dir / name);
+    plat::Prefs p;
+    p.open(dir.string(), &log);
+    p.setInt("Privacy", 1);
+    EXPECT_EQ(fileText(outside), "someone else's");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir / "prefs.json")));
+    plat::Prefs later;
+    later.open(dir.string(), &log);
+    EXPECT_EQ(later.getInt("Privacy"), 1);
+  }
+  EXPECT_TRUE(log.lines().empty());
+  fs::remove(outside);
+}
+
+TEST_F(PrefsTest, ALinkAsPrefsJsonIsLeftAloneAndSaidSo) {
+  const fs::path outside = dir.string() + ".outside";
+  for (bool plantedWhileRunning : {false, true}) {
+    SCOPED_TRACE(plantedWhileRunning ? "planted while running" : "there at the start");
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::ofstream(outside) << R"({"Privacy": {"int": 5}})";
+    log.clear();
+    plat::Prefs p;
+    if (!plantedWhileRunning) fs::create_symlink(outside, dir / "prefs.json");
+    p.open(dir.string(), &log);
+    if (plantedWhileRunning) fs::create_symlink(outside, dir / "prefs.json");
+    p.setInt("Privacy", 1);
+    EXPECT_EQ(p.getInt("Privacy"), 1);  // held in memory
+    EXPECT_TRUE(fs::is_symlink(dir / "prefs.json"));
+    EXPECT_EQ(fileText(outside), R"({"Privacy": {"int": 5}})");
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].find("(a link)"), std::string::npos) << log.lines()[0];
+    EXPECT_NE(log.lines()[0].find("left alone"), std::string::npos) << log.lines()[0];
+  }
+  fs::remove(outside);
+}
+
+// Files left by copies killed while writing are cleared at the next start; a planted link
+// is never followed, only removed where it stands in this copy's own name.
+TEST_F(PrefsTest, TemporariesOfKilledCopiesAreClearedAtTheStart) {
+  fs::create_directories(dir);
+  std::ofstream(dir / "prefs.json.tmp-12345") << "half a fi";
+  std::ofstream(dir / "prefs.json.tmp-notes") << "not ours";
+  plat::Prefs p;
+  p.open(dir.string(), &log);
+  EXPECT_FALSE(fs::exists(dir / "prefs.json.tmp-12345"));
+  EXPECT_TRUE(fs::exists(dir / "prefs.json.tmp-notes"));
+}
+
+}  // namespace
+
+namespace {
+
+// A small disk of the test's own (tests/support/SmallDisk.h).
+class PrefsOnSmallDisk : public PrefsTest {};
+
+// With the disk full a save fails, says so once, and succeeds when the loop tries it again
+// after room has come back; nothing half-written stays behind.
+TEST_F(PrefsOnSmallDisk, ASaveThatFailsForSpaceIsTriedAgainWhenThereIsRoom) {
+  testing_support::inSmallDisk(dir.string(), 256 << 10, [&] {
+    plat::Prefs p;
+    p.open(dir.string(), &log);
+    p.setInt("Privacy", 1);
+    testing_support::fillDisk(dir.string());
+    p.setString("Garage", std::string(2000, 'x'));
+    p.setInt("SoundOn", 0);
+    EXPECT_TRUE(p.unsaved());
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0],
+              "stored preferences not saved: the disk is full; trying again when there is room");
+    p.retryFailedSave(10);  // still full: still unsaved, nothing more said
+    EXPECT_EQ(log.lines().size(), 1u);
+    fs::remove(dir / "filler");
+    p.retryFailedSave(10.5);  // within a second of the last try: not yet
+    EXPECT_TRUE(p.unsaved());
+    p.retryFailedSave(11);
+    EXPECT_FALSE(p.unsaved());
+    EXPECT_EQ(log.lines().back(), "stored preferences saved again");
+    plat::Prefs later;
+    later.open(dir.string(), &log);
+    EXPECT_EQ(later.getString("Garage").size(), 2000u);
+    EXPECT_EQ(later.getInt("SoundOn", 1), 0);
+    int entries = 0;
+    for ([[maybe_unused]] auto& e : fs::directory_iterator(dir)) ++entries;
+    EXPECT_EQ(entries, 1);  // prefs.json alone
+  });
+}
+
+// In a read-only folder a broken file cannot be moved aside: the log says so, the file stays
+// as it was, and the run keeps its preferences in memory.
+TEST_F(PrefsOnSmallDisk, ABrokenFileThatCannotBeMovedAsideIsSaidSo) {
+  testing_support::inSmallDisk(dir.string(), 64 << 10, [&] {
+    std::ofstream(dir / "prefs.json") << "{broken";
+    ASSERT_TRUE(testing_support::makeReadOnly(dir.string()));
+    plat::Prefs p;
+    p.open(dir.string(), &log);
+    EXPECT_EQ(p.path(), "");
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0],
+              "stored preferences unreadable and cannot be moved aside "
+              "(Read-only file system): " +
+                  (dir / "prefs.json").string() +
+                  " is left alone; running on defaults, nothing is saved");
+    EXPECT_EQ(fileText(dir / "prefs.json"), "{broken");
+    EXPECT_FALSE(fs::exists(dir / "prefs.json.corrupt-1"));
+  });
 }
 
 }  // namespace

@@ -89,3 +89,28 @@ TEST_F(PrepareWorld, LogGoesToTheDataFolderAndStderrGetsWarnings) {
 }
 
 }  // namespace
+
+namespace {
+
+// --log FILE is kept like the data folder's log: each run starts it afresh, keeps the run
+// before as FILE.1 and writes at most the run limit.
+TEST_F(PrepareWorld, LogFileKeepsThePreviousRunAndItsLimit) {
+  const std::string file = dir.string() + ".other.log";
+  for (const char* run : {"first", "second"}) {
+    plat::Options o = options(false, true);
+    o.logFile = file;
+    plat::World world;
+    world.log.setEcho(false);
+    ASSERT_EQ(plat::prepareWorld(world, o, ""), "");
+    world.log.write(run);
+    if (std::string(run) == "second")
+      for (size_t i = 0; i < plat::Log::kRunFileLimit / 1000 + 10; ++i)
+        world.log.write(std::string(999, 'x'));
+  }
+  EXPECT_EQ(fileText(file + ".1"), "first\n");
+  EXPECT_EQ(fileText(file).rfind("second\n", 0), 0u);
+  EXPECT_LE(fs::file_size(file), plat::Log::kRunFileLimit + 100);
+  fs::remove(file), fs::remove(file + ".1");
+}
+
+}  // namespace

@@ -35,18 +35,18 @@ TEST_P(ScriptParse, Accepts) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, ScriptParse,
-    ::testing::Values(GoodLine{"", Kind::Nothing}, GoodLine{"   # a comment", Kind::Nothing},
-                      GoodLine{"wait 1.5", Kind::Wait}, GoodLine{"frames 10", Kind::Frames},
-                      GoodLine{"down 1,-2", Kind::Down}, GoodLine{"move @hand", Kind::Move},
-                      GoodLine{"up", Kind::Up}, GoodLine{"tap @Play+0.5,-0.25", Kind::Tap},
-                      GoodLine{"drag @part1 @part1a 0.5", Kind::Drag},
-                      GoodLine{"key back", Kind::KeyBack}, GoodLine{"focus out", Kind::Focus},
-                      GoodLine{"focus in", Kind::Focus},
-                      GoodLine{"expect-log in the bound", Kind::ExpectLog},
-                      GoodLine{"expect-scene TruckSide", Kind::ExpectScene},
-                      GoodLine{"expect-state TruckSide.partCounter 4", Kind::ExpectState},
-                      GoodLine{"dump -", Kind::Dump},
-                      GoodLine{"screenshot out.png", Kind::Screenshot}));
+    ::testing::Values(
+        GoodLine{"", Kind::Nothing}, GoodLine{"   # a comment", Kind::Nothing},
+        GoodLine{"wait 1.5", Kind::Wait}, GoodLine{"frames 10", Kind::Frames},
+        GoodLine{"down 1,-2", Kind::Down}, GoodLine{"move @hand", Kind::Move},
+        GoodLine{"up", Kind::Up}, GoodLine{"tap @Play+0.5,-0.25", Kind::Tap},
+        GoodLine{"finger 2 down 1,-2", Kind::Down}, GoodLine{"finger 5 move @hand", Kind::Move},
+        GoodLine{"finger 1 up", Kind::Up}, GoodLine{"drag @part1 @part1a 0.5", Kind::Drag},
+        GoodLine{"key back", Kind::KeyBack}, GoodLine{"focus out", Kind::Focus},
+        GoodLine{"focus in", Kind::Focus}, GoodLine{"expect-log in the bound", Kind::ExpectLog},
+        GoodLine{"expect-scene TruckSide", Kind::ExpectScene},
+        GoodLine{"expect-state TruckSide.partCounter 4", Kind::ExpectState},
+        GoodLine{"dump -", Kind::Dump}, GoodLine{"screenshot out.png", Kind::Screenshot}));
 
 TEST(ScriptParse, PointsAndTextsKeepTheirValues) {
   std::string err;
@@ -73,7 +73,9 @@ INSTANTIATE_TEST_SUITE_P(Lines, ScriptReject,
                          ::testing::Values("jump 1", "wait", "wait -1", "wait x", "frames 1.5",
                                            "down 1", "down 1,y", "tap @", "drag 1,1 2,2",
                                            "key home", "focus", "focus away", "expect-log",
-                                           "up now", "dump"));
+                                           "up now", "dump", "finger 0 down 1,1", "finger 6 up",
+                                           "finger 2.5 up", "finger 2", "finger 2 tap 1,1",
+                                           "finger 2 down", "finger 2 up 1,1"));
 
 struct OutOfRange {
   const char* name;
@@ -181,6 +183,22 @@ TEST_F(ScriptRun, PointsOnACanvasAreWhereTheCanvasDrawsThem) {
   ASSERT_TRUE(p) << err;
   EXPECT_NEAR(p->x, 480 + 60, 1e-3);
   EXPECT_NEAR(p->y, 320 - 25, 1e-3);
+}
+
+// More fingers are touches of their own; the script says when one is used out of turn.
+TEST_F(ScriptRun, MoreFingersGoDownMoveAndLiftOneFrameEach) {
+  ASSERT_EQ(run("down 0,0\nfinger 2 down 3,-2\nfinger 2 move 2,-2\n"), 0) << error;
+  auto& in = w.service<plat::Input>();
+  plat::Vec3 at = plat::Camera::main()->screenToWorld(in.pointerPosition());
+  EXPECT_NEAR(at.x, 2, 1e-3);  // the resting first finger gave the pointer to the second
+  ASSERT_EQ(run("finger 2 up\nup\n"), 0) << error;
+  EXPECT_FALSE(in.pointerHeld());
+  EXPECT_EQ(w.time.frameCount, 5);
+  EXPECT_EQ(run("finger 3 move 1,1\n"), 1);
+  EXPECT_EQ(error, "line 1: finger 3 is not down");
+  EXPECT_EQ(run("finger 3 down 1,1\nfinger 3 down 1,1\n"), 1);
+  EXPECT_EQ(error, "line 2: finger 3 is down already");
+  EXPECT_EQ(run("focus out\nfocus in\nfinger 3 down 1,1\n"), 0) << error;  // let go
 }
 
 TEST_F(ScriptRun, DragMovesOncePerFrameAndStaysDown) {

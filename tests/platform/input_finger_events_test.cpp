@@ -174,17 +174,45 @@ TEST_F(FingerEvents, AreaTakenAwayByAReceiverEndsThePressAtOnce) {
   EXPECT_EQ(s.pressed(), nullptr);
 }
 
-TEST_F(FingerEvents, SceneChangeEndsThePressAndNewComponentsHearOnlyLaterEvents) {
+// A component that arrives on a pressed object (a drag attached while the finger is already
+// down) or is switched on during the press hears nothing of it, not even its release: it
+// hears the next press from its start.
+TEST_F(FingerEvents, ComponentsThatArriveDuringAPressHearOnlyTheNextOne) {
+  struct Case {
+    const char* what;
+    bool waitsSwitchedOff;  // there from the start, switched off: enabled during the press
+  };
+  const Case cases[] = {{"added", false}, {"enabled", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    input_test::Scene t;
+    journal.clear();
+    plat::Object* o = t.area("part", {0, 0, 0});
+    listen(o, "a");
+    FingerLog* late = c.waitsSwitchedOff ? listen(o, "late") : nullptr;
+    if (late) late->setEnabled(false);
+    t.down({0, 0, 0});
+    if (late)
+      late->setEnabled(true);
+    else
+      listen(o, "late");
+    t.move({1, 0, 0});
+    t.up();
+    t.down({0, 0, 0});
+    EXPECT_EQ(journal, (Journal{"a:down", "a:drag", "a:up", "a:down", "late:down"}));
+  }
+}
+
+TEST_F(FingerEvents, SceneChangeEndsThePress) {
   plat::Object* o = s.area("part", {0, 0, 0});
   listen(o, "a");
   s.down({0, 0, 0});
-  listen(o, "late");  // added during the press: not started yet, hears the drag
   s.frame();
-  EXPECT_EQ(journal, (Journal{"a:down", "a:drag", "late:drag"}));
+  EXPECT_EQ(journal, (Journal{"a:down", "a:drag"}));
   s.world.service<plat::FingerEvents>().sceneUnloaded();
   EXPECT_EQ(s.pressed(), nullptr);
   s.up();
-  EXPECT_EQ(journal.size(), 3u);
+  EXPECT_EQ(journal.size(), 2u);
 }
 
 TEST_F(FingerEvents, NoCameraNoPress) {

@@ -3,6 +3,7 @@
 #include "platform/core/World.h"
 #include "platform/physics/BoxVolume.h"
 #include "platform/physics/WorldBox.h"
+#include "tests/support/CaseName.h"
 
 using plat::Vec3;
 
@@ -65,7 +66,8 @@ TEST_P(Overlap, OrientedBoxes) {
   EXPECT_EQ(plat::overlaps(b, a), c.overlap);
 }
 
-INSTANTIATE_TEST_SUITE_P(Boxes, Overlap, ::testing::ValuesIn(kCases));
+INSTANTIATE_TEST_SUITE_P(Boxes, Overlap, ::testing::ValuesIn(kCases),
+                         testing_support::NameBy<&Case::what>{});
 
 // The world box follows the object's transform through its parents, as drawn.
 TEST(WorldBox, FollowsParentsScaleTurnAndActivity) {

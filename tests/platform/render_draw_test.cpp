@@ -4,6 +4,7 @@
 #include "platform/render/TextLabel.h"
 #include "platform/view/Canvas.h"
 #include "tests/platform/render_fixture.h"
+#include "tests/support/CaseName.h"
 
 namespace render_test {
 namespace {
@@ -46,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
                       OrderCase{"same order: nearer on top", 0, 0, 0, 1, true, true},
                       OrderCase{"same order: farther below", 0, 1, 0, 0, false, false},
                       OrderCase{"same order and depth: later on top", 0, 0, 0, 0, true, false},
-                      OrderCase{"negative orders", -3, 0, -5, 0, false, true}));
+                      OrderCase{"negative orders", -3, 0, -5, 0, false, true}),
+    testing_support::NameBy<&OrderCase::what>{});
 
 TEST_F(SpriteDrawOrder, ParticlesAndTextTakePartInTheSortingOrder) {
   sprite("below", {0, 0, 0}, {4, 4}, 0, kBlue);
@@ -75,6 +77,7 @@ TEST_F(SpriteDrawOrder, ParticlesAndTextTakePartInTheSortingOrder) {
 }
 
 struct TintCase {
+  const char* what;
   Color sprite;
   Color under;  // an opaque sprite below; black for none
   Color want;
@@ -89,13 +92,15 @@ TEST_P(SpriteTint, ColourMultipliesTheImageAndOpacityBlendsOverWhatIsBelow) {
   EXPECT_TRUE(near(draw().at(150, 100), c.want, 0.02f));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SpriteTint,
-                         ::testing::Values(TintCase{{0, 1, 0, 1}, {0, 0, 0, 0}, kGreen},
-                                           TintCase{{1, 0, 0, 0.5f}, {0, 0, 0, 0}, {0.5f, 0, 0}},
-                                           TintCase{{1, 0, 0, 0.5f}, kBlue, {0.5f, 0, 0.5f}},
-                                           TintCase{{1, 1, 1, 0}, kBlue, kBlue},
-                                           TintCase{
-                                               {0.5f, 0.5f, 0.5f, 1}, kBlue, {0.5f, 0.5f, 0.5f}}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SpriteTint,
+    ::testing::Values(
+        TintCase{"opaque green", {0, 1, 0, 1}, {0, 0, 0, 0}, kGreen},
+        TintCase{"half red over nothing", {1, 0, 0, 0.5f}, {0, 0, 0, 0}, {0.5f, 0, 0}},
+        TintCase{"half red over blue", {1, 0, 0, 0.5f}, kBlue, {0.5f, 0, 0.5f}},
+        TintCase{"see through", {1, 1, 1, 0}, kBlue, kBlue},
+        TintCase{"grey covers blue", {0.5f, 0.5f, 0.5f, 1}, kBlue, {0.5f, 0.5f, 0.5f}}),
+    testing_support::NameBy<&TintCase::what>{});
 
 struct PlaceCase {
   const char* what;
@@ -131,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlaceCase{"moved and scaled",   {1, 1, 0}, {},         {1, 2, 1},  {2, 1}, {0.5f, 0.5f}, 150, 60, 190, 100},
         PlaceCase{"turned a quarter",   {0, 0, 0}, {0, 0, 90}, {1, 1, 1},  {2, 1}, {0.5f, 0.5f}, 140, 80, 160, 120},
         PlaceCase{"left pivot grows right", {0, 0, 0}, {},     {1, 1, 1},  {3, 1}, {0, 0.5f},    150, 90, 210, 110},
-        PlaceCase{"mirrored by a negative scale", {0, 0, 0}, {}, {-1, 1, 1}, {3, 1}, {0, 0.5f},  90, 90, 150, 110}));
+        PlaceCase{"mirrored by a negative scale", {0, 0, 0}, {}, {-1, 1, 1}, {3, 1}, {0, 0.5f},  90, 90, 150, 110}), testing_support::NameBy<&PlaceCase::what>{});
 // clang-format on
 
 TEST_F(SpritePlacement, TurningAboutZTurnsCounterClockwiseOnTheScreen) {

@@ -3,6 +3,7 @@
 #include "platform/render/MaskRegion.h"
 #include "platform/render/SpriteMask.h"
 #include "tests/platform/render_fixture.h"
+#include "tests/support/CaseName.h"
 
 namespace render_test {
 namespace {
@@ -44,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RegionCase{"overlapping", {{5, 4, 6, 3}, {8, 2, 6, 6}}},
                       RegionCase{"sticking out of the bounds", {{-5, -5, 10, 30}}},
                       RegionCase{"apart and empty", {{3, 3, 2, 2}, {15, 8, 4, 4}, {9, 9, 0, 4}}},
-                      RegionCase{"covering all", {{0, 0, 40, 40}, {4, 4, 2, 2}}}));
+                      RegionCase{"covering all", {{0, 0, 40, 40}, {4, 4, 2, 2}}}),
+    testing_support::NameBy<&RegionCase::what>{});
 
 struct ClipCase {
   const char* what;
@@ -80,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ClipCase{"inside", 1, true, true, false},
                       ClipCase{"outside", 2, true, false, true},
                       ClipCase{"inside a disabled mask: nothing", 1, false, false, false},
-                      ClipCase{"outside a disabled mask: everything", 2, false, true, true}));
+                      ClipCase{"outside a disabled mask: everything", 2, false, true, true}),
+    testing_support::NameBy<&ClipCase::what>{});
 
 TEST_F(MaskClipping, OverlappingMasksDrawATranslucentSpriteOncePerPixel) {
   for (float x : {-1.0f, 0.0f}) {

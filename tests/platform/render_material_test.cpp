@@ -3,6 +3,7 @@
 #include "platform/render/Materials.h"
 #include "platform/render/OffsetPieces.h"
 #include "tests/platform/render_fixture.h"
+#include "tests/support/CaseName.h"
 
 namespace render_test {
 namespace {
@@ -76,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
         SlideCase{"half up: v points up",     {0, 0.5f},   false, 0,    kBlue,  kWhite, kRed,   kGreen},
         SlideCase{"both: four pieces",        {0.5f, 0.5f},false, 0,    kWhite, kBlue,  kGreen, kRed},
         SlideCase{"flipped: mirrored whole",  {0.5f, 0},   true,  0,    kRed,   kGreen, kBlue,  kWhite},
-        SlideCase{"turned half a turn",       {0.5f, 0},   false, 180,  kBlue,  kWhite, kRed,   kGreen}));
+        SlideCase{"turned half a turn",       {0.5f, 0},   false, 180,  kBlue,  kWhite, kRed,   kGreen}), testing_support::NameBy<&SlideCase::what>{});
 // clang-format on
 
 TEST_F(MaterialTest, HalfAnOffsetShowsTheRightHalfOnTheLeftHalf) {
@@ -116,6 +117,7 @@ TEST_F(MaterialTest, SpritesOfOneMaterialSlideTogetherAndOthersStayPut) {
 }
 
 struct PieceCase {
+  const char* what;
   Vec2 offset;
   int count;
   plat::PixelRect first;
@@ -137,11 +139,13 @@ TEST_P(MaterialPieces, SplitOnWholeTexturePixels) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MaterialPieces,
-    ::testing::Values(PieceCase{{0, 0}, 1, {0, 0, 40, 40}, 1},
-                      PieceCase{{3, -1}, 1, {0, 0, 40, 40}, 1},
-                      PieceCase{{0.25f, 0}, 2, {10, 0, 30, 40}, 0.75f},
-                      PieceCase{{0.001f, 0}, 1, {0, 0, 40, 40}, 1},  // less than a pixel
-                      PieceCase{{0.5f, 0.25f}, 4, {20, 30, 20, 10}, 0.5f}));
+    ::testing::Values(PieceCase{"no offset", {0, 0}, 1, {0, 0, 40, 40}, 1},
+                      PieceCase{"whole turns", {3, -1}, 1, {0, 0, 40, 40}, 1},
+                      PieceCase{"a quarter across", {0.25f, 0}, 2, {10, 0, 30, 40}, 0.75f},
+                      PieceCase{"less than a pixel", {0.001f, 0}, 1, {0, 0, 40, 40}, 1},
+                      PieceCase{
+                          "half across a quarter down", {0.5f, 0.25f}, 4, {20, 30, 20, 10}, 0.5f}),
+    testing_support::NameBy<&PieceCase::what>{});
 
 }  // namespace
 }  // namespace render_test

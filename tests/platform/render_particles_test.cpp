@@ -3,6 +3,7 @@
 #include "platform/host/Loop.h"
 #include "platform/render/Particles.h"
 #include "tests/platform/render_fixture.h"
+#include "tests/support/CaseName.h"
 
 namespace render_test {
 namespace {
@@ -68,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
                       EmitCase{"rate stops at the duration", 0, 20, 1, false, 3, 20},
                       EmitCase{"burst and rate", 5, 20, 1, false, 2, 25},
                       EmitCase{"a burst per loop", 3, 0, 0.5f, true, 1.1f, 9},
-                      EmitCase{"looping rate goes on", 0, 10, 0.5f, true, 2, 20}));
+                      EmitCase{"looping rate goes on", 0, 10, 0.5f, true, 2, 20}),
+    testing_support::NameBy<&EmitCase::what>{});
 
 TEST_F(ParticleEffect, PlayWhileEmittingDoesNothingAndAfterwardsStartsAgain) {
   fx->burst = 4;
@@ -171,7 +173,8 @@ TEST_P(EmitterShape, ParticlesAreBornInsideTheEmitterShape) {
 INSTANTIATE_TEST_SUITE_P(Cases, EmitterShape,
                          ::testing::Values(ShapeCase{"point", {2, 2}, 0, 0, 0},
                                            ShapeCase{"circle", {2, 0}, 2, 2, 1.5f},
-                                           ShapeCase{"box", {4, 1}, 2, 0.5f, 1.5f}));
+                                           ShapeCase{"box", {4, 1}, 2, 0.5f, 1.5f}),
+                         testing_support::NameBy<&ShapeCase::shape>{});
 
 TEST_F(RenderTest, PlayOnAwakeStartsAnEffectLoadedFromTheScene) {
   assets.write("scenes/Fx.json",

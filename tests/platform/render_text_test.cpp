@@ -1,6 +1,7 @@
 // Text labels: DejaVu Sans at a size in world units, coloured, aligned on their anchor.
 #include "platform/render/TextLabel.h"
 #include "tests/platform/render_fixture.h"
+#include "tests/support/CaseName.h"
 
 namespace render_test {
 namespace {
@@ -47,7 +48,8 @@ TEST_P(TextAlignment, TheAnchorIsTheStartTheMiddleOrTheEnd) {
 INSTANTIATE_TEST_SUITE_P(Cases, TextAlignment,
                          ::testing::Values(AlignCase{"left", 150, 155, 195, 220},
                                            AlignCase{"center", 115, 130, 170, 185},
-                                           AlignCase{"right", 80, 105, 145, 150}));
+                                           AlignCase{"right", 80, 105, 145, 150}),
+                         testing_support::NameBy<&AlignCase::alignment>{});
 
 TEST_F(RenderTest, TextGrowsWithItsSizeAndScaleAndBoldIsWider) {
   auto width = [&](float size, float scale, bool bold) {

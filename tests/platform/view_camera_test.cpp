@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/platform/input_fixture.h"
+#include "tests/support/CaseName.h"
 
 using plat::Vec2;
 using plat::Vec3;
@@ -68,7 +69,8 @@ TEST_P(CameraScreens, CornersAndRoundTripsThroughMovesAndZooms) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, CameraScreens, ::testing::ValuesIn(kScreens));
+INSTANTIATE_TEST_SUITE_P(Screens, CameraScreens, ::testing::ValuesIn(kScreens),
+                         testing_support::NameBy<&ScreenCase::name>{});
 
 TEST(Camera, MoveShiftsThePictureAndZoomScalesItAboutTheCentre) {
   input_test::Scene s;

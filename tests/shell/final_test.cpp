@@ -3,6 +3,7 @@
 #include "shell/Final.h"
 #include <cmath>
 
+#include "platform/audio/AudioSource.h"
 #include "platform/render/Sprite.h"
 #include "shell/GameManager.h"
 #include "tests/support/StationFixture.h"
@@ -23,6 +24,12 @@ class Showcase : public testing_support::StationFixture {
       objs.push_back(
           {{"name", s}, {"components", {{{"type", "Sprite"}, {"color", {1, 0, 0, 0.2f}}}}}});
     for (const char* w : {"part13a", "part14a", "part15a"}) objs.push_back({{"name", w}});
+    objs.push_back({{"name", "cargoBox"}, {"components", {{{"type", "Sprite"}}}}});
+    objs.push_back({{"name", "truck"},
+                    {"components",
+                     {{{"type", "BoxVolume"}, {"size", {4, 2, 0.2f}}},
+                      {{"type", "AudioSource"}, {"clip", "sounds/final/horn"}},
+                      {{"type", "TapHop"}, {"hop", 1.05f}}}}});
     objs.push_back({{"name", "home"}, {"scale", {0, 0, 0}}});
     objs.push_back({{"name", "replay"}, {"scale", {0, 0, 0}}});
     load(nlohmann::json{{"objects", objs}}.dump());
@@ -49,6 +56,38 @@ TEST_F(Showcase, AChoiceNeverMadeAsksForNumberZeroAndTheSceneGoesOn) {
   EXPECT_EQ(sprite("Glass")->image, "Decoration/Glass 0");
   seconds(1);
   EXPECT_GT(find("replay")->localScale.x, 0);
+}
+
+// The cargo box built at the chassis station shows unless a tanker body took its place.
+struct BoxCase {
+  int tanker;
+  bool box;
+};
+
+class ShowcaseBox : public Showcase, public ::testing::WithParamInterface<BoxCase> {};
+
+TEST_P(ShowcaseBox, TheCargoBoxStaysOnWhenNoTankerWasChosen) {
+  build(1, GetParam().tanker, 1, 1, 1);
+  EXPECT_EQ(find("cargoBox") != nullptr, GetParam().box);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tankers, ShowcaseBox,
+                         ::testing::Values(BoxCase{0, true}, BoxCase{2, false}, BoxCase{99, true}),
+                         [](const auto& info) {
+                           return "tanker" + std::to_string(info.param.tanker);
+                         });
+
+// A touch on the truck honks and makes it hop, as a parked truck honks in the garage.
+TEST_F(Showcase, TouchingTheTruckHonksAndHops) {
+  build(1, 1, 1, 1, 1);
+  plat::Object* truck = find("truck");
+  down(truck->position());
+  EXPECT_TRUE(truck->get<plat::AudioSource>()->isPlaying());
+  up();
+  seconds(0.15f);
+  EXPECT_GT(truck->localScale.y, 1.03f);
+  seconds(0.5f);
+  EXPECT_TRUE(near(truck->localScale, {1, 1, 1}));
 }
 
 TEST_F(Showcase, WheelsTurnThreeTimesEveryTwoSecondsWithoutStopping) {

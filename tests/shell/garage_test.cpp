@@ -1,5 +1,8 @@
 // The garage: the carousel's pages (every slide ends on a page, the ends dimmed), and the
 // parked trucks kept newest first, fifteen at most, a broken entry skipped.
+#include <nlohmann/json.hpp>
+#include <vector>
+
 #include "platform/core/World.h"
 #include "platform/render/Sprite.h"
 #include "shell/ParkedTrucks.h"
@@ -78,7 +81,7 @@ TEST_F(Parking, ABrokenEntryIsSkippedWithALineAndTheOthersStay) {
   w.prefs.setString(PrefKeys::Garage,
                     R"([{"body": 1, "window": 2, "sticker": 3, "rim": 4, "tanker": 1, "built": 5},
                         {"body": "red"}, 7,
-                        {"body": 2, "window": 0, "sticker": 0, "rim": 0, "tanker": 0}])");
+                        {"body": 2, "window": 0, "sticker": 1, "rim": 0, "tanker": 1}])");
   auto trucks = parked_trucks::all();
   ASSERT_EQ(trucks.size(), 2u);
   EXPECT_EQ(trucks[0].sticker, 3);
@@ -87,5 +90,52 @@ TEST_F(Parking, ABrokenEntryIsSkippedWithALineAndTheOthersStay) {
   w.prefs.setString(PrefKeys::Garage, "not a list");
   EXPECT_TRUE(parked_trucks::all().empty());
 }
+
+// Two copies of the game parked trucks in one data folder: the trucks this copy parked since
+// it read the garage join the other's list, newest built first, fifteen at most.
+struct GarageMerge {
+  const char* name;
+  std::vector<int> base, ours, theirs, want;  // each truck by when it was built
+  bool theirsReadable = true;
+};
+
+std::string garage(const std::vector<int>& built) {
+  nlohmann::json list = nlohmann::json::array();
+  for (int b : built)
+    list.push_back(
+        {{"body", 1}, {"window", 1}, {"sticker", 1}, {"rim", 1}, {"tanker", 1}, {"built", b}});
+  return list.dump();
+}
+
+std::vector<int> range(int newest, int oldest) {
+  std::vector<int> v;
+  for (int b = newest; b >= oldest; --b) v.push_back(b);
+  return v;
+}
+
+std::vector<int> plus(std::vector<int> front, const std::vector<int>& back) {
+  front.insert(front.end(), back.begin(), back.end());
+  return front;
+}
+
+class GarageMerges : public ::testing::TestWithParam<GarageMerge> {};
+
+TEST_P(GarageMerges, KeepTheTrucksBothCopiesParked) {
+  const GarageMerge& c = GetParam();
+  const std::string theirs = c.theirsReadable ? garage(c.theirs) : "not a list";
+  EXPECT_EQ(parked_trucks::merged(garage(c.base), garage(c.ours), theirs), garage(c.want));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GarageMerges,
+    ::testing::Values(GarageMerge{"EachParkedOne", {1}, {3, 1}, {2, 1}, {3, 2, 1}},
+                      GarageMerge{"TheOtherParkedLater", {1}, {2, 1}, {3, 1}, {3, 2, 1}},
+                      GarageMerge{"BothParkedTheSameTruckAtOnce", {}, {5}, {5}, {5, 5}},
+                      GarageMerge{
+                          "ThisCopyParkedTwoTheOtherOne", {1}, {4, 2, 1}, {3, 1}, {4, 3, 2, 1}},
+                      GarageMerge{"TheNewestFifteenStay", range(15, 1), plus({16}, range(15, 2)),
+                                  plus({17}, range(15, 2)), plus({17, 16}, range(15, 3))},
+                      GarageMerge{"AnUnreadableListKeepsOurs", {1}, {2, 1}, {}, {2, 1}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace {
 constexpr const char* kArm = R"({"objects": [
   {"name": "TruckSide", "components": [{"type": "TruckSide"}]},
   {"name": "dragArm", "position": [-5.71, 0.36, 1], "components": [{"type": "Sprite"}]},
-  {"name": "part5", "position": [-9, 0, 0], "components": [{"type": "Sprite"}]},
+  {"name": "part5", "position": [-9, 0, 0], "components": [{"type": "Sprite", "size": [2.4, 0.6]}]},
   {"name": "part10", "position": [-9, 0, 0], "components": [{"type": "Sprite"}],
    "children": [{"name": "part10 bolt", "components": [{"type": "Sprite"}]}]},
   {"name": "part5a", "tag": "TruckParts", "position": [1, 0, 0], "components": [
@@ -67,6 +67,23 @@ TEST_F(Arm, FollowsTheFingerAtDepthZeroAndJumpsBackWhenReleasedShort) {
   up();
   EXPECT_TRUE(chassis_test::near(arm->position(), {-3.1f, -3.76f, 1}));
   EXPECT_EQ(find("part5")->parent(), arm);  // the part stays on the arm
+  EXPECT_FALSE(logged("crack1*******"));
+}
+
+// A finger anywhere on the carried part takes the arm, not only on its small trigger box;
+// that grip lies in front of the outlines, so only the trigger box fits the part.
+TEST_F(Arm, AFingerAnywhereOnTheCarriedPartTakesTheArm) {
+  bring(5);
+  const plat::Vec3 at = arm->position();
+  down(at + plat::Vec3{1.1f, -0.25f, 0});  // near the part's right end
+  move(at + plat::Vec3{1.6f, 0.25f, 0});
+  EXPECT_NEAR(arm->position().x, at.x + 0.5f, 1e-4f);
+  EXPECT_NEAR(arm->position().y, at.y + 0.5f, 1e-4f);
+  up();
+  EXPECT_TRUE(chassis_test::near(arm->position(), at));
+  // Over the outline with the grip only, the part does not fit.
+  arm->setPosition({1 + 1.1f, 0, 0});
+  seconds(0.1);
   EXPECT_FALSE(logged("crack1*******"));
 }
 

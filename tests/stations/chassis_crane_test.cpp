@@ -8,6 +8,7 @@
 #include "platform/anim/Tweens.h"
 #include "shell/SpriteButton.h"
 #include "tests/stations/chassis_fixture.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -304,6 +305,66 @@ TEST_F(Crane, TheButtonToPressNextGlows) {
   seconds(1);  // part2 is in turn and waits to be fetched
   EXPECT_TRUE(glows("btnLeft"));
 }
+
+// A held arrow carries the part right over its outline: the crane holds still there for a
+// moment, arrow still held, while the drop button pulses; then it goes on. Over an outline it
+// cannot drop onto (too low for the part's box) it does not stop.
+struct Pass {
+  const char* what;
+  float outlineDy;  // the outline's height above the part's centre
+  bool holds;
+};
+
+void PrintTo(const Pass& p, std::ostream* os) {
+  *os << p.what;
+}
+
+class CranePass : public Crane, public ::testing::WithParamInterface<Pass> {};
+
+TEST_P(CranePass, HoldsStillRightOverTheOutlineWhileDropPulses) {
+  send("showController");
+  seconds(0.8);
+  plat::Object* part = find("part1");
+  part->setParent(hook);
+  part->localPosition = {0, 0.43f, 0};
+  const plat::Vec3 start = part->position();
+  find("part1a")->localPosition = start + plat::Vec3{1.0f, GetParam().outlineDy, 0};
+  plat::Object* drop = find("btnDrop");
+  send("btnRight");
+  // Twenty steps to the outline; the step that arrives there is the last one for a while.
+  frames(20);
+  const float over = trolley->localPosition.x;
+  if (!GetParam().holds) {
+    frames(10);
+    EXPECT_GT(trolley->localPosition.x, over + 0.4f);
+    EXPECT_EQ(drop->localScale, plat::Vec3(1, 1, 1));
+    return;
+  }
+  EXPECT_NEAR(part->position().x, start.x + 1.0f, TruckSide::kCraneStep / 2 + 1e-4f);
+  EXPECT_EQ(loopPlaying(), nullptr);  // the motor is quiet while it holds
+  float grown = 1, green = 1, greenMax = 0;
+  for (int i = 0; i < TruckSide::kDwellSteps - 1; ++i) {
+    frame();
+    grown = std::max(grown, drop->localScale.x);
+    green = std::min(green, sprite("btnDrop")->color.g);
+    greenMax = std::max(greenMax, sprite("btnDrop")->color.g);
+  }
+  EXPECT_GT(greenMax - green, 0.1f);  // and it glows on all the while
+  EXPECT_FLOAT_EQ(trolley->localPosition.x, over);
+  EXPECT_TRUE(flag("checkRight"));
+  EXPECT_GT(grown, 1.05f);
+  frames(3);  // then on, with the motor
+  EXPECT_GT(trolley->localPosition.x, over);
+  EXPECT_EQ(loopPlaying(), sounds()->crane);
+  send("Right");
+  send("drop");  // dropped: the pulse ends
+  EXPECT_EQ(drop->localScale, plat::Vec3(1, 1, 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Chassis, CranePass,
+                         ::testing::Values(Pass{"over the outline", 0, true},
+                                           Pass{"above an outline out of reach", -1.5f, false}),
+                         testing_support::NameBy<&Pass::what>{});
 
 TEST_F(Crane, SceneStartResetsTheCountersAndSetsTheAspect) {
   TruckSide::partCounter = 9;

@@ -166,6 +166,19 @@ TEST_F(Welding, HoldingShowsTheArrowAndFlareAndReleaseTakesTheTorchHome) {
   EXPECT_EQ(torch->localScale, pulsed);
 }
 
+// Each seam is pointed at from the moment it is armed, before the torch is touched.
+TEST_F(Welding, TheSeamInTurnIsPointedAtFromItsArming) {
+  EXPECT_FLOAT_EQ(alpha("Arrow1"), 1);
+  EXPECT_FLOAT_EQ(alpha("Arrow2"), 0);
+  tipOnSeam(1);
+  ASSERT_TRUE(runUntil([&] { return seam(1) == nullptr; }, 400));
+  EXPECT_FLOAT_EQ(alpha("Arrow1"), 0);
+  EXPECT_FLOAT_EQ(alpha("Arrow2"), 0);
+  seconds(0.6);
+  EXPECT_EQ(TruckSide::weldSpot, 2);
+  EXPECT_FLOAT_EQ(alpha("Arrow2"), 1);
+}
+
 TEST_F(Welding, FinishedWhileHeldTheTorchStaysAndTheNextSeamTakesThatAsHome) {
   // Drag the tip onto seam 1's centre (-2, 1) and hold it there until the seam is finished.
   plat::Vec3 grip = torch->transformPoint({0.8f, -0.89f, 0});

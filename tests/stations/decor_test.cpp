@@ -1,6 +1,9 @@
 // The decoration station: what each choice shows and stores, the tanker's rail and the
 // buttons it locks, the grid switch's cycle, and when "next" grows in.
 #include "stations/decor/Decor.h"
+
+#include <algorithm>
+
 #include "platform/render/Particles.h"
 #include "shell/GameManager.h"
 #include "shell/SpriteButton.h"
@@ -44,13 +47,14 @@ class Decorating : public testing_support::StationFixture {
                      {{{"name", "glass"}},
                       {{"name", "stickers"}, {"active", false}},
                       {{"name", "tankers"}, {"active", false}, {"children", tankerButtons}}}}});
-    for (const char* s :
-         {"colortruck", "Glass", "Sticker", "Rim1", "Rim2", "Rim3", "Tanker", "dummy"})
+    for (const char* s : {"colortruck", "Glass", "Sticker", "Rim1", "Rim2", "Rim3", "Tanker",
+                          "dummy", "switchGlow"})
       objs.push_back(
           {{"name", s}, {"components", {{{"type", "Sprite"}, {"color", {1, 1, 1, 0}}}}}});
     for (const char* fx : {"hit1", "hit2", "hit3", "hit4"})
       objs.push_back(
           {{"name", fx}, {"components", {{{"type", "Particles"}, {"playOnAwake", false}}}}});
+    objs.push_back({{"name", "cargoBox"}, {"components", {{{"type", "Sprite"}}}}});
     objs.push_back({{"name", "rail"}, {"position", {-8.6f, 2.47f, 1}}});
     objs.push_back({{"name", "next"}, {"scale", {0, 0, 0}}});
     objs.push_back(
@@ -137,6 +141,43 @@ TEST_F(Decorating, TheGridSwitchCyclesStickersTankersWindows) {
   EXPECT_TRUE(decor().check4);
 }
 
+// The grid switch's halo: dark while loading and for four seconds after the cover goes, then
+// pulsing until a choice; each choice starts the four seconds again; none once "next" is up.
+TEST_F(Decorating, TheSwitchGlowsAfterFourSecondsWithoutAChoice) {
+  auto glows = [this](float seconds) {
+    float most = 0;
+    for (int f = 0; f < static_cast<int>(seconds * 60); ++f) {
+      frame();
+      most = std::max(most, alpha("switchGlow"));
+    }
+    return most > 0.5f;
+  };
+  EXPECT_FALSE(glows(5.2f + 3.8f)) << "loading, then less than four seconds";
+  EXPECT_TRUE(glows(1.4f));
+  decor().glassBtns(2);
+  EXPECT_FLOAT_EQ(alpha("switchGlow"), 0);
+  EXPECT_FALSE(glows(3.8f)) << "a choice starts the wait again";
+  EXPECT_TRUE(glows(1.4f));
+  decor().stickerBtns(1);
+  decor().rimBtns(1);
+  decor().tankerBtns(1);
+  decor().switchGrid();
+  seconds(5);
+  ASSERT_TRUE(nextShown());
+  EXPECT_FALSE(glows(6)) << "next is what to press now";
+}
+
+// The cargo box built at the chassis station stays on the truck until a tanker body comes down
+// in its place.
+TEST_F(Decorating, TheFittedTankerTakesTheCargoBoxsPlace) {
+  const float before = alpha("cargoBox");
+  decor().tankerBtns(2);
+  seconds(2.1f);
+  EXPECT_FLOAT_EQ(alpha("cargoBox"), before);
+  seconds(1);
+  EXPECT_FLOAT_EQ(alpha("cargoBox"), 0);
+}
+
 // "next" needs a sticker, rims, a fitted tanker and the grid switch; windows are optional.
 struct Completion {
   bool glass, sticker, rims, tanker, switched, next;
@@ -155,7 +196,7 @@ TEST_P(DecorCompletion, NextGrowsInOnceEverythingNeededIsThere) {
   EXPECT_EQ(nextShown(), c.next);
   EXPECT_EQ(decor().checkAll, c.next);
   if (c.next) {
-    EXPECT_TRUE(near(find("next")->localScale, {0.7f, 0.7f, 1}, 0.05f));
+    EXPECT_TRUE(near(find("next")->localScale, {1, 1, 1}, 0.05f));  // as big as every next
   }
 }
 

@@ -1,6 +1,7 @@
 // The engine station's chain: both grids offered part by part through thirteen calls each,
-// the hold and marker swap between them, the bottle's pour of exactly one second, the wires
-// and covers, and the next button 1.4 s after the covers start.
+// the glows of the part on offer and its slot, the hold and marker swap between them, the
+// bottle's outline and its pour of exactly one second, the wires and covers, and the next
+// button 1.4 s after the covers start.
 #include <algorithm>
 
 #include "platform/render/Particles.h"
@@ -63,6 +64,39 @@ TEST_F(EngineChain, AnOfferedPartWigglesAndFadesToOpaqueWhite) {
   seconds(0.05);
   EXPECT_NE(find("engpart1")->localRotation.z, a);
   EXPECT_FLOAT_EQ(sprite("engpart2")->color.a, 0.5f);  // not yet offered
+}
+
+// The part on offer and its slot glow, pulsing, until the part is placed; then the next pair.
+TEST_F(EngineChain, ThePartOnOfferAndItsSlotGlowUntilItIsPlaced) {
+  startChain();
+  seconds(0.3);
+  for (const char* g : {"engpart1_glow", "engpart1a_glow"}) {
+    const float a = alpha(g);
+    EXPECT_GT(a, 0.3f) << g;
+    seconds(0.2);
+    EXPECT_NE(alpha(g), a) << g;  // pulsing
+  }
+  EXPECT_FLOAT_EQ(alpha("engpart2_glow"), 0);
+  engine().dragEngObjects();  // engpart1 is placed, engpart2 offered
+  seconds(0.4);
+  EXPECT_FLOAT_EQ(alpha("engpart1_glow"), 0);
+  EXPECT_FLOAT_EQ(alpha("engpart1a_glow"), 0);
+  EXPECT_GT(alpha("engpart2_glow"), 0.3f);
+  EXPECT_GT(alpha("engpart2a_glow"), 0.3f);
+}
+
+// Where the bottle goes shows before it is held, at half opacity, and the bottle glows; both
+// go once it is placed.
+TEST_F(EngineChain, TheBottlesOutlineShowsBeforeItIsHeld) {
+  frame();
+  send("Engine", "dragBottle");
+  seconds(0.8);
+  EXPECT_FLOAT_EQ(alpha("bottlea"), 0.5f);
+  EXPECT_GT(alpha("bottle_glow"), 0.3f);
+  engine().rotateBottle();
+  seconds(0.8);
+  EXPECT_FLOAT_EQ(alpha("bottlea"), 0);
+  EXPECT_FLOAT_EQ(alpha("bottle_glow"), 0);
 }
 
 TEST_F(EngineChain, WaterRunsOneSecondAfterTheTipThenCoversAndNext) {

@@ -1,8 +1,9 @@
 #pragma once
 // The engine station in miniature: the controller with its markers, rate-us box and next
 // button; the popup, both grid panels out of view; twelve parts per grid (1 x 1 sprites, half
-// grey) with their outlines in a row at y 2 (grid 2) and y -2 (grid 1); "all", the bottle
-// with its "Arrow", the effects, wires and covers at half size, "next" at scale 0, "stars".
+// grey) with their outlines in a row at y 2 (grid 2) and y -2 (grid 1), each part and outline
+// with its hidden glow; "all", the bottle with its glow, outline and "Arrow", the effects, wires
+// and covers at half size, "next" at scale 0, "stars".
 #include <string>
 
 #include "ads/RateUs.h"
@@ -35,6 +36,12 @@ inline plat::Vec3 goal(bool grid2, int n) {
   return {-5.5f + 0.9f * n, grid2 ? 2.0f : -2.0f, 0};
 }
 
+// Gives the object named `owner` in `objs` its hidden glow, a child "<owner>_glow".
+inline void glowOn(nlohmann::json& objs, const std::string& owner) {
+  for (auto& o : objs)
+    if (o["name"] == owner) o["children"].push_back(spriteObject(owner + "_glow", {}, 0));
+}
+
 class Station : public testing_support::StationFixture {
  protected:
   Station() {
@@ -58,8 +65,12 @@ class Station : public testing_support::StationFixture {
         const std::string name = (g2 ? "engpart" : "part") + std::to_string(n);
         objs.push_back(spriteObject(name, home(g2, n), 0.5f, g2 ? "TruckParts" : "EngineParts"));
         objs.push_back(spriteObject(name + "a", goal(g2, n), 0));
+        glowOn(objs, name);
+        glowOn(objs, name + "a");
       }
     objs.push_back(spriteObject("bottle", {7, -0.13f, 1}, 1));
+    glowOn(objs, "bottle");
+    objs.push_back(spriteObject("bottlea", {2.7f, -0.13f, 0}, 0));
     objs.push_back(spriteObject("Arrow", {1.5f, 1, 0}, 0));
     for (const char* fx : {"water", "hit3", "hit4"})
       objs.push_back({{"name", fx},

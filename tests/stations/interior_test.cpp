@@ -1,6 +1,6 @@
 // The interior station: twenty parts offered one at a time through 21 runs of the step
 // routine, the loading screen started only once, the placing square of half side 1.4 judged
-// during the drag, and the guide lines' endless runs.
+// during the drag, and the guide lines' runs, which end with the station.
 #include <ostream>
 
 #include "platform/render/Particles.h"
@@ -49,6 +49,12 @@ class Interior : public testing_support::StationFixture {
     objs.push_back(
         {{"name", "hit2"}, {"components", {{{"type", "Particles"}, {"playOnAwake", false}}}}});
     objs.push_back({{"name", "next"}, {"scale", {0, 0, 0}}});
+    for (int g = 1; g <= 3; ++g)
+      objs.push_back(
+          {{"name", "line" + std::to_string(g)},
+           {"position", {-3, 3, 0}},
+           {"components",
+            {{{"type", "Sprite"}}, {{"type", "line" + std::to_string(g) + "indicating"}}}}});
     objs.push_back(
         {{"name", "stars"},
          {"components",
@@ -101,6 +107,29 @@ TEST_F(Interior, TwentyPartsThenTheWayOutAndNoPartTwentyOne) {
   seconds(0.8);
   EXPECT_TRUE(near(find("next")->localScale, {1, 1, 1}, 0.05f));
   EXPECT_TRUE(find("stars")->get<plat::Particles>()->isPlaying());
+}
+
+// The guide lines run while parts come, and stop where they are and fade out once the last
+// part is placed.
+TEST_F(Interior, TheGuideLinesStopWhenTheStationIsDone) {
+  frame();
+  for (int n = 1; n <= TruckInterior::kParts; ++n) {
+    seconds(1.05);
+    ASSERT_TRUE(offered(n)) << n;
+    const plat::Vec3 before = find("line1")->position();
+    dragTo(n, goal(n));
+    up();
+    if (n < TruckInterior::kParts) {
+      EXPECT_NE(find("line1")->position(), before) << n;
+    }
+  }
+  seconds(0.1);
+  for (const char* g : {"line1", "line2", "line3"}) {
+    const plat::Vec3 stopped = find(g)->position();
+    seconds(0.6);
+    EXPECT_EQ(find(g)->position(), stopped) << g;
+    EXPECT_FLOAT_EQ(alpha(g), 0) << g;
+  }
 }
 
 struct Square {

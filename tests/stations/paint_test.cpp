@@ -1,6 +1,7 @@
 // The paint station: "on", the colour buttons, the spray machine's painting by motion inside
 // its zone (per 1/60 s of motion, whatever the refresh rate), its completion and re-arming.
 #include <algorithm>
+#include <cmath>
 
 #include "platform/render/Particles.h"
 #include "shell/GameManager.h"
@@ -28,20 +29,35 @@ class Painting : public testing_support::StationFixture {
                             {-6.0f + 1.5f * i, 3.5f, 0}, false));
     objs.push_back({{"name", "color"},
                     {"position", {2.76f, -2.29f, 0}},
-                    {"components", {{{"type", "Sprite"}, {"size", {0.8f, 0.8f}}}}}});
-    objs.push_back({{"name", "colortruck"},
-                    {"components", {{{"type", "Sprite"}, {"color", {1, 1, 1, 1}}}}}});
+                    {"components", {{{"type", "Sprite"}, {"size", {0.8f, 0.8f}}}}},
+                    {"children",
+                     {{{"name", "colorTap"},
+                       {"components",
+                        {{{"type", "BoxVolume"}, {"size", {0.8f, 0.8f, 0.2f}}},
+                         {{"type", "TapHop"},
+                          {"target", "Paint"},
+                          {"message", "machineTouched"},
+                          {"hop", 1}}}}}}}});
+    objs.push_back(
+        {{"name", "colortruck"}, {"components", {{{"type", "Sprite"}, {"color", {1, 1, 1, 1}}}}}});
+    objs.push_back(
+        {{"name", "cargoBox"}, {"components", {{{"type", "Sprite"}, {"color", {1, 1, 1, 1}}}}}});
     objs.push_back({{"name", "Arrow3"}, {"components", {{{"type", "Sprite"}}}}});
     for (int i = 1; i <= Paint::kSprays; ++i)
       objs.push_back({{"name", "color" + std::to_string(i)},
                       {"components",
-                       {{{"type", "Particles"}, {"playOnAwake", false}, {"looping", true},
-                         {"rate", 0}, {"burst", 0}}}}});
-    objs.push_back({{"name", "hit1"}, {"components", {{{"type", "Particles"}, {"playOnAwake", false}}}}});
+                       {{{"type", "Particles"},
+                         {"playOnAwake", false},
+                         {"looping", true},
+                         {"rate", 0},
+                         {"burst", 0}}}}});
+    objs.push_back(
+        {{"name", "hit1"}, {"components", {{{"type", "Particles"}, {"playOnAwake", false}}}}});
     objs.push_back({{"name", "next"}, {"scale", {0, 0, 0}}});
-    objs.push_back({{"name", "stars"},
-                    {"components",
-                     {{{"type", "Particles"}, {"playOnAwake", false}}, {{"type", "AudioSource"}}}}});
+    objs.push_back(
+        {{"name", "stars"},
+         {"components",
+          {{{"type", "Particles"}, {"playOnAwake", false}}, {{"type", "AudioSource"}}}}});
     load(nlohmann::json{{"objects", objs}}.dump());
     frame();
   }
@@ -52,8 +68,11 @@ class Painting : public testing_support::StationFixture {
             {"components",
              {{{"type", "Sprite"}, {"size", {1.2f, 1.2f}}},
               {{"type", "BoxVolume"}, {"enabled", on}},
-              {{"type", "SpriteButton"}, {"enabled", on}, {"targetObject", "Paint"},
-               {"TouchUp", op}, {"ObjectNumber", number}}}}};
+              {{"type", "SpriteButton"},
+               {"enabled", on},
+               {"targetObject", "Paint"},
+               {"TouchUp", op},
+               {"ObjectNumber", number}}}}};
   }
   paintmachine* machine() { return find("color")->get<paintmachine>(); }
   float bodyAlpha() { return alpha("colortruck"); }
@@ -87,7 +106,9 @@ TEST_F(Painting, ChoosingAColourStoresItLoadsItsBodyAndStartsEverySprayInIt) {
   choose(3);
   EXPECT_EQ(GameManager::Instance().truck_bodycolor, 3);
   EXPECT_EQ(sprite("colortruck")->image, "6 Paint/truck3");
+  EXPECT_EQ(sprite("cargoBox")->image, "6 Paint/box3");  // the cargo box is painted with it
   EXPECT_FLOAT_EQ(bodyAlpha(), 0);
+  EXPECT_FLOAT_EQ(alpha("cargoBox"), 0);
   EXPECT_FLOAT_EQ(alpha("Arrow3"), 1);
   for (int i = 1; i <= Paint::kSprays; ++i) {
     auto* p = find("color" + std::to_string(i))->get<plat::Particles>();
@@ -100,6 +121,35 @@ TEST_F(Painting, ChoosingAColourStoresItLoadsItsBodyAndStartsEverySprayInIt) {
   seconds(0.5);
   EXPECT_EQ(GameManager::Instance().truck_bodycolor, 3);
   EXPECT_TRUE(find("colorbtn1")->get<plat::BoxVolume>()->enabled());
+}
+
+// A touch on the machine before a colour is chosen shakes the pots (more than their 4 degree
+// wiggle) and changes nothing else; while painting it drags the machine and shakes nothing.
+TEST_F(Painting, ATouchOnTheMachineBeforeAColourShakesThePots) {
+  auto swing = [this](float seconds) {
+    float most = 0;
+    for (int f = 0; f < static_cast<int>(seconds * 60); ++f) {
+      frame();
+      for (int i = 1; i <= Paint::kColours; ++i)
+        most = std::max(most, std::abs(find("colorbtn" + std::to_string(i))->localRotation.z));
+    }
+    return most;
+  };
+  tap(find("color")->position());
+  EXPECT_GT(swing(0.5f), 8) << "before \"on\"";
+  EXPECT_FLOAT_EQ(find("colorbtn1")->localRotation.z, 0);  // still again, as dimmed pots are
+  EXPECT_TRUE(find("on")->get<SpriteButton>()->enabled());
+  EXPECT_EQ(GameManager::Instance().truck_bodycolor, 0);
+  tap(find("on")->position());
+  seconds(0.8);
+  tap(find("color")->position());
+  EXPECT_GT(swing(0.5f), 8) << "after \"on\"";
+  EXPECT_LE(swing(0.5f), 4.01f);  // wiggling on
+  tap(find("colorbtn2")->position());
+  seconds(0.8);
+  tap(find("color")->position());
+  EXPECT_FLOAT_EQ(swing(0.5f), 0) << "while painting";
+  EXPECT_EQ(GameManager::Instance().truck_bodycolor, 2);
 }
 
 TEST_F(Painting, HeldStillTheMachinePaintsNothing) {
@@ -131,6 +181,7 @@ TEST_P(PaintRate, ContinuousMotionCompletesAfterAboutSeventySixtiethsOfASecond) 
   sweep(static_cast<int>(1 / dt + 0.5f), dt);
   EXPECT_NE(machine(), nullptr);
   EXPECT_NEAR(bodyAlpha(), 0.9f, 0.031f);
+  EXPECT_FLOAT_EQ(alpha("cargoBox"), bodyAlpha());
   sweep(static_cast<int>(0.3f / dt + 0.5f), dt);
   EXPECT_EQ(machine(), nullptr);
   EXPECT_TRUE(near(find("color")->localPosition, {2.76f, -2.29f, 0}));

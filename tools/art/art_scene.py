@@ -75,6 +75,10 @@ def components(o):
         out.append(a)
     if "effect" in o:
         out.append({"type": o["effect"]})
+    if "tap" in o:
+        t = {"type": "TapHop"}
+        t.update(o["tap"])
+        out.append(t)
     if "shown" in o:
         w = {"type": "SendWhenShown"}
         w.update(o["shown"])

@@ -9,9 +9,12 @@ gives both pictures (`picture`). A placed part covers its slot exactly.
 
 import math
 
-from art_svg import NAVY, OUT, Pic, ink, rounded_corners, rounded_poly
+from art_svg import NAVY, OUT, Pic, framed, ink, rounded_corners, rounded_poly
 
 SLOT_FILL = "#ffffff"
+GLOW = "glow"  # `slot` value of base() and picture() for the glow picture
+GLOW_MARGIN = 0.2  # how far the glow reaches outside the silhouette
+GLOW_EDGE, GLOW_CORE = "#ffa81e", "#fff1b0"
 SLOT_EDGE = 0.075  # width of the dashed edge
 DASH_ON, DASH_OFF = 0.11, 0.09  # dash and gap along the edge (fitted to each outline)
 
@@ -36,6 +39,15 @@ def base(p, slot, shapes, fill, sw=OUT):
         for sh in shapes:
             sh.draw(**ink(fill, sw))
         return
+    if slot == GLOW:
+        # a warm halo: ever narrower strokes round the silhouette, each more opaque, over a
+        # pale core (the rasteriser draws no blur)
+        for f, op in ((1.0, 0.3), (0.72, 0.45), (0.45, 0.7), (0.2, 0.95)):
+            for sh in shapes:
+                p.poly(sh.points, fill=GLOW_EDGE, stroke=GLOW_EDGE, sw=2 * GLOW_MARGIN * f, opacity=op)
+        for sh in shapes:
+            p.poly(sh.points, fill=GLOW_CORE)
+        raise _SlotDone
     for sh in shapes:
         p.poly(sh.points, fill=SLOT_FILL)
     for k, sh in enumerate(shapes):
@@ -178,11 +190,18 @@ def bezier(p0, p1, p2, p3, n=18):
     return out
 
 
-def picture(draw, size, slot):
-    """The part drawn by `draw(p, slot)` on a picture of `size`, or its slot picture."""
-    p = Pic(*size)
+def picture(draw, size, slot, k=1.0):
+    """The part drawn by `draw(p, slot)` on a picture of `size`, or its slot picture; `k` scales
+    the drawing (drawn k times the units it gives) to fill a picture k times its own size."""
+    w, h = glow_size(size) if slot == GLOW else size
+    p = Pic(w, h) if k == 1.0 else framed((-w / 2 / k, -h / 2 / k, w / 2 / k, h / 2 / k), k)
     try:
         draw(p, slot)
     except _SlotDone:
         pass
     return p
+
+
+def glow_size(size):
+    """Draw size of the glow picture of a part drawn at `size`: the halo all round it."""
+    return (round(size[0] + 2 * GLOW_MARGIN, 3), round(size[1] + 2 * GLOW_MARGIN, 3))

@@ -94,6 +94,7 @@ def scenes(table, order):
     yield "05_tanker_lowering.png", rail_at(st, (geo.RAIL_IN[0] + geo.RAIL_OUT[0]) / 2)
     st = dressed(page(new(table, order), "tankers"), glass=2, sticker=5, rims=1)
     look(st, "Tanker", "Tanker", 4)
+    st.set("cargoBox", alpha=0)  # the tanker took the cargo box's place
     for n in PAGES["tankers"]:
         st.set(n, alpha=0.5)
     yield "06_tanker_fitted.png", rail_at(st, geo.RAIL_IN[0])
@@ -104,6 +105,7 @@ def scenes(table, order):
         look(st, "Tanker", "Tanker", tanker)
         look(st, "dummy", "Tanker", tanker)
         look(st, "colortruck", "colortruck", colour)
+        st.set("cargoBox", alpha=0)
         yield file, st.set("next", scale=geo.NEXT_SHOWN)
 
 
@@ -127,7 +129,7 @@ def check(table, order):
 
     # the overlays sit on the body exactly where truck_geometry puts them
     tx, ty, _ = st.world("truck")
-    for name in ("colortruck", "Glass", "Sticker", "Tanker", "Rim1", "Rim2", "Rim3"):
+    for name in ("cargoBox", "colortruck", "Glass", "Sticker", "Tanker", "Rim1", "Rim2", "Rim3"):
         want, got = tg.place(name, (tx, ty)), st.world(name)[:2]
         size = tg.OVERLAYS[name][1]
         expect(abs(got[0] - want[0]) < 1e-6 and abs(got[1] - want[1]) < 1e-6 and

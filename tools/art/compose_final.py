@@ -38,6 +38,7 @@ def dressed(table, order, colour, tanker, rims, sticker, glass, turn=0.0):
         st.t["Rim%d" % i]["image"] = tg.image("Rim", rims)
         st.set(wheel, turn=0)
         st.t[wheel]["rotation"] = [0, 0, -turn]
+    st.set("cargoBox", alpha=0 if tanker else 1)  # a tanker body takes the cargo box's place
     return st
 
 

@@ -126,7 +126,7 @@ def check(table, order):
             expect(inside(box, geo.WINDOW_BOX), "%s: its touch area lies inside the parking window on page %d"
                    % (truck, p))
             length = reach[2] - reach[0]
-            expect(abs(length - 2.7) < 0.05, "%s is %.2f long" % (truck, length))
+            expect(abs(length - 9.3 * geo.TRUCK_SCALE) < 0.05, "%s is %.2f long" % (truck, length))
             for part in geo.TRUCK_PARTS:
                 o = table[geo.part_key(k, part)]
                 expect(o.get("maskInteraction") == 1 and o["colour"][3] == 0,

@@ -29,9 +29,8 @@ def touch_box(st, name):
     button's sprite size."""
     o = st.t[name]
     x, y, _ = st.world(name)
-    if name == "color":
-        c, (w, h, _) = geo.MACHINE_TOUCH["center"], geo.MACHINE_TOUCH["size"]
-        x, y = x + c[0], y + c[1]
+    if name == "color":  # the controller's area, grown to the whole picture
+        w, h = geo.MACHINE_SIZE
     elif "touch" in o:
         c, (w, h, _) = o["touch"]["center"], o["touch"]["size"]
         x, y = x + c[0], y + c[1]
@@ -68,6 +67,8 @@ def painting(st, colour, alpha, machine_x):
     for n in POTS:
         st.set(n, alpha=0.5)
     st.t["colortruck"]["image"] = tg.image("colortruck", colour)
+    st.t["cargoBox"]["image"] = tg.image("cargoBox", colour)
+    st.set("cargoBox", alpha=alpha)
     st.set("colortruck", alpha=alpha).set("Arrow3", alpha=1).set("color", pos=(machine_x, geo.TRACK_Y, 0))
     mist(st, machine_x, colour, 4)
 
@@ -85,10 +86,14 @@ def scenes(table, order):
         yield file, st
     st = new(table, order)
     st.t["colortruck"]["image"] = tg.image("colortruck", 2)
+    st.t["cargoBox"]["image"] = tg.image("cargoBox", 2)
+    st.set("cargoBox", alpha=1)
     st.set("colortruck", alpha=1).set("next", scale=1)
     yield "05_painted_blue.png", st
     st = new(table, order)
     st.t["colortruck"]["image"] = tg.image("colortruck", 4)
+    st.t["cargoBox"]["image"] = tg.image("cargoBox", 4)
+    st.set("cargoBox", alpha=1)
     st.set("colortruck", alpha=1).set("next", scale=1)
     yield "06_painted_green.png", st
 
@@ -116,28 +121,30 @@ def check(table, order):
     expect(st.t["color"]["parent"] is None and tuple(st.t["color"]["position"]) == geo.REST,
            "the machine is a root at its rest place %s, so local and world agree" % (geo.REST,))
     touch = geo.MACHINE_TOUCH["size"]
-    expect(tuple(geo.MACHINE_SIZE) == tuple(touch[:2]), "the machine's picture is its touch area (1 x 1)")
+    expect(min(geo.MACHINE_SIZE) >= 1.25 and min(geo.MACHINE_SIZE) >= min(touch[:2]),
+           "the machine's picture (%s x %s) is an eighth of the view, its touch area grown to it" % geo.MACHINE_SIZE)
     # the machine slides under the truck: between the middle and front tyres, under the frame
     tyres = [sprite_box(st, "wheel%d" % i) for i in (1, 2, 3)]
     frame_bottom = st.world("truck")[1] + tg.FRAME_Y[0]
     for x in (geo.TRACK_X[0], geo.REST[0], geo.TRACK_X[1]):
         st.set("color", pos=(x, geo.TRACK_Y, 0))
-        mb = sprite_box(st, "color")
+        cx0, cy0, cx1, cy1 = geo.MACHINE_CART
+        mb = (x + cx0, geo.TRACK_Y + cy0, x + cx1, geo.TRACK_Y + cy1)
         clear = not any(overlaps(mb, t) for t in tyres)
         expect(clear and mb[3] < frame_bottom, "machine at x %.2f (%.2f .. %.2f, top %.2f) passes under "
                "the truck (frame bottom %.2f) without touching a tyre" % (x, mb[0], mb[2], mb[3], frame_bottom))
-        expect(inside(mb), "machine at x %.2f is on screen" % x)
+        expect(inside(sprite_box(st, "color")), "machine at x %.2f is on screen" % x)
     x0, y0, x1, y1 = geo.PAINT_ZONE
     painted = [x for x in (geo.TRACK_X[0], geo.REST[0], 3.47) if x0 < x < x1 and y0 < geo.TRACK_Y < y1]
     expect(len(painted) == 3 and not (geo.TRACK_X[1] < x1), "the track paints from x %.2f to 3.48; "
            "3.48 .. %.2f paints nothing" % (geo.TRACK_X[0], geo.TRACK_X[1]))
     rail = sprite_box(st, "track")
-    expect(rail[0] <= geo.TRACK_X[0] - 0.5 + 0.1 and rail[2] >= geo.TRACK_X[1] + 0.5 - 0.1,
+    expect(rail[0] <= geo.TRACK_X[0] + geo.MACHINE_CART[0] + 0.2 and rail[2] >= geo.TRACK_X[1] + geo.MACHINE_CART[2] - 0.2,
            "the rail (%.2f .. %.2f) runs the machine's whole travel" % (rail[0], rail[2]))
     # the overlays sit on the body exactly where truck_geometry puts them
     tx, ty, _ = st.world("truck")
-    for name in ("colortruck", "truckBase", "Glass", "Rim1", "Rim2", "Rim3"):
-        want = tg.place(name if name != "truckBase" else "colortruck", (tx, ty))
+    for name in ("colortruck", "truckBase", "cargoBox", "boxBase", "Glass", "Rim1", "Rim2", "Rim3"):
+        want = tg.place(tg.BASES.get(name, (name,))[0], (tx, ty))
         got = st.world(name)[:2]
         expect(abs(got[0] - want[0]) < 1e-6 and abs(got[1] - want[1]) < 1e-6,
                "%s at world (%.3f, %.3f) as the truck geometry places it" % (name, got[0], got[1]))

@@ -155,9 +155,14 @@ def debug_side(table, order):
         o = table["weldline%d" % i]
         tw, th, _ = o["trigger"]["size"]
         st.box(o["position"][0], o["position"][1], tw, th, (255, 220, 0))
-    st.box(-6.1, -3.76, 0.5, 0.5, (0, 200, 255))  # arm's touch area on arrival
+    st.box(-6.1, -3.76, 0.5, 0.5, (255, 120, 0))  # arm's trigger box on arrival
+    # the arm's grip on arrival: the gripper and part5, at least a tenth of the view each way
+    grip_w = max(table["dragArm"]["size"][0], table["part5"]["size"][0], 1.0)
+    grip_h = max(table["dragArm"]["size"][1], table["part5"]["size"][1], 1.0)
+    st.box(-6.1, -3.76, grip_w, grip_h, (0, 200, 255))
     st.box(2.5 + 0.8, -2 - 0.89, 0.71, 1.56, (0, 200, 255))  # torch's touch area at home
-    st.box(2.5 - 0.4, -2 + 0.78, 0.3, 0.3, (255, 120, 0))  # torch tip at home
+    tip = table["torch_col"]["position"]  # local to the torch
+    st.box(2.5 + tip[0], -2 + tip[1], 0.3, 0.3, (255, 120, 0))  # torch tip at home
     st.set("torch", pos=(2.5, -2, 0)).set("cylinder", pos=(3.97, -4.05, 0))
     return st
 
@@ -194,8 +199,10 @@ def check(table, order):
     expect(crane_x - 8 + (beam_right - rail[0]) < cam_x - view_half_w,
            "rail at its leaving place (-8, 2.47, 1) lies off screen (beam right end %.2f)" %
            (crane_x - 8 + beam_right - rail[0]))
-    expect(right_end < table["controller"]["position"][0] - table["controller"]["size"][0] / 2,
-           "trolley's right limit (world %.2f) stays left of the crane panel" % right_end)
+    panel = table["controller"]
+    panel_left = panel["position"][0] - panel.get("pivot", (0.5, 0.5))[0] * panel["size"][0]
+    expect(right_end < panel_left,
+           "trolley's right limit (world %.2f) stays left of the crane panel (%.2f)" % (right_end, panel_left))
     hook_lo, hook_hi = rail[1] - 4.05 + 0.43, rail[1] - 1.75 + 0.43
     for n in range(1, 5):
         part, outline = table["part%d" % n], table["part%da" % n]
@@ -221,7 +228,8 @@ def check(table, order):
         expect(abs(arrive[0]) + w / 2 <= view_half_w + 0.01 and arrive[1] - h / 2 >= -view_half_h - 0.01,
                "part%d arrives fully on screen" % n)
         expect(abs(arrive[0] - ox) >= 0.5 or abs(arrive[1] - oy) >= 0.5, "part%d does not fit on arrival" % n)
-    tip = (2.5 - 0.4, -2 + 0.78)
+    tip_at = table["torch_col"]["position"]  # local to the torch, at home at (2.5, -2)
+    tip = (2.5 + tip_at[0], -2 + tip_at[1])
     seams = []
     for s in (1, 2, 3):
         o = table["weldline%d" % s]

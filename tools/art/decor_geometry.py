@@ -26,11 +26,17 @@ FLOOR_Y = TRUCK_AT[1]
 # its place; its grids and the grid switch are its children.
 GRID_AT = (4.09, -0.48, 1.0)
 GRID_START = (11.6, -0.48, 1.0)
-PANEL_SIZE = (3.6, 8.4)
-GRID_COLUMNS = (-0.8, 0.8)
+PANEL_SIZE = (3.5, 8.4)
+# the panel's picture stands this far left of "Grid"'s place (its pivot), so a full-size "next"
+# fits between the panel and the view's right edge; the grids and the switch move with it
+PANEL_SHIFT = -0.35
+PANEL_PIVOT = (round(0.5 - PANEL_SHIFT / PANEL_SIZE[0], 4), 0.5)
+GRID_COLUMNS = (round(PANEL_SHIFT - 0.8, 4), round(PANEL_SHIFT + 0.8, 4))
 GRID_ROWS = {2: (2.05, 0.45), 3: (2.85, 1.25, -0.35)}  # rows of a grid by its number of rows
-SWITCH_AT = (0.0, -2.75)
+SWITCH_ON_PANEL = (0.0, -2.75)  # from the panel picture's centre
+SWITCH_AT = (PANEL_SHIFT + SWITCH_ON_PANEL[0], SWITCH_ON_PANEL[1])
 SWITCH_SIZE = (2.9, 1.6)
+SWITCH_GLOW_SIZE = (3.5, 2.3)
 BTN = (tl.BTN, tl.BTN)
 
 # The rim buttons: a row on a rack on the floor under the truck (no grid switches them).
@@ -38,9 +44,13 @@ RIM_ROW_Y = -3.95
 RIM_PITCH = 1.75
 RIM_RACK_SIZE = (7.4, 1.9)
 
-NEXT_AT = (6.7, -4.15, 1.0)
+NEXT_AT = (6.5, -3.95, 1.0)
 NEXT_SIZE = (2.0, 2.0)
-NEXT_SHOWN = 0.7  # the scale "next" grows to
+NEXT_SHOWN = 1.0  # the scale "next" grows to: as big as every station's next
+
+# The pegboard of rims on the wall right of the panel: scenery that hops and rings when touched.
+PEGBOARD_AT = (6.7, 1.1)
+PEGBOARD_SIZE = (1.3, 4.0)
 
 # The crane that lowers the tanker body onto the truck. "rail" is a child of "crane", a root
 # turned -90 degrees and scaled 2, so the rail's local x runs down the screen at twice its
@@ -113,7 +123,11 @@ obj("Main Camera", pos=CAMERA["position"], camera={"size": 5, "aspect": 1.5},
     notes="orthographic size 5: 15 x 10 units around (0, 0); the station never moves it")
 obj("bgDecor", pos=(0, 0, 0), image="bg_decor", size=(15.0, 10.0), order=-100,
     notes="the decoration workshop: sunny wallpaper with stars, bunting, a sticker shelf and a "
-    "pegboard of rims, wooden floor below y %.2f" % FLOOR_Y)
+    "wooden floor below y %.2f" % FLOOR_Y)
+obj("pegboard", pos=PEGBOARD_AT + (0,), image="pegboard", size=PEGBOARD_SIZE, order=-90,
+    touch={"center": (0, 0, 0), "size": PEGBOARD_SIZE + (0.2,)}, audio={"clip": "sounds/decor/rim"},
+    tap={"hop": 1.06}, notes="the pegboard of rims on the wall: scenery, but a touch makes it hop and "
+    "its rims ring, so nothing that looks touchable is dead")
 obj("rimRack", pos=(rim_place(1)[0] + 1.5 * RIM_PITCH, RIM_ROW_Y, 0), image="rim_rack",
     size=RIM_RACK_SIZE, order=-20, notes="the low rack on the floor the rim buttons sit on")
 obj("craneBeam", pos=(BEAM_X, BEAM_Y, 0), image="crane_beam", size=BEAM_SIZE, order=14,
@@ -122,6 +136,8 @@ obj("craneBeam", pos=(BEAM_X, BEAM_Y, 0), image="crane_beam", size=BEAM_SIZE, or
 
 # --- the truck: the painted body, glass, sticker, tanker, tyres and rims --------------------------
 tg.add_truck(obj, TRUCK_AT, [
+    ("cargoBox", tg.image("cargoBox", 0), {"notes": "the cargo box built at the chassis station; it goes as a "
+                                           "chosen tanker body comes down onto the truck"}),
     ("colortruck", tg.image("colortruck", 1), {"notes": "the body; the controller shows the colour "
                                                         "painted before"}),
     ("Tanker", tg.image("Tanker", 1), {"colour": HIDDEN, "notes": "the tanker body on the frame: none "
@@ -167,7 +183,7 @@ for n in range(1, tl.RIM_COUNT + 1):
         notes="rim set %d (%s) for all three wheels" % (n, tl.RIMS[n][0]))
 
 # --- the panel of choice grids ------------------------------------------------------------------------
-obj("Grid", pos=GRID_START, image="panel", size=PANEL_SIZE, order=30,
+obj("Grid", pos=GRID_START, image="panel", size=PANEL_SIZE, order=30, pivot=PANEL_PIVOT,
     notes="the panel of choice grids: waits off screen on the right; the controller slides it to "
     "local (4.09, -0.48, 1) (a root, so also its world place)")
 GRIDS = (("glass", "glassBtn", "glassBtns", "btn_glass", tl.GLASS_COUNT, "sounds/decor/glass",
@@ -186,6 +202,9 @@ for grid, prefix, op, pic, count, sound, what in GRIDS:
         obj("%s%d" % (prefix, n), grid, grid_place(n, count) + (0,), img, BTN, 40, images=[img, img + "_down"],
             button=button(img, op, "Decor", n, buttonPressedSound=sound),
             notes="choice %d: %s" % (n, what[n - 1]))
+obj("switchGlow", "Grid", SWITCH_AT + (0,), "switch_glow", SWITCH_GLOW_SIZE, 39, colour=HIDDEN,
+    notes="a warm halo behind the grid switch: the controller pulses it after a few seconds without a "
+    "choice, until the next choice")
 obj("switch", "Grid", SWITCH_AT + (0,), "btn_switch", SWITCH_SIZE, 40,
     images=[D + "btn_switch", D + "btn_switch_down"], button=button(D + "btn_switch", "switchGrid", "Decor"),
     effect="ButtonEffect", notes="the grid switch: the next page of choices (windows, stickers, "

@@ -88,15 +88,6 @@ def bg_decor():
         for j in range(3):
             p.poly(s.star_points(x - 0.06 + j * 0.06, sy + 1.22 + (j % 2) * 0.12, 0.05, 0.02, 5, 90), fill=c)
         p.rect(x - 0.15, sy + 1.52, x + 0.15, sy + 1.6, 0.02, fill=c)
-    # the pegboard of rims on the right of the panel (x 5.9 .. 7.5)
-    p.rect(6.05, -0.9, 7.35, 3.1, 0.12, **ink("#d9b48a"))
-    for j in range(9):
-        for i in range(3):
-            p.circle(6.25 + i * 0.45, -0.65 + j * 0.45, 0.03, fill="#a9825a")
-    for (x, y), c, centre in zip([(6.7, 2.45), (6.7, 1.45), (6.7, 0.45)],
-                                 ["#ffc933", "#d0241a", "#dfe6ef"], ["#fff3a6", "#ffffff", "#6b7789"]):
-        hanging_rim(p, x, y, c, centre)
-    p.poly(s.star_points(6.7, -0.45, 0.26, 0.11, 5, 90), **ink(s.YELLOW, THIN))
     # the wooden floor in planks
     p.rect(-7.5, -5.0, 7.5, fy, 0, fill=p.linear("floor", [(0, WOOD_LIGHT), (1, WOOD)]))
     p.rect(-7.5, fy - 0.1, 7.5, fy, 0, fill=WOOD_DEEP)
@@ -109,6 +100,20 @@ def bg_decor():
     # a few sparkles of glitter on the floor
     for x, y, c in ((1.4, -4.55, s.PINK), (-6.9, -3.2, "#3d8bf2"), (5.2, -4.7, s.YELLOW), (1.0, -3.2, s.GREEN)):
         p.poly(s.star_points(x, y, 0.12, 0.05, 4, 90), fill=c)
+    return p
+
+
+def pegboard():
+    """The pegboard of rims on the wall right of the panel: three rims and a star on pegs."""
+    w, h = geo.PEGBOARD_SIZE
+    p = Pic(w, h)
+    p.rect(-w / 2 + 0.02, -h / 2 + 0.02, w / 2 - 0.02, h / 2 - 0.02, 0.12, **ink("#d9b48a"))
+    for j in range(9):
+        for i in range(3):
+            p.circle(-0.45 + i * 0.45, -1.75 + j * 0.45, 0.03, fill="#a9825a")
+    for y, c, centre in zip((1.35, 0.35, -0.65), ["#ffc933", "#d0241a", "#dfe6ef"], ["#fff3a6", "#ffffff", "#6b7789"]):
+        hanging_rim(p, 0, y, c, centre)
+    p.poly(s.star_points(0, -1.55, 0.26, 0.11, 5, 90), **ink(s.YELLOW, THIN))
     return p
 
 
@@ -196,7 +201,7 @@ def cable():
 
 def panel():
     """The panel of choice grids: a violet frame around a cream card, a groove above the grid
-    switch (local y -2.75), screws and a star on the top edge."""
+    switch (y -2.75 from its centre), screws and a star on the top edge."""
     p = Pic(*geo.PANEL_SIZE)
     w, h = geo.PANEL_SIZE[0] / 2, geo.PANEL_SIZE[1] / 2
     p.rect(-w + 0.04, -h + 0.04, w - 0.04, h - 0.04, 0.32,
@@ -205,11 +210,20 @@ def panel():
     for x, y in ((-w + 0.13, h - 0.13), (w - 0.13, h - 0.13), (-w + 0.13, -h + 0.13), (w - 0.13, -h + 0.13)):
         p.circle(x, y, 0.05, fill="#e6dcff")
     # the groove between the grid and the switch
-    gy = geo.SWITCH_AT[1] + geo.SWITCH_SIZE[1] / 2 + 0.35
+    gy = geo.SWITCH_ON_PANEL[1] + geo.SWITCH_SIZE[1] / 2 + 0.35
     p.rect(-w + 0.45, gy - 0.04, w - 0.45, gy + 0.04, 0.03, fill="#eadfbf")
     # a soft spot under the switch
-    sx, sy = geo.SWITCH_AT
+    sx, sy = geo.SWITCH_ON_PANEL
     p.rect(sx - 1.6, sy - 0.95, sx + 1.6, sy + 0.9, 0.3, fill="#f6ebc8")
+    return p
+
+
+def switch_glow():
+    """A warm halo around the grid switch: the controller fades it in and out as a hint."""
+    w, h = geo.SWITCH_GLOW_SIZE
+    p = Pic(w, h)
+    halo = p.radial("halo", [(0, "#fff27a", 1), (0.7, "#ffb020", 1), (1, "#ff9f1c", 0)])
+    p.rect(-w / 2, -h / 2, w / 2, h / 2, 0.5, fill=halo)
     return p
 
 
@@ -245,10 +259,12 @@ def btn_switch(held):
 IMAGES = {
     "bg_decor": bg_decor,
     "rim_rack": rim_rack,
+    "pegboard": pegboard,
     "crane_beam": crane_beam,
     "spreader": spreader,
     "cable": cable,
     "panel": panel,
+    "switch_glow": switch_glow,
     "btn_switch": btn_switch(False),
     "btn_switch_down": btn_switch(True),
 }

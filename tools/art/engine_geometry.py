@@ -10,11 +10,13 @@ tools/art/engine_layout.json; engine_scene.py turns that into assets/scenes/Engi
 import functools
 
 import art_layout
+import art_shapes
 
 E = "Engine/"
 HIDDEN = (1, 1, 1, 0)
 WAITING = (0.62, 0.64, 0.7, 1)  # parts in the grids until offered (then faded to white)
 SLOT_ALPHA = 0.5  # the dashed slots under the outlines
+GLOW_DZ = 0.01  # a glow lies this much farther from the camera than its part or slot
 
 CAMERA = {"position": (0, 0, -10), "size": 5, "aspect": 1.5}
 
@@ -46,6 +48,9 @@ BOTTLE_SET = (2.83, -0.13, 0.0)
 BOTTLE_SIZE = (1.0, 1.8)
 BOTTLE_TIP = 83.0
 DROP_ZONE = (0.23, -2.28, 2.82, 0.13)  # open world box x0, y0, x1, y1 of the bottle's origin
+# Where the bottle's outline shows (world, its origin): inside the drop zone and as near as it
+# can be to the place the bottle is set to, so the bottle jumps little when it is taken.
+BOTTLE_GOAL = (2.72, -0.13)
 
 BAY = (1.55, 0.6)  # centre of the picture of the truck's open engine bay
 BAY_SIZE = (7.6, 8.8)  # world x -2.25 .. 5.35, y -3.8 .. 5.0
@@ -104,6 +109,14 @@ GRID2 = [
 ]
 
 
+def glow(owner, img, size, order, what, at=(0, 0)):
+    """The warm halo behind `owner`: hidden, it pulses while `owner` is the part on offer or its
+    slot. A child a little farther from the camera at the owner's order, so it lies just
+    behind the owner and in front of what lies under it; it ignores the grid's mask."""
+    obj(owner + "_glow", owner, (at[0], at[1], GLOW_DZ), img + "_glow", art_shapes.glow_size(size),
+        order, colour=HIDDEN, notes="glow behind " + what + ": hidden; pulses while it is offered")
+
+
 def cell(n):
     """Grid-local centre of the cell of part number n (1 .. 12), row by row from the top."""
     return CELL_X[(n - 1) % 2], CELL_Y[(n - 1) // 2]
@@ -124,6 +137,7 @@ def grid(name, parts, prefix, tag, in_place, target_parent, part_order):
             maskInteraction=1, touch={"center": (0, 0, 0), "size": TOUCH},
             notes=what + "; waits dimmed in its cell, fades to white when offered; touch area = "
             "its cell %.2f x %.2f" % TOUCH[:2])
+        glow(part, img, size, part_order, "the part on offer")
         if target_parent:
             tpos, tparent = (place[0], place[1], 0), target_parent
         else:
@@ -135,6 +149,7 @@ def grid(name, parts, prefix, tag, in_place, target_parent, part_order):
         obj(part + "a_slot", part + "a", (0, 0, 0), img + "_slot", size, aorder - 1,
             colour=(1, 1, 1, SLOT_ALPHA), notes="dashed silhouette of the place, always shown "
             "at %.1f; the finished part covers it" % SLOT_ALPHA)
+        glow(part + "a", img, size, aorder - 1, "the slot of the part on offer")
 
 
 obj("gridRig", pos=GRID_RIG, notes="plain root without sprite that holds both grids")
@@ -155,6 +170,13 @@ obj("bottle", "bottleRig", BOTTLE_OUT, "bottle", BOTTLE_SIZE, 50, pivot=(0, 0),
     "when the origin is inside the open box x 0.23 .. 2.82, y -2.28 .. 0.13 (e.g. the bottle's "
     "middle over the tank); set to world (3.33, -0.13); tipped 83 degrees its neck is at "
     "(1.6, 0.59), over the tank")
+glow("bottle", "bottle", BOTTLE_SIZE, 50, "the bottle on offer", (BOTTLE_SIZE[0] / 2, BOTTLE_SIZE[1] / 2))
+obj("bottlea", pos=BOTTLE_GOAL + (0,), image="bottle_slot", size=BOTTLE_SIZE, order=49,
+    pivot=(0, 0), colour=HIDDEN,
+    notes="where the bottle goes: its dashed silhouette, shown at %.1f from the moment the bottle is "
+    "offered until it is placed; the bottle's origin on it lies inside the drop zone, %.2f left "
+    "of the place the bottle is set to (world %.2f)" % (SLOT_ALPHA, BOTTLE_RIG[0] + BOTTLE_SET[0] -
+                                                       BOTTLE_GOAL[0], BOTTLE_RIG[0] + BOTTLE_SET[0]))
 obj("Arrow", pos=(TANK[0], 0.95, 0), image="arrow_water", size=(0.9, 1.1), order=65,
     colour=HIDDEN, effect="DownArrowEffect",
     notes="points down at the tank while the bottle is held (drawn above it)")

@@ -1,5 +1,5 @@
-"""The engine station's 24 parts and their dashed slots "<image>_slot" (silhouettes and slots
-as in art_shapes). Sizes come from engine_geometry (GRID1, GRID2).
+"""The engine station's 24 parts, their dashed slots "<image>_slot" and their glows
+"<image>_glow" (silhouettes, slots and glows as in art_shapes). Sizes come from engine_geometry (GRID1, GRID2).
 """
 
 import math
@@ -364,3 +364,4 @@ IMAGES = {}
 for _img, _size, _place, _what in geo.GRID1 + geo.GRID2:
     IMAGES[_img] = (lambda n, sz: lambda: picture(n, sz, False))(_img, _size)
     IMAGES[_img + "_slot"] = (lambda n, sz: lambda: picture(n, sz, True))(_img, _size)
+    IMAGES[_img + "_glow"] = (lambda n, sz: lambda: picture(n, sz, art_shapes.GLOW))(_img, _size)

@@ -8,6 +8,7 @@ frame where it needs to line up with the layout (bay slots, grid cells).
 
 import math
 
+import art_shapes
 import engine_geometry as geo
 import ui_svg as s
 from art_svg import NAVY, OUT, THIN, Pic, chrome, ink, rounded_poly, tube
@@ -175,12 +176,28 @@ def grid_panel():
     return p
 
 
+BOTTLE_BODY = [(-0.45, -0.88), (0.45, -0.88), (0.45, 0.3), (0.2, 0.52), (0.2, 0.66), (-0.2, 0.66),
+               (-0.2, 0.52), (-0.45, 0.3)]
+
+
+def _bottle_outline(p, slot):
+    """The bottle's silhouette (body and cap), for its slot and its glow."""
+    art_shapes.base(p, slot, [art_shapes.poly_shape(p, BOTTLE_BODY, 0.12),
+                              art_shapes.rect_shape(p, -0.23, 0.66, 0.23, 0.88, 0.06)], "#eefaff")
+
+
+def bottle_slot():
+    return art_shapes.picture(_bottle_outline, geo.BOTTLE_SIZE, True)
+
+
+def bottle_glow():
+    return art_shapes.picture(_bottle_outline, geo.BOTTLE_SIZE, art_shapes.GLOW)
+
+
 def bottle():
     # the picture's bottom-left corner is the object's origin (pivot (0, 0))
     p = Pic(*geo.BOTTLE_SIZE)
-    body = [(-0.45, -0.88), (0.45, -0.88), (0.45, 0.3), (0.2, 0.52), (0.2, 0.66), (-0.2, 0.66),
-            (-0.2, 0.52), (-0.45, 0.3)]
-    p.path(rounded_poly(p, body, 0.12), **ink("#eefaff"))
+    p.path(rounded_poly(p, BOTTLE_BODY, 0.12), **ink("#eefaff"))
     p.rect(-0.37, -0.8, 0.37, 0.12, 0.09, fill=p.linear("wat", [(0, "#8fd8ff"), (1, "#3aa8ec")]))
     p.ellipse(0, 0.12, 0.37, 0.05, fill="#c4ecff")
     p.rect(-0.45, -0.5, 0.45, -0.1, 0.0, fill="#ffffff", opacity=0.9)
@@ -284,5 +301,5 @@ def mark_truck():
 
 
 IMAGES = {f.__name__: f for f in (
-    bg_workshop, engine_bay, popup_stand, grid_panel, bottle, arrow_water, water_drop,
+    bg_workshop, engine_bay, popup_stand, grid_panel, bottle, bottle_slot, bottle_glow, arrow_water, water_drop,
     wire_red, wire_blue, cover_grille, cover_engine, mark_engine, mark_truck)}

@@ -19,6 +19,9 @@ TRUCK_SCALE = 1.3
 STAGE_Y = -3.0  # the stage floor: the truck's ground line
 TRUCK_AT = (round(-tg.box_centre(tg.BODY_BOX)[0] * TRUCK_SCALE, 4), STAGE_Y)
 WHEELS = ("part13a", "part14a", "part15a")  # rear to front; the controller turns them
+# a touch on the truck honks and makes it hop, as a parked truck honks in the garage: its touch
+# area in the truck's own frame is the body box
+TRUCK_TOUCH = {"center": tg.box_centre(tg.BODY_BOX) + (0.0,), "size": tg.BODY_SIZE + (0.2,)}
 
 BANNER_BOTTOM = 3.8  # the banner the showcase shows covers the top 1.2 units of the view
 
@@ -51,13 +54,16 @@ obj("starRight", pos=(4.3, 3.15, 0), image="star_big", size=(1.0, 1.0), order=-4
 
 # --- the dressed truck ----------------------------------------------------------------------------
 tg.add_truck(obj, TRUCK_AT, [
+    ("cargoBox", tg.image("cargoBox", 0), {"notes": "the cargo box built at the chassis station: shown while no "
+                                           "tanker body was chosen"}),
     ("colortruck", tg.image("colortruck", 1), {"notes": "the body; the controller shows the colour "
                                                         "painted"}),
     ("Tanker", tg.image("Tanker", 1), {"notes": "the tanker body; the controller shows the one chosen"}),
     ("Glass", tg.image("Glass", 0), {"notes": "the window; the controller shows the one chosen"}),
     ("Sticker", tg.image("Sticker", 1), {"notes": "the sticker; the controller shows the one chosen"})],
     wheels=WHEELS, rim={"notes": "the rim, a child of its wheel so it turns with it; the controller "
-                        "shows the rims chosen"}, scale=(TRUCK_SCALE, TRUCK_SCALE, 1.0))
+                        "shows the rims chosen"}, scale=(TRUCK_SCALE, TRUCK_SCALE, 1.0),
+    touch=TRUCK_TOUCH, audio={"clip": "sounds/final/horn"}, tap={"hop": 1.05})
 
 # --- the party -------------------------------------------------------------------------------------
 CONFETTI = {"shape": "box", "shapeSize": (15.0, 0.2), "direction": -90, "spread": 40, "rate": 5,

@@ -17,8 +17,9 @@ FRAMES = {
     "window": "the parking window is world x -7.5 .. 7.5, y %.1f .. %.1f (the sprite mask of "
     "'parkingWindow'); everything under 'Objs' shows only inside it." % (geo.WINDOW_BOX[1], geo.WINDOW_BOX[3]),
     "pages": "'Objs' starts at %s; page p ('page1' .. 'page3') stands at local y -5 p and fills the window "
-    "while 'Objs' is at world y %.1f + 5 p. Spot k (1 .. 15) is on page (k - 1) / 5, place (k - 1) %% 5 "
-    "from the left, at local x %s." % (geo.OBJS_AT, geo.OBJS_AT[1], geo.BAY_X),
+    "while 'Objs' is at world y %.1f + 5 p. Spot k (1 .. 15) is on page (k - 1) / 5, place (k - 1) %% 5: "
+    "the first three on the upper deck at local x %s, the other two on the lower deck at %s."
+    % (geo.OBJS_AT, geo.OBJS_AT[1], geo.DECK_BAYS[0], geo.DECK_BAYS[1]),
     "truck": "each spot's truck 'truck<k>' stands at %s in its spot (its ground line), scaled %s, its "
     "parts at the offsets of tools/art/truck_geometry.py; the parts' names repeat from truck to truck: "
     "the table keys them 'truck<k>|<name>', the scene names them <name>. Each rim is a child of its "

@@ -7,7 +7,8 @@ table out as tools/art/garage_layout.json; garage_scene.py turns that into
 assets/scenes/Garage.json. The parked trucks come from truck_geometry / truck_looks.
 
 The garage is a multi-storey car park seen cut open: the parking window, the whole width of
-the view and one storey (5 units) tall, shows one level of five bays at a time. "Objs" holds
+the view and one storey (5 units) tall, shows one level of five bays at a time, three on its
+upper deck and two on its lower one, so the parked trucks fill their bays. "Objs" holds
 the three levels one under the other; the lift buttons slide it up a storey (down a level)
 or back. Every truck is a copy of the same parts, so their names repeat from bay to bay: the
 table keys a truck's parts "truck<k>|<name>" and the scene writes them as <name>.
@@ -19,6 +20,7 @@ import truck_geometry as tg
 G = "Garage/"
 
 CAMERA = {"position": (0, 0, -10), "size": 5, "aspect": 1.5}
+GUARD_TOP = 6.0  # the front's touch area reaches past the view's top, over the hidden level's trucks
 BANNER_BOTTOM = 3.8  # should the garage show the banner, it covers the view above this
 
 # --- the parking window and its levels ----------------------------------------------------------
@@ -27,22 +29,23 @@ WINDOW_SIZE = (15.0, 5.0)  # x -7.5 .. 7.5, y -4.6 .. 0.4
 WINDOW_BOX = (-7.5, WINDOW_CENTRE[1] - 2.5, 7.5, WINDOW_CENTRE[1] + 2.5)
 PAGE_STEP = 5.0  # page p stands at local y -5 p in "Objs"
 PAGES = 3
-BAYS = 5  # bays a level
-BAY_W = 3.0
-BAY_X = tuple(BAY_W * (i - (BAYS - 1) / 2) for i in range(BAYS))  # -6, -3, 0, 3, 6
+BAYS = 5  # bays a level: three on its upper deck, two on its lower one
+BAY_W = 5.0
+# a level in its page's frame (y -2.5 .. 2.5, the window's slab and kerb hide y above 2.4 and
+# below -2.4) has two decks, each with its wall, its lamps and the floor in front
+DECKS = ({"ground": 0.35, "foot": 0.75, "ceiling": 2.4, "slab": (-0.05, 0.35)},  # upper: 3 bays
+         {"ground": -2.0, "foot": -1.6, "ceiling": -0.05, "slab": None})         # lower: 2 bays
+DECK_BAYS = ((-5.0, 0.0, 5.0), (-2.5, 2.5))  # bay centres (local x) on each deck
 OBJS_AT = (WINDOW_CENTRE[0], WINDOW_CENTRE[1], 0.0)  # page 0 fills the window
+BAY_H = 2.35  # a bay's picture: from under its ground line to its deck's ceiling
+BAY_BELOW = 0.35  # of it below the ground line: the floor strip with the bay's number
 
-# a level in its page's frame (y -2.5 .. 2.5): ceiling slab, wall, and the floor in front
-CEILING_Y = 2.1  # underside of the slab above
-WALL_FOOT = -1.25  # where the wall meets the floor
-GROUND_Y = -1.9  # the parked trucks' ground line, on the floor
-SIGN_Y = 0.75  # the bay number plate on the wall above each truck
-
-# a parked truck: the finished truck at 0.29 of its size, 2.7 long, its body centred in its bay
-TRUCK_SCALE = 0.29
-TRUCK_AT = (round(-tg.box_centre(tg.BODY_BOX)[0] * TRUCK_SCALE, 4), GROUND_Y)  # in its spot
+# a parked truck: the finished truck at 0.44 of its size, 4.1 long, its body centred in its bay
+TRUCK_SCALE = 0.44
+# in its spot: the ground line BAY_BELOW above the bay picture's bottom
+TRUCK_AT = (round(-tg.box_centre(tg.BODY_BOX)[0] * TRUCK_SCALE, 4), round(BAY_BELOW - BAY_H / 2, 4))
 # its touch area in the truck's own frame (scaled with it): the body box and a margin
-TRUCK_TOUCH_BOX = (tg.BODY_BOX[0] - 0.15, -0.2, tg.BODY_BOX[2] + 0.15, tg.BODY_BOX[3] + 0.3)
+TRUCK_TOUCH_BOX = (tg.BODY_BOX[0] - 0.15, -0.2, tg.BODY_BOX[2] + 0.15, tg.BODY_BOX[3] + 0.25)
 TRUCK_TOUCH = {"center": (round((TRUCK_TOUCH_BOX[0] + TRUCK_TOUCH_BOX[2]) / 2, 4),
                           round((TRUCK_TOUCH_BOX[1] + TRUCK_TOUCH_BOX[3]) / 2, 4), 0.0),
                "size": (round(TRUCK_TOUCH_BOX[2] - TRUCK_TOUCH_BOX[0], 4),
@@ -88,8 +91,19 @@ def scene_name(key):
 
 
 def bay_of(k):
-    """Page (0 .. 2) and place in the row (0 .. 4) of spot k (1 .. 15)."""
+    """Page (0 .. 2) and place on the level (0 .. 4) of spot k (1 .. 15)."""
     return (k - 1) // BAYS, (k - 1) % BAYS
+
+
+def deck_of(i):
+    """Deck (0 upper, 1 lower) and bay centre x of place i (0 .. 4) on a level."""
+    return (0, DECK_BAYS[0][i]) if i < len(DECK_BAYS[0]) else (1, DECK_BAYS[1][i - len(DECK_BAYS[0])])
+
+
+def spot_at(i):
+    """Local place in its page of the bay at place i: its picture's centre."""
+    deck, x = deck_of(i)
+    return (x, round(DECKS[deck]["ground"] - BAY_BELOW + BAY_H / 2, 4))
 
 
 def page_y(p):
@@ -121,7 +135,8 @@ def parked_truck(k):
 # --- camera and the car park ------------------------------------------------------------------------
 art_layout.still_camera(obj, CAMERA)
 obj("bgGarage", pos=(0, 0, 0), image="bg_garage", size=(15.0, 10.0), order=ORDER["bg"],
-    touch={"center": (0, round((WINDOW_BOX[3] + 5.0) / 2, 4), -0.5), "size": (15.0, round(5.0 - WINDOW_BOX[3], 4), 0.2)},
+    touch={"center": (0, round((WINDOW_BOX[3] + GUARD_TOP) / 2, 4), -0.5),
+           "size": (15.0, round(GUARD_TOP - WINDOW_BOX[3], 4), 0.2)},
     notes="the car park's front: sky, a striped roof with flags, the big P sign, the lift panel behind the "
     "lift buttons, the dark inside behind the window (seen only while a slide overshoots). Its touch "
     "area over the view above the window lies in front of the trucks (z -0.5) and keeps fingers off "
@@ -138,13 +153,14 @@ obj("Objs", pos=OBJS_AT, notes="plain root of the three levels; page p at local 
     "fills the window while Objs stands at world y %.1f + 5 p; the lift buttons move it by 5" % OBJS_AT[1])
 for p in range(PAGES):
     obj("page%d" % (p + 1), "Objs", (0, page_y(p), 0), "level%d" % (p + 1), WINDOW_SIZE, ORDER["level"],
-        maskInteraction=1, notes="level %d of the car park: ceiling lamps, the wall in its own colour with "
-        "pillars between the bays, the floor the trucks stand on (local y %.2f)" % (p + 1, GROUND_Y))
+        maskInteraction=1, notes="level %d of the car park: two decks, each with ceiling lamps, the wall in "
+        "the level's colour with pillars between the bays and the floor the trucks stand on (local y %.2f "
+        "and %.2f)" % (p + 1, DECKS[0]["ground"], DECKS[1]["ground"]))
 for k in range(1, PAGES * BAYS + 1):
     p, i = bay_of(k)
-    obj(spot_name(k), "page%d" % (p + 1), (BAY_X[i], 0, 0), "bay%d" % k, (BAY_W, WINDOW_SIZE[1]), ORDER["bay"],
-        maskInteraction=1, notes="bay %d: the white lines painted on the floor and a plate with its number "
-        "on the wall above the truck" % k)
+    obj(spot_name(k), "page%d" % (p + 1), spot_at(i) + (0,), "bay%d" % k, (BAY_W, BAY_H), ORDER["bay"],
+        maskInteraction=1, notes="bay %d on the %s deck: the white lines painted on the floor and its number "
+        "on the floor in front of the truck" % (k, ("upper", "lower")[deck_of(i)[0]]))
     tg.add_truck(parked_truck(k), TRUCK_AT, [
         ("colortruck", tg.image("colortruck", START_LOOK["colortruck"]), {}),
         ("Tanker", tg.image("Tanker", START_LOOK["Tanker"]), {}),
@@ -166,9 +182,11 @@ obj("NextBtn", pos=NEXT_AT, image="next", size=LIFT_SIZE, order=ORDER["button"],
 # --- shown when no truck is parked yet ----------------------------------------------------------------------
 obj("emptyHint", pos=(0, 0, 0), active=False, notes="shown by the garage when it is empty: a sign in the "
     "middle bay with a ghost truck and a plus, and the hand pointing at the way home (to build one)")
-obj("emptySign", "emptyHint", (0, round(OBJS_AT[1] + GROUND_Y + 1.2, 4), 0), "empty_sign", (2.6, 2.4), ORDER["hint"],
-    notes="a signboard on two legs standing on the floor of the middle bay: a dashed ghost truck and a "
-    "green plus badge")
+obj("emptySign", "emptyHint", (DECK_BAYS[0][1], round(OBJS_AT[1] + DECKS[0]["ground"] + 0.95, 4), 0), "empty_sign", (2.6, 2.4), ORDER["hint"],
+    scale=(0.85, 0.85, 1.0), touch={"center": (0, 0, 0), "size": (2.6, 2.4, 0.2)},
+    audio={"clip": "sounds/final/horn"}, tap={"hop": 1.1},
+    notes="a signboard on two legs (at 0.85 of its size) standing on the floor of the upper deck's middle bay: a dashed ghost truck and a "
+    "green plus badge; a touch makes it hop with a honk (the hand shows the way to build a truck)")
 obj("emptyHand", "emptyHint", (HOME_AT[0] + 0.1, 1.05, 0), "Main/hand", (1.4, 1.4), ORDER["hint"],
     rotation=(0, 0, -135), effect="DownArrowEffect",
     notes="the title's hand turned to point straight up at the house button, bobbing")

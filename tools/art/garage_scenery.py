@@ -149,61 +149,83 @@ def window_frame():
 
 
 # --- a level --------------------------------------------------------------------------------------------
+def deck(p, d, bays, light, main, deep, n):
+    """One deck of a level: its wall in the level's colour with pillars between its bays (each
+    pillar with the level's badge), lamps over the bays shining down, and its floor."""
+    foot, ceil, ground = d["foot"], d["ceiling"], d["ground"]
+    floor_bottom = ground - geo.BAY_BELOW
+    p.rect(-7.5, foot, 7.5, ceil, 0, fill=p.linear("wall%d%s" % (n, ground), [(0, light), (1, main)]))
+    p.rect(-7.5, ceil - 0.55, 7.5, ceil - 0.35, 0, fill=deep, opacity=0.5)
+    pillars = [-7.5, 7.5] + [(a + b) / 2 for a, b in zip(bays, bays[1:])]
+    if bays[0] - geo.BAY_W / 2 > -7.5:  # a short deck: walls close its ends
+        pillars += [bays[0] - geo.BAY_W / 2, bays[-1] + geo.BAY_W / 2]
+    for x in sorted(pillars):
+        p.rect(x - 0.17, foot, x + 0.17, ceil, 0.02, **ink(CONCRETE, THIN))
+        p.rect(x - 0.17, foot, x + 0.17, foot + 0.4, 0, fill=s.YELLOW)
+        for k in range(2):
+            y = foot + 0.05 + k * 0.16
+            p.poly([(x - 0.17, y), (x - 0.17, y + 0.07), (x + 0.17, y + 0.17), (x + 0.17, y + 0.1)], fill=NAVY)
+        p.rect(x - 0.17, foot, x + 0.17, ceil, 0.02, fill="none", stroke=NAVY, sw=THIN)
+        if abs(x) < 7:
+            p.circle(x, ceil - 0.45, 0.22, **ink(deep, THIN))
+            number(p, str(n), x, ceil - 0.45, 0.24, "#ffffff", 0.06)
+    for x in bays:
+        p.poly([(x - 0.5, ceil - 0.1), (x + 0.5, ceil - 0.1), (x + 1.6, foot + 0.3), (x - 1.6, foot + 0.3)],
+               fill="#fffbe0", opacity=0.22)
+        p.rect(x - 0.55, ceil - 0.12, x + 0.55, ceil, 0.05, **ink("#fffbe0", 0.03))
+    # beyond a short deck's end walls: the ramps up and down, in the wall's deep colour
+    if bays[0] - geo.BAY_W / 2 > -7.5:
+        for side in (-1, 1):
+            x0 = side * (bays[-1] + geo.BAY_W / 2 + 0.17)
+            p.rect(min(x0, side * 7.5), foot, max(x0, side * 7.5), ceil, 0, fill=deep, opacity=0.45)
+            p.poly([(side * 7.5, floor_bottom), (x0, floor_bottom), (x0, ground + 0.1), (side * 7.5, ceil - 0.3)],
+                   **ink(CONCRETE, THIN))
+    # the floor, lighter towards the wall
+    p.rect(-7.5, floor_bottom, 7.5, foot, 0, fill=p.linear("floor%d%s" % (n, ground), [(0, "#b3bccd"), (1, FLOOR)]))
+    p.line(-7.5, foot, 7.5, foot, stroke=FLOOR_DEEP, sw=0.05)
+    p.rect(-7.5, foot - 0.04, 7.5, foot + 0.08, 0, fill=deep, opacity=0.6)
+
+
 def level(n):
     light, main, deep = LEVELS[n - 1]
 
     def draw():
         p = Pic(*geo.WINDOW_SIZE)
-        foot, ceil = geo.WALL_FOOT, geo.CEILING_Y
-        # the wall in the level's colour with a band across
-        p.rect(-7.5, foot, 7.5, ceil, 0, fill=p.linear("wall%d" % n, [(0, light), (1, main)]))
-        p.rect(-7.5, 1.2, 7.5, 1.5, 0, fill=deep, opacity=0.55)
-        p.rect(-7.5, -0.7, 7.5, -0.5, 0, fill=deep, opacity=0.35)
-        # pillars between the bays, each with the level's badge
-        for x in (-7.5, -4.5, -1.5, 1.5, 4.5, 7.5):
-            p.rect(x - 0.17, foot, x + 0.17, ceil, 0.02, **ink(CONCRETE, THIN))
-            p.rect(x - 0.17, foot, x + 0.17, foot + 0.5, 0, fill=s.YELLOW)
-            for k in range(3):
-                y = foot + 0.05 + k * 0.16
-                p.poly([(x - 0.17, y), (x - 0.17, y + 0.07), (x + 0.17, y + 0.17), (x + 0.17, y + 0.1)], fill=NAVY)
-            p.rect(x - 0.17, foot, x + 0.17, ceil, 0.02, fill="none", stroke=NAVY, sw=THIN)
-            if abs(x) < 7:
-                p.circle(x, 1.35, 0.26, **ink(deep, THIN))
-                number(p, str(n), x, 1.35, 0.28, "#ffffff", 0.07)
-        # the ceiling slab with a lamp over every bay, shining down
-        p.rect(-7.5, ceil, 7.5, 2.5, 0, fill=p.linear("ceil%d" % n, [(0, CONCRETE_DEEP), (1, CONCRETE)]))
-        p.line(-7.5, ceil, 7.5, ceil, stroke=NAVY, sw=THIN)
-        for x in geo.BAY_X:
-            p.poly([(x - 0.4, ceil - 0.12), (x + 0.4, ceil - 0.12), (x + 1.1, foot + 0.6), (x - 1.1, foot + 0.6)],
-                   fill="#fffbe0", opacity=0.22)
-            p.rect(x - 0.45, ceil - 0.14, x + 0.45, ceil, 0.05, **ink("#fffbe0", 0.03))
-        # the floor, lighter towards the wall
-        p.rect(-7.5, -2.5, 7.5, foot, 0, fill=p.linear("floor%d" % n, [(0, "#b3bccd"), (1, FLOOR)]))
-        p.line(-7.5, foot, 7.5, foot, stroke=FLOOR_DEEP, sw=0.05)
-        p.rect(-7.5, foot - 0.04, 7.5, foot + 0.08, 0, fill=deep, opacity=0.6)
+        h = geo.WINDOW_SIZE[1] / 2
+        for d, bays in zip(geo.DECKS, geo.DECK_BAYS):
+            deck(p, d, bays, light, main, deep, n)
+        # the slab between the decks and the one over the upper deck
+        y0, y1 = geo.DECKS[0]["slab"]
+        p.rect(-7.5, y0, 7.5, geo.DECKS[0]["ground"] - geo.BAY_BELOW, 0,
+               fill=p.linear("slab%d" % n, [(0, CONCRETE), (1, CONCRETE_DEEP)]))
+        p.line(-7.5, y0, 7.5, y0, stroke=NAVY, sw=THIN)
+        p.rect(-7.5, geo.DECKS[0]["ceiling"], 7.5, h, 0, fill=CONCRETE_DEEP)
+        p.line(-7.5, geo.DECKS[0]["ceiling"], 7.5, geo.DECKS[0]["ceiling"], stroke=NAVY, sw=THIN)
+        p.rect(-7.5, -h, 7.5, geo.DECKS[1]["ground"] - geo.BAY_BELOW, 0, fill=FLOOR_DEEP)
         return p
     return draw
 
 
 def bay(k):
-    """Bay k: white lines on the floor either side of the truck and a plate with k on the wall
-    above it."""
+    """Bay k: white lines on the floor either side of the truck, a wheel stop, and k painted on
+    the floor in front of the truck."""
     def draw():
-        p = Pic(geo.BAY_W, geo.WINDOW_SIZE[1])
-        foot = geo.WALL_FOOT
+        w, h = geo.BAY_W, geo.BAY_H
+        p = Pic(w, h)
+        ground = -h / 2 + geo.BAY_BELOW
+        foot = ground + 0.4
         for side in (-1, 1):
-            p.poly([(side * 1.28, foot - 0.05), (side * 1.36, foot - 0.05), (side * 1.5, -2.5), (side * 1.4, -2.5)],
+            p.poly([(side * 2.3, foot - 0.05), (side * 2.38, foot - 0.05), (side * 2.5, -h / 2), (side * 2.4, -h / 2)],
                    fill="#ffffff", opacity=0.95)
-        p.rect(-1.3, foot - 0.12, 1.3, foot - 0.05, 0.02, fill="#ffffff", opacity=0.95)
+        p.rect(-2.32, foot - 0.12, 2.32, foot - 0.05, 0.02, fill="#ffffff", opacity=0.95)
         # the wheel stop at the back of the bay
-        p.rect(-0.9, geo.GROUND_Y + 0.02, 0.9, geo.GROUND_Y + 0.12, 0.04, **ink(s.YELLOW, 0.02))
-        # the number plate
+        p.rect(-1.6, ground + 0.02, 1.6, ground + 0.12, 0.04, **ink(s.YELLOW, 0.02))
+        # the number on the floor in front
         text = str(k)
-        w = number_width(text, 0.34) + 0.34
-        y = geo.SIGN_Y
-        p.rect(-w / 2, y - 0.28, w / 2, y + 0.28, 0.1, **ink("#ffffff", THIN))
-        p.rect(-w / 2 + 0.06, y - 0.22, w / 2 - 0.06, y + 0.22, 0.07, fill="none", stroke=PARK_BLUE, sw=0.03)
-        number(p, text, 0, y, 0.34, NAVY, 0.075)
+        nw = number_width(text, 0.22) + 0.3
+        y = ground - geo.BAY_BELOW / 2
+        p.rect(-nw / 2, y - 0.15, nw / 2, y + 0.15, 0.07, **ink("#ffffff", THIN))
+        number(p, text, 0, y, 0.22, NAVY, 0.055)
         return p
     return draw
 

@@ -77,10 +77,10 @@ PARTS = [
     ("seat", (2.0, 2.9), (-0.75, -1.5), "red driver's seat facing right, headrest and base"),
     ("pedals", (1.2, 1.15), (4.45, -2.15), "two pedals hanging from the dashboard"),
     ("gearstick", (0.7, 1.35), (1.35, -2.3), "gear stick with a red ball knob and a black boot"),
-    ("mat", (2.0, 0.4), (3.0, -2.97), "green rubber floor mat with ridges"),
+    ("mat", (1.9, 1.0), (2.9, -2.46), "green rubber floor mat with ridges, seen from above the floor"),
     ("mirror", (0.8, 1.4), (7.0, 2.4), "orange side mirror on its arm, outside the front corner"),
     ("radio", (1.5, 0.75), (4.7, 3.75), "purple radio with a speaker and two knobs, overhead"),
-    ("lamp", (1.1, 0.6), (1.3, 4.05), "yellow dome lamp on the ceiling"),
+    ("lamp", (1.833, 1.0), (1.3, 3.85), "yellow dome lamp on the ceiling"),
     ("fan", (0.85, 0.95), (4.55, 1.55), "little blue fan on the dashboard"),
     ("mattress", (3.6, 0.7), (-4.9, -1.2), "blue sleeper mattress with buttons"),
     ("pillow", (1.2, 0.65), (-6.0, -0.52), "white pillow with pink stripes"),
@@ -88,11 +88,14 @@ PARTS = [
     ("curtain", (0.9, 3.2), (-2.35, 2.55), "orange striped curtain tied at the sleeper"),
     ("locker", (2.6, 1.3), (-5.1, 3.55), "wooden locker with two doors above the bunk"),
     ("coolbox", (1.4, 1.1), (-5.5, -2.4), "white cool box with a blue lid under the bunk"),
-    ("duck", (0.75, 0.7), (5.85, 1.4), "yellow rubber duck riding on the dashboard"),
+    ("duck", (1.125, 1.05), (5.85, 1.58), "yellow rubber duck riding on the dashboard"),
     ("freshener", (0.55, 1.3), (3.1, 3.0), "green pine-tree air freshener on its string"),
     ("extinguisher", (0.6, 1.3), (-2.6, -2.3), "red fire extinguisher with a black hose"),
-    ("cap", (1.0, 0.6), (-6.3, 1.35), "pink cap on a hook on the back wall"),
+    ("cap", (1.7, 1.02), (-6.13, 1.16), "pink cap on a hook on the back wall"),
 ]
+# Parts drawn at a larger scale than their drawings' own units, so that every part is at least
+# a tenth of the view tall (MIN_TOUCH): image -> scale.
+DRAWN_LARGER = {"duck": 1.5, "cap": 1.7, "lamp": 1.0 / 0.6}
 
 
 def touch_size(size):

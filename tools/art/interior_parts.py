@@ -139,12 +139,16 @@ def gearstick(p, slot):
 
 
 def mat(p, slot):
-    pts = [(-0.98, -0.17), (0.98, -0.17), (0.84, 0.16), (-0.84, 0.16)]
-    base(p, slot, [poly_shape(p, pts, 0.08)], grad(p, "m", "#8fe06a", s.GREEN_DEEP))
-    for k in range(9):
-        x = -0.68 + k * 0.17
-        p.line(x * 1.02, -0.11, x * 0.92, 0.1, stroke="#2f7d2c", sw=0.035)
-    p.rect(-0.94, -0.17, 0.94, -0.12, 0.02, fill="#2f7d2c")
+    """Lying on the floor and seen from above it, so it is as tall as every other part: a
+    rubber mat slanting away, with ribs across it and a thin front edge."""
+    pts = [(-0.95, -0.44), (0.62, -0.44), (0.95, 0.44), (-0.62, 0.44)]
+    base(p, slot, [poly_shape(p, pts, 0.12)], grad(p, "m", "#a6ec84", s.GREEN))
+    for k in range(5):
+        t = -0.26 + k * 0.15
+        x0, x1 = -0.95 + 0.33 * (t + 0.44) / 0.88 + 0.22, 0.62 + 0.33 * (t + 0.44) / 0.88 - 0.22
+        p.line(x0, t, x1, t, stroke="#3f9a37", sw=0.05)
+    p.path(p.d().M(-0.86, -0.42).L(0.54, -0.42), stroke="#2f7d2c", sw=0.05)
+    p.line(-0.48, 0.36, 0.78, 0.36, stroke="#e4ffd6", sw=0.03, opacity=0.8)
 
 
 def mirror(p, slot):
@@ -364,5 +368,6 @@ DRAW = {f.__name__: f for f in (
 
 IMAGES = {}
 for _img, _size, _place, _what in geo.PARTS:
-    IMAGES[_img] = (lambda n, sz: lambda: art_shapes.picture(DRAW[n], sz, False))(_img, _size)
-    IMAGES[_img + "_slot"] = (lambda n, sz: lambda: art_shapes.picture(DRAW[n], sz, True))(_img, _size)
+    _k = geo.DRAWN_LARGER.get(_img, 1.0)
+    IMAGES[_img] = (lambda n, sz, k: lambda: art_shapes.picture(DRAW[n], sz, False, k))(_img, _size, _k)
+    IMAGES[_img + "_slot"] = (lambda n, sz, k: lambda: art_shapes.picture(DRAW[n], sz, True, k))(_img, _size, _k)

@@ -25,9 +25,14 @@ TRACK_X = (1.58, 3.77)
 TRACK_Y = -2.29
 PAINT_ZONE = (-0.5, -3.15, 3.48, 0.13)  # x0, y0, x1, y1
 REST = (2.76, -2.29, 0.0)
-MACHINE_SIZE = (1.0, 1.0)  # the picture fills the touch area the controller gives it
+# The machine is drawn 1.5 units (an eighth of the view's height) so a small finger finds it; the
+# controller grows the 1 x 1 touch area it gives it to the whole picture.
+MACHINE_SIZE = (1.5, 1.5)
+MACHINE_DRAWN = 1.2  # its drawing (made on a 1 x 1 square) is scaled by this
 MACHINE_TOUCH = {"center": (0, 0, -0.64), "size": (1, 1, 0.2)}
-NOZZLE = (0.0, 0.44)  # the spray head on top of the machine (local)
+NOZZLE = (0.0, round(0.44 * MACHINE_DRAWN, 4))  # the spray head on top of the machine (local)
+# the cart as drawn, without the nozzle that rises in front of the chassis rail (local x0, y0, x1, y1)
+MACHINE_CART = tuple(round(v * MACHINE_DRAWN, 4) for v in (-0.48, -0.48, 0.48, 0.22))
 
 # The truck stands with its origin (ground line) here; its tyres and the machine share the floor.
 TRUCK_AT = (1.6, -2.85)
@@ -64,6 +69,11 @@ obj("track", pos=((TRACK_X[0] + TRACK_X[1]) / 2, FLOOR_Y + 0.04, 0), image="trac
 
 # --- the truck: primer body, the new colour fading in over it, glass, tyres, rims ---------------
 tg.add_truck(obj, TRUCK_AT, [
+    ("boxBase", tg.image("cargoBox", 0), {"notes": "the cargo box the crane brought at the chassis station, "
+                                                   "in grey primer like the body"}),
+    ("cargoBox", tg.image("cargoBox", 1), {
+        "colour": HIDDEN, "notes": "the cargo box in the chosen colour: its image is set by the colour "
+        "button, its opacity follows the body's as it is sprayed"}),
     ("truckBase", tg.image("colortruck", 0), {"notes": "the body in grey primer, under the new colour"}),
     ("colortruck", tg.image("colortruck", 1), {
         "colour": HIDDEN, "notes": "the body in the chosen colour: its image is set by the colour "
@@ -75,8 +85,13 @@ tg.add_truck(obj, TRUCK_AT, [
 obj("color", pos=REST, image="machine", size=MACHINE_SIZE, order=70,
     audio={"clip": "sounds/paint/spray", "loop": True},
     notes="the spray machine: a root, so local and world agree; the controller adds its drag "
-    "component and its 1 x 1 touch area (centre (0, 0, -0.64)); the picture fills that area; the "
+    "component and its 1 x 1 touch area (centre (0, 0, -0.64)), grown to the whole picture; the "
     "audio source holds the spray hiss (loop) for the spray to start and stop")
+obj("colorTap", "color", (0, 0, 0), touch={"center": (0, 0, 0), "size": MACHINE_SIZE + (0.2,)},
+    tap={"target": "Paint", "message": "machineTouched", "hop": 1},
+    notes="a cover over the whole machine that takes a touch while no colour is chosen (the controller "
+    "switches its touch area off while the machine itself may be dragged): it tells the controller, "
+    "which shakes the paint pots")
 SPRAY_DIRECTIONS = (28, 45, 62, 78, 90, 102, 118, 135, 152)
 for k, direction in enumerate(SPRAY_DIRECTIONS, 1):
     obj("color%d" % k, "color", NOZZLE + (0,), particles={

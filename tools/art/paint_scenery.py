@@ -7,7 +7,7 @@ import math
 
 import paint_geometry as geo
 import ui_svg as s
-from art_svg import NAVY, THIN, Pic, chrome, ink, tube
+from art_svg import NAVY, THIN, FramedPic, Pic, chrome, ink, tube
 
 LILAC, LILAC_DEEP = "#efe7ff", "#d9cdf5"
 BOOTH, BOOTH_DEEP = "#5b6b92", "#3b4770"
@@ -101,8 +101,11 @@ def track():
 
 
 def machine():
-    """The spray machine (1 x 1): a smiling paint cart with a nozzle on top and wheels on the track."""
-    p = Pic(*geo.MACHINE_SIZE)
+    """The spray machine: a smiling paint cart with a nozzle on top and wheels in the track, drawn
+    on a 1 x 1 square scaled up to fill its picture."""
+    w, h = geo.MACHINE_SIZE
+    k = geo.MACHINE_DRAWN
+    p = FramedPic(w, h, (-0.5, -0.5, 0.5, 0.5), k, ((w - k) / 2, (h - k) / 2))
     # wheels on the rail
     for x in (-0.26, 0.26):
         p.circle(x, -0.38, 0.1, **ink("#363b57", THIN))

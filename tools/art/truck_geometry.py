@@ -10,6 +10,8 @@ truck; the truck faces right. A scene places the truck by choosing where this or
   "Sticker"     sticker "Decoration/" + N on the door below the window
   "Rim1..3"     rims "Decoration/RIMs" + N on the wheel hubs, rear to front
   "Tanker"      tanker body "Decoration/Back side " + N on the frame behind the cab
+  "cargoBox"    the chassis station's cargo box "6 Paint/box" + N (the body's colour) on the
+                frame, until a tanker body replaces it
   "dummy"       the same picture riding the decoration station's rail (`dummy_on_rail`)
 
 The tyres ("Truck/tyre", the final showcase's turning wheels "part13a" .. "part15a", rear to
@@ -44,9 +46,17 @@ STICKER_SIZE = (0.9, 0.9)
 # the tanker body on the frame behind the cab (its saddles reach down behind the frame rail)
 TANKER_BOX = (-4.25, 1.3, 0.8, 4.0)
 
-# sorting orders, lowest first: tanker behind the body (the rail and the cab's back edge cover
-# its foot), glass and sticker on the body, tyres in front of the mudguards, rims on the tyres
-ORDER = {"Tanker": 10, "base": 19, "colortruck": 20, "Glass": 21, "Sticker": 22, "tyre": 23, "Rim": 24}
+# the cargo box built at the chassis station (the crane's part4, drawn alike) on the frame behind
+# the cab, its tail end where the chassis station put it, painted with the body ("6 Paint/box" +
+# the colour, 0 the primer); a tanker body chosen at the decoration station takes its place
+CARGO_SIZE = (4.8, 2.45)
+CARGO_BOX = (-4.275, FRAME_Y[1], -4.275 + CARGO_SIZE[0], FRAME_Y[1] + CARGO_SIZE[1])
+
+# sorting orders, lowest first: the cargo box and the tanker behind the body (the rail and the
+# cab's back edge cover their foot), glass and sticker on the body, tyres in front of the
+# mudguards, rims on the tyres
+ORDER = {"boxBase": 8, "cargoBox": 9, "Tanker": 10, "base": 19, "colortruck": 20, "Glass": 21,
+         "Sticker": 22, "tyre": 23, "Rim": 24}
 
 
 def box_centre(b):
@@ -67,12 +77,14 @@ OVERLAYS = {
     "Glass": (box_centre(GLASS_BOX), GLASS_SIZE, ORDER["Glass"]),
     "Sticker": (STICKER_AT, STICKER_SIZE, ORDER["Sticker"]),
     "Tanker": (box_centre(TANKER_BOX), TANKER_SIZE, ORDER["Tanker"]),
+    "cargoBox": (box_centre(CARGO_BOX), CARGO_SIZE, ORDER["cargoBox"]),
 }
 for _i, _x in enumerate(WHEEL_X, 1):
     OVERLAYS["Rim%d" % _i] = ((_x, WHEEL_Y), RIM_SIZE, ORDER["Rim"])
 
 # resource image prefixes; the choice number follows with no separator
-PREFIX = {"colortruck": "6 Paint/truck", "Glass": "Decoration/Glass ", "Sticker": "Decoration/",
+PREFIX = {"colortruck": "6 Paint/truck", "cargoBox": "6 Paint/box", "Glass": "Decoration/Glass ",
+          "Sticker": "Decoration/",
           "Rim": "Decoration/RIMs", "Tanker": "Decoration/Back side "}
 TYRE_IMAGE = "Truck/tyre"
 SHADOW_IMAGE = "Truck/shadow"
@@ -81,7 +93,8 @@ SHADOW_AT = (0.3, 0.0)
 
 
 def image(kind, n):
-    """Resource path of choice n of a kind ("colortruck", "Glass", "Sticker", "Rim", "Tanker")."""
+    """Resource path of choice n of a kind ("colortruck", "cargoBox", "Glass", "Sticker", "Rim",
+    "Tanker")."""
     return PREFIX[kind] + str(n)
 
 
@@ -112,18 +125,24 @@ def dummy_on_rail(origin, rail_parent=(0.0, 0.0)):
     return (round(tx - rail_parent[0] - RAIL_FIT[0], 4), round(ty - rail_parent[1] - RAIL_FIT[1], 4))
 
 
+# the primer pictures under the paint station's overlays: name -> (the overlay, its order's key)
+BASES = {"truckBase": ("colortruck", "base"), "boxBase": ("cargoBox", "boxBase")}
+
+
 def add_truck(obj, at, overlays, wheels=("wheel1", "wheel2", "wheel3"), rim=None, **root):
     """Adds the truck to a station's layout through its `obj`: the plain root "truck" at the
     ground line `at` (x, y), its shadow, then `overlays` in order, each (name, image, settings):
-    name one of OVERLAYS or "truckBase" (the primer body under "colortruck"), placed, sized and
+    name one of OVERLAYS, "truckBase" (the primer body under "colortruck") or "boxBase" (the
+    primer cargo box under "cargoBox"), placed, sized and
     sorted as above; then the tyres named `wheels` (rear to front), each with its rim
     "Rim1".."Rim3" as a child at its hub, plain steel, with the settings `rim`."""
     obj("truck", pos=(at[0], at[1], 0), notes="plain root without sprite at the truck's ground "
         "line; its children are placed by truck_geometry", **root)
     obj("shadow", "truck", (SHADOW_AT[0], SHADOW_AT[1], 0), SHADOW_IMAGE, SHADOW_SIZE, 5)
     for name, img, settings in overlays:
-        at_, size, order = OVERLAYS["colortruck" if name == "truckBase" else name]
-        obj(name, "truck", at_ + (0,), img, size, ORDER["base"] if name == "truckBase" else order, **settings)
+        over, base = BASES.get(name, (name, None))
+        at_, size, order = OVERLAYS[over]
+        obj(name, "truck", at_ + (0,), img, size, ORDER[base] if base else order, **settings)
     for i, tyre in enumerate(wheels, 1):
         obj(tyre, "truck", wheel(i) + (0,), TYRE_IMAGE, TYRE_SIZE, ORDER["tyre"],
             notes="tyre %d (rear to front)" % i)

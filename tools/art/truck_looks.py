@@ -157,6 +157,12 @@ def body(n):
     return draw
 
 
+def cargo_box(n):
+    """The chassis station's cargo box in body colour n (0 the primer the truck arrives in)."""
+    _, light, main, deep = COLOURS[n]
+    return lambda: truckside_truck.box((light, main, deep, deep, light, light, deep))
+
+
 # --- windows ---------------------------------------------------------------------------------
 def window_shape(p):
     return rounded_poly(p, tg.WINDOW, tg.WINDOW_R)
@@ -578,6 +584,7 @@ def images():
     t = {}
     for n in range(COLOUR_COUNT + 1):
         t[tg.image("colortruck", n)] = body(n)
+        t[tg.image("cargoBox", n)] = cargo_box(n)
     for n in range(GLASS_COUNT + 1):
         t[tg.image("Glass", n)] = glass(n)
     for n in range(1, STICKER_COUNT + 1):

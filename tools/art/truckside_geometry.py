@@ -186,14 +186,21 @@ for i, (name, img, size, pos, trig, arrow, apos) in enumerate(SEAMS):
         notes="hint arrow for " + name + ", hidden until the torch is held; it points at the seam "
         "and its effect nudges it towards it (down, or right: LeftArrowEffect bobs +0.2 in x)")
 
-obj("torch", pos=(2.5, -7, 0), image="torch", size=(2.5, 3.5), order=50,
+# The torch is short, so the hand holds it near its flame: its tip lies 0.85 units (54 px at
+# 960 x 640) from the centre of its handle's touch area (0.8, -0.89). Its picture lies around
+# the handle (TORCH_BOX, a pivot), not around its origin.
+TORCH_BOX = (-0.05, -1.5, 1.3, 0.35)  # x0, y0, x1, y1 of the picture in the torch's frame
+TORCH_TIP = (0.5, -0.1)
+_TW, _TH = round(TORCH_BOX[2] - TORCH_BOX[0], 3), round(TORCH_BOX[3] - TORCH_BOX[1], 3)
+obj("torch", pos=(2.5, -7, 0), image="torch", size=(_TW, _TH), order=50,
+    pivot=(round(-TORCH_BOX[0] / _TW, 4), round(-TORCH_BOX[1] / _TH, 4)),
     notes="waits below the screen; arrives at (2.5, -2, 0); handle = the controller's touch area "
-    "centre (0.8, -0.89) size (0.71, 1.56); nozzle tip up-left at (-0.4, 0.78)")
-obj("torch_col", "torch", (-0.4, 0.78, 0),
+    "centre (0.8, -0.89) size (0.71, 1.56); nozzle tip up-left at %s" % (TORCH_TIP,))
+obj("torch_col", "torch", TORCH_TIP + (0,),
     trigger={"center": (0, 0, 0), "size": (0.3, 0.3, 1), "enabled": True},
-    notes="the tip's trigger box with a kinematic Body; at home it lies at world (2.1, -1.22), "
+    notes="the tip's trigger box with a kinematic Body; at home it lies at world (3.0, -2.1), "
     "clear of every seam")
-obj("FlareMobile", "torch", (-0.48, 0.84, 0), particles={
+obj("FlareMobile", "torch", (TORCH_TIP[0] - 0.08, TORCH_TIP[1] + 0.06, 0), particles={
     "image": "UI/spark_particle", "shape": "point", "spread": 70, "direction": 135, "rate": 60,
     "burst": 8, "looping": True, "lifetime": 0.35, "speed": 2.2, "gravity": 6,
     "startSize": 0.16, "endSize": 0.05, "startColor": (1, 0.85, 0.4, 1), "order": 62},
@@ -211,16 +218,29 @@ obj("stars", pos=(8.85, 0.3, 0), particles=dict(STAR_BURST, burst=60, shapeSize=
     audio="sounds/effects/stars",
     notes="final star burst over the front; has its own audio source")
 
-obj("controller", pos=(4.1, 7, 1), image="panel", size=(3.2, 3.9), order=80,
-    notes="crane panel, a root; waits above the screen, slides to (4.1, 0.32, 1) = world "
-    "x 2.5 .. 5.7, y -1.63 .. 2.27, right of the crane's reach; leaves to (4.1, 7, 1)")
+# The crane panel. Its buttons are at least an eighth of the view tall (1.3 units of 10: 83 px
+# at 960 x 640, 51 CSS px on a phone's 585 x 390 picture), so a small finger on a phone finds
+# them. The picture lies right of and below the panel's origin more than left and above (a
+# pivot), so the panel stays clear of the crane's reach when in and wholly above the view at
+# its leaving place (4.1, 7, 1).
+PANEL_BOX = (-1.6, -2.0, 2.8, 3.0)  # x0, y0, x1, y1 of the picture around the origin
+BUTTON, DROP = 1.3, 1.5  # sides of a direction button and of the drop button
+_CX = 0.6  # the buttons' column
 BUTTONS = [
-    ("btnUp", (0, 1.2, 0), "btn_up", (0.8, 0.8), "btnUp", "Up"),
-    ("btnLeft", (-0.85, 0.4, 0), "btn_left", (0.8, 0.8), "btnLeft", "Left"),
-    ("btnRight", (0.85, 0.4, 0), "btn_right", (0.8, 0.8), "btnRight", "Right"),
-    ("btnDown", (0, -0.4, 0), "btn_down", (0.8, 0.8), "btnDown", "Down"),
-    ("btnDrop", (0, -1.35, 0), "btn_drop", (0.95, 0.95), None, "drop"),
+    ("btnUp", (_CX, 1.95, 0), "btn_up", (BUTTON, BUTTON), "btnUp", "Up"),
+    ("btnLeft", (_CX - 1.35, 1.25, 0), "btn_left", (BUTTON, BUTTON), "btnLeft", "Left"),
+    ("btnRight", (_CX + 1.35, 1.25, 0), "btn_right", (BUTTON, BUTTON), "btnRight", "Right"),
+    ("btnDown", (_CX, 0.55, 0), "btn_down", (BUTTON, BUTTON), "btnDown", "Down"),
+    ("btnDrop", (_CX, -1.05, 0), "btn_drop", (DROP, DROP), None, "drop"),
 ]
+_PW, _PH = PANEL_BOX[2] - PANEL_BOX[0], PANEL_BOX[3] - PANEL_BOX[1]
+obj("controller", pos=(4.1, 7, 1), image="panel", size=(_PW, _PH), order=80,
+    pivot=(round(-PANEL_BOX[0] / _PW, 4), round(-PANEL_BOX[1] / _PH, 4)),
+    notes="crane panel, a root; waits above the screen (its picture's bottom at y 5), slides to "
+    "(4.1, 0.32, 1) = world x 2.5 .. 6.9, y -1.68 .. 3.32, right of the crane's reach; leaves to "
+    "(4.1, 7, 1)")
+
+
 def button(img, up, down=None, sounds=False, **more):
     """SpriteButton settings: messages to TruckSide, held image from the sprite's collection;
     `sounds` gives the press and release clicks (the crane's direction buttons run the motor)."""

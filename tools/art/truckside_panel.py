@@ -1,34 +1,51 @@
 """The crane panel ("controller") and its buttons: four direction buttons and the drop
 button, each with a held look (_down) for the sprite button's image collection.
 
-Button places on the panel (local to its centre): up (0, 1.2), left (-0.85, 0.4),
-right (0.85, 0.4), down (0, -0.4), drop (0, -1.35).
+The panel's picture, its box around the panel's origin and the button places and sizes
+come from truckside_geometry (PANEL_BOX, BUTTONS): every button is big enough for a small
+finger on a phone (at least an eighth of the view tall).
 """
 
 import ui_svg as s
-from art_svg import OUT, THIN, Pic, ink, rounded_poly
+from art_svg import OUT, THIN, framed, ink, rounded_poly
+import truckside_geometry as geo
 
 PANEL, PANEL_DEEP = "#3f7fe0", "#2a5bb8"
 
 
 def panel():
-    p = Pic(3.2, 3.9)
+    x0, y0, x1, y1 = geo.PANEL_BOX
+    p = framed(geo.PANEL_BOX)
+    at = {name: (pos[0], pos[1], size[0]) for name, pos, img, size, down, up in geo.BUTTONS}
+    top = y1 - 0.3  # the straps hang above the body
     # two straps it hangs from when it slides down from above
-    for x in (-1.0, 1.0):
-        p.rect(x - 0.07, 1.6, x + 0.07, 1.95, 0.03, **ink("#9aa5b4", THIN))
-    p.rect(-1.55, -1.9, 1.55, 1.78, 0.32, **ink(p.linear("pb", [(0, "#6aa0ff"), (1, PANEL_DEEP)])))
-    p.rect(-1.4, -1.76, 1.4, 1.64, 0.24, fill="none", stroke=s.YELLOW, sw=0.06)
+    cx = (x0 + x1) / 2
+    for x in (cx - 1.2, cx + 1.2):
+        p.rect(x - 0.08, top - 0.2, x + 0.08, y1 - 0.02, 0.03, **ink("#9aa5b4", THIN))
+    p.rect(x0 + 0.05, y0 + 0.05, x1 - 0.05, top, 0.4, **ink(p.linear("pb", [(0, "#6aa0ff"), (1, PANEL_DEEP)])))
+    p.rect(x0 + 0.22, y0 + 0.22, x1 - 0.22, top - 0.17, 0.3, fill="none", stroke=s.YELLOW, sw=0.07)
     # recesses under the cross of direction buttons and under the drop button
-    cross = [(-0.42, 1.64), (0.42, 1.64), (0.42, 0.82), (1.3, 0.82), (1.3, -0.02), (0.42, -0.02),
-             (0.42, -0.82), (-0.42, -0.82), (-0.42, -0.02), (-1.3, -0.02), (-1.3, 0.82), (-0.42, 0.82)]
-    p.path(rounded_poly(p, cross, 0.16), fill="#1f4594", stroke="#5d8fe8", sw=0.03)
-    p.circle(0, 0.4, 0.2, fill="#2c56aa")
-    p.circle(0, 0.4, 0.09, fill=s.YELLOW)
-    p.circle(0, -1.35, 0.56, fill="#1f4594", stroke="#5d8fe8", sw=0.03)
-    for x, y in ((-1.28, 1.5), (1.28, 1.5), (-1.28, -1.62), (1.28, -1.62)):
-        p.circle(x, y, 0.07, **ink("#dfe6ef", 0.025))
-        p.line(x - 0.04, y, x + 0.04, y, stroke="#6b7789", sw=0.02)
+    ux, uy, b = at["btnUp"]
+    dx, dy, _ = at["btnDown"]
+    lx, ly, _ = at["btnLeft"]
+    rx, _, _ = at["btnRight"]
+    h = b / 2 + 0.08
+    cross = [(ux - h, uy + h), (ux + h, uy + h), (ux + h, ly + h), (rx + h, ly + h), (rx + h, ly - h),
+             (dx + h, ly - h), (dx + h, dy - h), (dx - h, dy - h), (dx - h, ly - h), (lx - h, ly - h),
+             (lx - h, ly + h), (ux - h, ly + h)]
+    p.path(rounded_poly(p, cross, 0.2), fill="#1f4594", stroke="#5d8fe8", sw=0.035)
+    p.circle(ux, ly, 0.22, fill="#2c56aa")
+    p.circle(ux, ly, 0.1, fill=s.YELLOW)
+    ox, oy, d = at["btnDrop"]
+    p.circle(ox, oy, d / 2 + 0.1, fill="#1f4594", stroke="#5d8fe8", sw=0.035)
+    for x, y in ((x0 + 0.4, top - 0.35), (x1 - 0.4, top - 0.35), (x0 + 0.4, y0 + 0.4), (x1 - 0.4, y0 + 0.4)):
+        p.circle(x, y, 0.08, **ink("#dfe6ef", 0.03))
+        p.line(x - 0.045, y, x + 0.045, y, stroke="#6b7789", sw=0.025)
     return p
+
+
+def _size(name):
+    return next(size for n, pos, img, size, down, up in geo.BUTTONS if n == name)
 
 
 def arrow_points(direction):
@@ -39,7 +56,8 @@ def arrow_points(direction):
 
 
 def direction_button(direction, held):
-    p = Pic(0.8, 0.8)
+    """Drawn at 0.8 units and scaled to the button's size."""
+    p = framed((-0.4, -0.4, 0.4, 0.4), _size("btnUp")[0] / 0.8)
     dy = -0.03 if held else 0.0
     top, bottom = ("#ffb347", s.ORANGE_DEEP) if not held else (s.ORANGE_DEEP, "#c76400")
     if not held:
@@ -52,7 +70,8 @@ def direction_button(direction, held):
 
 
 def drop_button(held):
-    p = Pic(0.95, 0.95)
+    """Drawn at 0.95 units and scaled to the button's size."""
+    p = framed((-0.475, -0.475, 0.475, 0.475), _size("btnDrop")[0] / 0.95)
     dy = -0.03 if held else 0.0
     top, bottom = ("#ff8379", s.RED_DEEP) if not held else (s.RED_DEEP, "#b8241c")
     if not held:

@@ -8,7 +8,7 @@ gripper's origin is the carried part's centre, the torch's origin is its fixed p
 
 import truckside_geometry as geo
 import ui_svg as s
-from art_svg import NAVY, OUT, THIN, Pic, chrome, ink, tube
+from art_svg import NAVY, OUT, THIN, Pic, chrome, framed, ink, tube
 
 CRANE, CRANE_DEEP = s.YELLOW, s.YELLOW_DEEP
 ARM, ARM_DEEP = s.ORANGE, s.ORANGE_DEEP
@@ -175,24 +175,27 @@ def arm_mast():
 
 
 def torch():
-    """Welding torch: blue handle (the touch area, centre (0.8, -0.89)), neck up to the
-    nozzle at the upper left; tip at (-0.4, 0.78)."""
-    p = Pic(2.5, 3.5)
-    tube(p, p.d().M(0.82, -1.6).Q(0.85, -1.72, 0.95, -1.74), 0.12, "#2b2f45", THIN)
-    neck = p.d().M(0.8, -0.05).C(0.8, 0.6, 0.2, 0.55, -0.22, 0.66)
-    tube(p, neck, 0.13, "#dfe6ef")
+    """Welding torch, short so that the hand holds it near its flame: blue grip around the
+    touch area's centre (0.8, -0.89), valve over it, a short neck to the nozzle; tip at
+    TORCH_TIP, just above the grip. Drawn in the torch's own frame (TORCH_BOX)."""
+    p = framed(geo.TORCH_BOX)
+    tx, ty = geo.TORCH_TIP
+    tube(p, p.d().M(0.8, -1.28).Q(0.82, -1.4, 0.92, -1.44), 0.12, "#2b2f45", THIN)
+    neck = p.d().M(0.8, -0.36).C(0.8, -0.18, 0.72, -0.12, tx + 0.12, ty - 0.04)
+    tube(p, neck, 0.12, "#dfe6ef")
     p.path(neck, stroke="#ffffff", sw=0.03)
-    p.poly([(-0.2, 0.58), (-0.2, 0.74), (-0.42, 0.82), (-0.42, 0.74)], **ink("#f0a23a", THIN))
-    flame = p.d().M(-0.42, 0.74).Q(-0.62, 0.7, -0.72, 0.92).Q(-0.56, 0.9, -0.42, 0.82).Z()
+    p.poly([(tx + 0.16, ty - 0.1), (tx + 0.16, ty + 0.04), (tx, ty + 0.05), (tx, ty - 0.05)],
+           **ink("#f0a23a", THIN))
+    flame = p.d().M(tx, ty - 0.04).Q(tx - 0.2, ty - 0.06, tx - 0.3, ty + 0.14).Q(tx - 0.14, ty + 0.12, tx, ty + 0.05).Z()
     p.path(flame, fill="#6fd3ff", stroke="#2f9ee0", sw=0.02)
-    p.path(p.d().M(-0.43, 0.78).Q(-0.55, 0.78, -0.62, 0.86).Q(-0.52, 0.83, -0.43, 0.8).Z(), fill="#ffffff")
+    p.path(p.d().M(tx - 0.01, ty).Q(tx - 0.13, ty, tx - 0.2, ty + 0.08).Q(tx - 0.1, ty + 0.05, tx - 0.01, ty + 0.03).Z(),
+           fill="#ffffff")
     grip = p.linear("grip", [(0, "#79a9ff"), (1, "#2f62c9")], x1=0, y1=0, x2=1, y2=0)
-    p.rect(0.47, -1.64, 1.13, -0.12, 0.22, **ink(grip))
-    for y in (-1.4, -1.2, -1.0, -0.8):
+    p.rect(0.47, -1.3, 1.13, -0.52, 0.22, **ink(grip))
+    for y in (-1.1, -0.92, -0.74):
         p.rect(0.55, y - 0.025, 1.05, y + 0.025, 0.02, fill="#254f9e")
-    p.rect(0.52, -0.24, 1.08, 0.06, 0.06, **ink(chrome(p, "valve"), THIN))
-    p.circle(1.12, -0.09, 0.09, **ink(s.RED, THIN))
-    p.rect(0.36, -0.75, 0.48, -0.4, 0.04, **ink(s.RED, THIN))
+    p.rect(0.52, -0.58, 1.08, -0.32, 0.06, **ink(chrome(p, "valve"), THIN))
+    p.circle(1.12, -0.45, 0.09, **ink(s.RED, THIN))
     return p
 
 

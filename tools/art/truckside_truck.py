@@ -91,23 +91,30 @@ def hood():
     return p
 
 
-def box():
-    """part4: the cargo box (world x -6.275 .. -1.575, y -0.85 .. 1.55)."""
+# the cargo box's paint as the chassis station builds it: (light, main, deep, band, band's edge,
+# slat light, slat shadow)
+BOX_PAINT = ("#ffe27a", YELLOW, YELLOW_DEEP, ORANGE, "#ffc46b", "#ffeaa0", "#e9a900")
+
+
+def box(paint=BOX_PAINT):
+    """part4: the cargo box (world x -6.275 .. -1.575, y -0.85 .. 1.55), in `paint` (the paint
+    station repaints it in the truck's colour)."""
+    light, main, deep, band, band_edge, slat, slat_shadow = paint
     p = Pic(4.8, 2.45)
-    body = p.linear("box", [(0, "#ffe27a"), (0.6, YELLOW), (1, YELLOW_DEEP)])
+    body = p.linear("box", [(0, light), (0.6, main), (1, deep)])
     p.rect(-2.35, -1.04, 2.35, 1.18, 0.12, **ink(body))
     for i in range(11):
         x = -1.85 + i * 0.39
-        p.line(x, -0.9, x, 0.98, stroke="#ffeaa0", sw=0.05)
-        p.line(x + 0.05, -0.9, x + 0.05, 0.98, stroke="#e9a900", sw=0.025)
-    p.rect(-2.3, 0.98, 2.3, 1.13, 0.05, fill=YELLOW_DEEP)
-    p.rect(-2.3, -0.42, 2.3, -0.12, 0.0, fill=ORANGE)
-    p.rect(-2.3, -0.16, 2.3, -0.12, 0.0, fill="#ffc46b")
+        p.line(x, -0.9, x, 0.98, stroke=slat, sw=0.05)
+        p.line(x + 0.05, -0.9, x + 0.05, 0.98, stroke=slat_shadow, sw=0.025)
+    p.rect(-2.3, 0.98, 2.3, 1.13, 0.05, fill=deep)
+    p.rect(-2.3, -0.42, 2.3, -0.12, 0.0, fill=band)
+    p.rect(-2.3, -0.16, 2.3, -0.12, 0.0, fill=band_edge)
     # round badge with a star
     p.circle(0.35, 0.42, 0.38, **ink("#ffffff", THIN))
     p.poly(star(0.35, 0.42, 0.27, 0.12), **ink(RED, 0.03))
     # rear doors: frame, hinges and lock bars
-    p.rect(-2.35, -1.04, -1.95, 1.18, 0.1, **ink(YELLOW_DEEP, THIN))
+    p.rect(-2.35, -1.04, -1.95, 1.18, 0.1, **ink(deep, THIN))
     for y in (0.75, 0.0, -0.75):
         p.rect(-2.4, y - 0.06, -2.22, y + 0.06, 0.03, fill=SLATE_DARK)
     p.line(-2.08, -0.85, -2.08, 0.95, stroke="#d9dee8", sw=0.05)

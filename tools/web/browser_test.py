@@ -46,6 +46,7 @@ PLAY = (0.5, 0.535)
 OK = (0.5, 0.678)  # the chassis station's intro popup
 LEFT, RIGHT = (0.7166, 0.428), (0.83, 0.428)  # the crane's arrows
 DOWN, DROP = (0.7732, 0.508), (0.7732, 0.603)
+TRUCK = (0.5, 0.5)  # where a child's other hand rests in the chassis station
 
 PHONE = (844, 390)
 FIRST_VISIT_BYTES = 2 * 1000 * 1000
@@ -161,6 +162,17 @@ class Game:
 
     def tap(self, where):
         self.hold(where, 0.1)
+
+    def hold_beside_a_resting_hand(self, where, seconds, rest):
+        """Holds `where` with a second finger while a first one rests on `rest`."""
+        rx, ry = self.at(rest)
+        x, y = self.at(where)
+        self.page.touches("touchStart", [(rx, ry, 2)])
+        time.sleep(0.1)
+        self.page.touches("touchStart", [(rx, ry, 2), (x, y, 3)])
+        time.sleep(seconds)
+        self.page.touches("touchEnd", [(rx, ry, 2)])
+        self.page.touches("touchEnd", [])
 
     def fps(self, seconds):
         before = self.page.evaluate("window.trukkoFrames")
@@ -456,7 +468,10 @@ def main():
         game.tap(OK)
         time.sleep(2.4)
         frames, started = page.evaluate("window.trukkoFrames"), time.monotonic()
-        for button, seconds in ((LEFT, 2), (RIGHT, 2), (DOWN, 1.5)):
+        # A hand resting on the truck holds nothing: the finger on the left arrow plays.
+        game.hold_beside_a_resting_hand(LEFT, 2, TRUCK)
+        time.sleep(0.4)
+        for button, seconds in ((RIGHT, 2), (DOWN, 1.5)):
             game.hold(button, seconds)
             time.sleep(0.4)
         station_fps = (page.evaluate("window.trukkoFrames") - frames) / (time.monotonic() - started)

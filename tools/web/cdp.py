@@ -143,6 +143,11 @@ class Page:
         points = [] if kind == "touchEnd" else [{"x": x, "y": y, "id": 1}]
         self.call("Input.dispatchTouchEvent", type=kind, touchPoints=points)
 
+    def touches(self, kind, points):
+        """A touch event with several fingers: points are the (x, y, id) still down after it."""
+        self.call("Input.dispatchTouchEvent", type=kind,
+                  touchPoints=[{"x": x, "y": y, "id": i} for x, y, i in points])
+
 
 class Chrome:
     def __init__(self, width, height):
