@@ -44,8 +44,6 @@ START = (0.5, 0.725)  # the notice's Start button
 PANEL = [(0.3, 0.45), (0.7, 0.6), (0.26, 0.58)]  # points on the notice's panel
 PLAY = (0.5, 0.535)
 OK = (0.5, 0.678)  # the chassis station's intro popup
-LEFT, RIGHT = (0.7166, 0.428), (0.83, 0.428)  # the crane's arrows
-DOWN, DROP = (0.7732, 0.508), (0.7732, 0.603)
 TRUCK = (0.5, 0.5)  # where a child's other hand rests in the chassis station
 
 PHONE = (844, 390)
@@ -163,14 +161,35 @@ class Game:
     def tap(self, where):
         self.hold(where, 0.1)
 
+    def button(self, name):
+        """The middle of the touch area of the pressable button `name` now (CSS pixels)."""
+        for (_, path), (kind, touch, _) in css_rects(self.dump(), self.canvas()).items():
+            if path.split("/")[-1] == name:
+                return (touch[0] + touch[2]) / 2, (touch[1] + touch[3]) / 2
+        fail('no button "%s" to press' % name)
+
+    def frames(self, count):
+        """Waits for `count` of the page's frames (the crane moves by the frame: on a busy
+        machine a second holds fewer of them)."""
+        end = self.page.evaluate("window.trukkoFrames") + count
+        while self.page.evaluate("window.trukkoFrames") < end:
+            time.sleep(0.01)
+
+    def hold_button(self, name, seconds):
+        """Holds the button `name` for `seconds` worth of frames at 60 a second."""
+        x, y = self.button(name)
+        self.page.touch("touchStart", x, y)
+        self.frames(int(seconds * 60))
+        self.page.touch("touchEnd")
+
     def hold_beside_a_resting_hand(self, where, seconds, rest):
-        """Holds `where` with a second finger while a first one rests on `rest`."""
+        """Holds the button `where` with a second finger while a first one rests on `rest`."""
         rx, ry = self.at(rest)
-        x, y = self.at(where)
+        x, y = self.button(where)
         self.page.touches("touchStart", [(rx, ry, 2)])
         time.sleep(0.1)
         self.page.touches("touchStart", [(rx, ry, 2), (x, y, 3)])
-        time.sleep(seconds)
+        self.frames(int(seconds * 60))
         self.page.touches("touchEnd", [(rx, ry, 2)])
         self.page.touches("touchEnd", [])
 
@@ -469,13 +488,13 @@ def main():
         time.sleep(2.4)
         frames, started = page.evaluate("window.trukkoFrames"), time.monotonic()
         # A hand resting on the truck holds nothing: the finger on the left arrow plays.
-        game.hold_beside_a_resting_hand(LEFT, 2, TRUCK)
+        game.hold_beside_a_resting_hand("btnLeft", 2, TRUCK)
         time.sleep(0.4)
-        for button, seconds in ((RIGHT, 2), (DOWN, 1.5)):
-            game.hold(button, seconds)
+        for button, seconds in (("btnRight", 2), ("btnDown", 1.5)):
+            game.hold_button(button, seconds)
             time.sleep(0.4)
         station_fps = (page.evaluate("window.trukkoFrames") - frames) / (time.monotonic() - started)
-        game.tap(DROP)
+        game.hold_button("btnDrop", 0.1)
         game.wait_log("in the bound", 5)
         shot = game.shot(os.path.join(shots, "phone-station.png"))
         if colours(shot) < 100:

@@ -17,8 +17,9 @@ cache="${TRUKKO_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/trukko-web}"
 jobs="${JOBS:-$(nproc)}"
 
 # The versions the prefix is built from; the recipe (this script from "How the libraries are
-# built" on) counts as one of them.
-recipe=$(sed -n '/^# How the libraries are built/,$p' "$0" | sha1sum | cut -c1-12)
+# built" to where the prefix is marked finished) counts as one of them.
+recipe=$(sed -n '/^# How the libraries are built/,/^mv "$prefix\/.done.part"/p' "$0" | sha1sum |
+  cut -c1-12)
 versions="emcc $(emcc -dumpversion) recipe $recipe"
 for p in "${sources[@]}"; do
   v=$(apt-cache showsrc "$p" | sed -n 's/^Version: //p' | sort -V | tail -1)
@@ -28,6 +29,13 @@ done
 key=$(echo "$versions" | sha1sum | cut -c1-16)
 prefix="$cache/$key"
 finished() { [ -s "$prefix/.done" ] && [ "$(cat "$prefix/.done")" = "$versions" ]; }
+# A prefix of other versions may still serve another worktree: it goes after 30 days unused
+# (using a prefix touches it), a build folder left by an interrupted run after a day.
+sweep() {
+  find "$cache" -mindepth 1 -maxdepth 1 -type d ! -name "$key" ! -name "work-$key" \
+    \( \( -name "work-*" -mmin +1440 \) -o \( ! -name "work-*" -mtime +30 \) \) \
+    -exec rm -rf {} +
+}
 case "${1:-}" in
   --key)
     echo "$prefix"
@@ -40,6 +48,7 @@ case "${1:-}" in
     ;;
 esac
 if finished; then
+  touch "$prefix"
   echo "$prefix"
   exit 0
 fi
@@ -108,8 +117,7 @@ build "${src[libsdl2-ttf]}" -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF \
   -DSDL2TTF_HARFBUZZ=OFF
 echo "$versions" >"$prefix/.done.part"
 mv "$prefix/.done.part" "$prefix/.done"
-# Libraries built from older versions are of no more use.
-find "$cache" -mindepth 1 -maxdepth 1 ! -name "$key" ! -name .lock -exec rm -rf {} +
+sweep
 echo "web: libraries built in $((SECONDS - start)) s with $jobs jobs" >&2
 rm -rf "$work"
 echo "$prefix"
