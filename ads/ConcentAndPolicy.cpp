@@ -2,6 +2,7 @@
 
 #include "ads/MobAdsNetwork.h"
 #include "platform/core/World.h"
+#include "shell/GrownUpsGate.h"
 #include "shell/Main.h"
 #include "shell/PrefKeys.h"
 #include "shell/SpriteButton.h"
@@ -39,6 +40,10 @@ void ConcentAndPolicy::showAnswer() {
 
 void ConcentAndPolicy::start() {
   showAnswer();
+  // One line tells the grown-up when this run keeps nothing (a folder that cannot be written,
+  // a browser without lasting storage): the answer and the garage are gone next time.
+  if (plat::Object* note = privacyPanel ? privacyPanel->findChild("storageNote") : nullptr)
+    note->setActive(!plat::prefs().keeps());
   if (plat::prefs().getInt(PrefKeys::Privacy) == 0) {
     if (privacyPanel) privacyPanel->setActive(true);
     Main::exitcheck = false;
@@ -50,10 +55,14 @@ void ConcentAndPolicy::start() {
   }
 }
 
-// The answer waits for the notice's confirmation (PrivacyOkay starts the ads with it).
+// The answer waits for the notice's confirmation (PrivacyOkay starts the ads with it). Yes is
+// a grown-up's answer: it asks the grown-ups' question first. No and no answer at all keep the
+// ads non-personalised and need none.
 void ConcentAndPolicy::Accept() {
-  plat::prefs().setInt(PrefKeys::ConsentSet, 1);
-  showAnswer();
+  GrownUpsGate::ask([this] {
+    plat::prefs().setInt(PrefKeys::ConsentSet, 1);
+    showAnswer();
+  });
 }
 
 void ConcentAndPolicy::Decline() {

@@ -6,7 +6,9 @@
 // consent question on the notice records whether advertising may be personalised ("ConsentSet"
 // 1 or 0); the answer is kept, shown on the notice ("consentAcceptChosen" or
 // "consentDeclineChosen") and used once the notice is confirmed. Until a grown-up answers, the
-// key stays absent and every ad request is non-personalised.
+// key stays absent and every ad request is non-personalised. Yes (personalised ads) asks the
+// grown-ups' question first (GrownUpsGate). When this run cannot keep its preferences, the
+// notice says so in one line ("storageNote").
 class ConcentAndPolicy : public plat::Component {
   PLAT_COMPONENT(ConcentAndPolicy)
  public:

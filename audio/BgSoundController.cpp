@@ -26,6 +26,11 @@ void BgSoundController::PlayTune(const plat::AudioClip& clip) {
   music->play();
 }
 
+void BgSoundController::duck(bool on) {
+  if (auto* music = object().get<plat::AudioSource>())
+    music->setVolume(on ? volume_ * kDucked : volume_);
+}
+
 void BgSoundController::awake() {
   if (instance && instance != this) {
     if (auto* tune = object().get<plat::AudioSource>()) instance->PlayTune(tune->clip);
@@ -33,6 +38,7 @@ void BgSoundController::awake() {
     return;
   }
   instance = this;
+  if (auto* music = object().get<plat::AudioSource>()) volume_ = music->volume;
   object().keepAcrossScenes();
 }
 

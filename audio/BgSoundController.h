@@ -15,9 +15,13 @@ class BgSoundController : public plat::Component {
   // Makes `clip` the music: nothing changes when it already plays; otherwise the music source
   // switches to it and starts it from the beginning. No clip (or no source) changes nothing.
   void PlayTune(const plat::AudioClip& clip);
+  // Lowers the music while a voice speaks, so a child hears the words, and raises it again.
+  void duck(bool on);
+  static constexpr float kDucked = 0.5f;  // -6 dB
   void awake() override;
   void onDestroy() override;
 
  private:
   static BgSoundController* instance;
+  float volume_ = 1;  // the music's own volume, as the scene set it
 };

@@ -1,5 +1,6 @@
 #include "audio/SoundManager.h"
 
+#include "audio/VoiceGuide.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
 #include "platform/render/Particles.h"
@@ -45,16 +46,17 @@ void SoundManager::StopLoop() {
 }
 
 namespace {
-// A uniform draw from the list; an empty list plays nothing rather than reading past it.
-void playRandom(SoundManager& sm, const std::vector<plat::AudioClip>& list) {
-  if (list.empty()) return;
-  sm.PlayEffect(list[plat::random().range(0, static_cast<int>(list.size()))]);
+// A uniform draw from the list; none from an empty list rather than reading past it.
+const plat::AudioClip* draw(const std::vector<plat::AudioClip>& list) {
+  if (list.empty()) return nullptr;
+  return &list[plat::random().range(0, static_cast<int>(list.size()))];
 }
 }  // namespace
 
 void SoundManager::PlayCheerUp() {
-  playRandom(*this, arrayOfCheerUps);
+  if (const plat::AudioClip* clip = draw(arrayOfCheerUps); clip && VoiceGuide::cheerUp(*clip))
+    PlayEffect(*clip);
 }
 void SoundManager::PlayRandomSound() {
-  playRandom(*this, arrayRandomSounds);
+  if (const plat::AudioClip* clip = draw(arrayRandomSounds)) PlayEffect(*clip);
 }

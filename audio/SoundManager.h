@@ -34,7 +34,8 @@ class SoundManager : public plat::Component {
   void StopLoop();
 
   // A cheer-up voice / a placement sound drawn at random from its list (nothing when the list
-  // is empty).
+  // is empty). One voice at a time: a cheer-up stops a guide line that speaks and is not
+  // played while another cheer-up sounds (VoiceGuide).
   void PlayCheerUp();
   void PlayRandomSound();
 

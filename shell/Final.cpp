@@ -9,6 +9,7 @@
 #include "platform/view/Camera.h"
 #include "shell/GameManager.h"
 #include "shell/ParkedTrucks.h"
+#include "shell/TruckInProgress.h"
 #include "shell/TruckLooks.h"
 
 PLAT_DEFINE_TYPE(Final, t.op("home", &Final::home).op("replay", &Final::replay))
@@ -39,6 +40,7 @@ void Final::start() {
           .rotateAdd(wheel, {0, 0, -1080}, 2)
           .ease(plat::Ease::Linear)
           .repeat(-1, plat::LoopKind::Incremental);
+  truck_in_progress::end();
   parked_trucks::park({gm.truck_bodycolor, gm.truck_window, gm.truck_sticker, gm.truck_rim,
                        gm.truck_tanker, localNow()});
   popIn("home", 0.1f);

@@ -9,8 +9,10 @@
 #include "platform/core/Type.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
+#include "platform/render/Sprite.h"
 #include "platform/render/TextLabel.h"
 #include "platform/view/Canvas.h"
+#include "shell/GateTries.h"
 #include "shell/SpriteButton.h"
 
 GrownUpsGate* GrownUpsGate::instance = nullptr;
@@ -23,20 +25,36 @@ namespace {
 constexpr const char* kTemplate = "GrownUpsGate";
 const char* const kWords[] = {"",     "one", "two",   "three", "four",
                               "five", "six", "seven", "eight", "nine"};
+constexpr const char* kDotEmpty = "UI/gate_dot";
+constexpr const char* kDotTouched = "UI/gate_dot_on";
 constexpr float kShakeOffset = 26;  // reference pixels
 constexpr float kShakeStep = 0.06f;
 constexpr int kShakeSteps = 6;  // an even count ends where it began
+
+GateTries& tries() {
+  return plat::World::current().service<GateTries>();
+}
+
+double now() {
+  return plat::time().realTime;
+}
+
 const bool registered = [] {
   plat::stateRegistry().add("GrownUpsGate.asked", [] {
     auto* gate = GrownUpsGate::showing();
-    return nlohmann::json(gate ? gate->asked() : 0);
+    return gate ? nlohmann::json(gate->asked()) : nlohmann::json::array();
   });
+  plat::stateRegistry().add("GrownUpsGate.shut", [] { return tries().shut(now()); });
   return true;
 }();
 }  // namespace
 
 GrownUpsGate* GrownUpsGate::ask(std::function<void()> guarded) {
   if (instance) return nullptr;
+  if (!tries().mayTry(now())) {
+    if (SpriteButton* button = SpriteButton::sending()) tries().shake(button->object(), now());
+    return nullptr;
+  }
   plat::Object* top = plat::instantiateOnTop(plat::World::current(), kTemplate);
   GrownUpsGate* gate = top ? top->get<GrownUpsGate>() : nullptr;
   if (!gate) {
@@ -59,27 +77,45 @@ void GrownUpsGate::onDestroy() {
   if (instance == this) instance = nullptr;
 }
 
+// Deals the keys over their places and draws the numbers; each is drawn on its own, so every
+// try a random finger makes succeeds with a chance of 1 in 9 x 9 x 9.
 void GrownUpsGate::newQuestion() {
   auto& random = plat::random();
   std::vector<plat::Object*> keys;
+  std::vector<plat::Vec3> places;
   for (int n = 1; n <= 9; ++n)
-    if (plat::Object* key = object().findChild("key" + std::to_string(n))) keys.push_back(key);
-  if (places.empty())
-    for (plat::Object* key : keys) places.push_back(key->localPosition);
+    if (plat::Object* key = object().findChild("key" + std::to_string(n))) {
+      keys.push_back(key);
+      places.push_back(key->localPosition);
+    }
   for (size_t i = places.size(); i > 1; --i)
     std::swap(places[i - 1], places[random.range(0, static_cast<int>(i))]);
-  for (size_t i = 0; i < keys.size() && i < places.size(); ++i) keys[i]->localPosition = places[i];
-  int previous = answer;
-  do answer = random.range(1, 10);
-  while (answer == previous);
+  for (size_t i = 0; i < keys.size(); ++i) keys[i]->localPosition = places[i];
+  numbers.clear();
+  for (int i = 0; i < kNumbers; ++i) numbers.push_back(random.range(1, 10));
+  done = 0;
   if (plat::Object* q = object().findChild("question"))
-    if (auto* label = q->getInChildren<plat::TextLabel>())
-      label->text = std::string("Touch the number ") + kWords[answer];
+    if (auto* label = q->getInChildren<plat::TextLabel>()) {
+      label->text = std::string("Touch ") + kWords[numbers[0]];
+      for (int i = 1; i < kNumbers; ++i)
+        label->text += std::string(",\nthen ") + kWords[numbers[i]];
+    }
+  showDots();
+}
+
+void GrownUpsGate::showDots() {
+  for (int i = 1; i <= kNumbers; ++i)
+    if (plat::Object* dot = object().findChild("dot" + std::to_string(i)))
+      if (auto* sprite = dot->get<plat::Sprite>())
+        sprite->image = i <= done ? kDotTouched : kDotEmpty;
 }
 
 void GrownUpsGate::Answer(int digit) {
   if (closing) return;
-  if (digit == answer) {
+  if (digit == numbers[done]) {
+    ++done;
+    showDots();
+    if (done < kNumbers) return;
     auto run = std::move(guarded);
     guarded = nullptr;
     close();
@@ -87,8 +123,7 @@ void GrownUpsGate::Answer(int digit) {
     return;
   }
   if (auto* speaker = object().get<plat::AudioSource>()) speaker->playOneShot(missSound);
-  shake();
-  newQuestion();
+  close(shake(), true);
 }
 
 void GrownUpsGate::Close() {
@@ -99,28 +134,31 @@ void GrownUpsGate::update() {
   if (!closing && plat::input().backWentDown()) close();
 }
 
-void GrownUpsGate::shake() {
+float GrownUpsGate::shake() {
   plat::Object* card = object().findChild("card");
-  if (!card) return;
+  if (!card) return 0;
   plat::tweens().cancelAll(card);
   card->localPosition = {0, 0, card->localPosition.z};
   plat::tweens()
       .moveLocal(card, {kShakeOffset, 0, card->localPosition.z}, kShakeStep)
       .ease(plat::Ease::InOutSine)
       .repeat(kShakeSteps, plat::LoopKind::PingPong);
+  return kShakeStep * kShakeSteps;
 }
 
-void GrownUpsGate::close() {
+void GrownUpsGate::close(float after, bool failedTry) {
   closing = true;
   guarded = nullptr;
-  float length = 0;
-  if (plat::Object* card = object().findChild("card"))
-    if (auto* anim = card->get<plat::Animator>()) {
-      anim->setTrigger("Close");
-      length = anim->currentStateLength();
-    }
-  startRoutine([](plat::Object* gate, float length) -> plat::Routine {
+  startRoutine([](GrownUpsGate* gate, float after, bool failedTry) -> plat::Routine {
+    if (after > 0) co_await plat::waitSeconds(after);
+    float length = 0;
+    if (plat::Object* card = gate->object().findChild("card"))
+      if (auto* anim = card->get<plat::Animator>()) {
+        anim->setTrigger("Close");
+        length = anim->currentStateLength();
+      }
     co_await plat::waitSeconds(length);
-    gate->destroy();
-  }(&object(), length));
+    if (failedTry) tries().failed(now());
+    gate->object().destroy();
+  }(this, after, failedTry));
 }

@@ -1,4 +1,6 @@
 #include "shell/Main.h"
+#include "audio/VoiceGuide.h"
+#include "audio/VoiceLines.h"
 
 #include "ads/MobAdsNetwork.h"
 #include "audio/SoundSetting.h"
@@ -12,6 +14,7 @@
 #include "shell/GrownUpsGate.h"
 #include "shell/PrefKeys.h"
 #include "shell/SpriteButton.h"
+#include "shell/TruckInProgress.h"
 
 bool Main::exitcheck = false;
 
@@ -54,6 +57,8 @@ void Main::start() {
   if (plat::Object* music = plat::find("BgSound"))
     if (auto* src = music->get<plat::AudioSource>(); src && !src->isPlaying()) src->play();
   showSoundSetting();
+  // The notice covers the menu until a grown-up confirms it: the child is asked nothing yet.
+  if (plat::prefs().getInt(PrefKeys::Privacy) == 1) VoiceGuide::guide(voice_lines::kLetsPlay);
 }
 
 void Main::update() {
@@ -75,7 +80,8 @@ void Main::setPlayButtons(bool on) {
 }
 
 void Main::Play() {
-  plat::loadScene("TruckSide");
+  VoiceGuide::say(voice_lines::kLetsBuild);
+  plat::loadScene(truck_in_progress::resume());
 }
 
 void Main::openGarage() {

@@ -27,11 +27,6 @@ bool drawable(const Truck& t) {
          exists(kRims, t.rim) && exists(kTanker, t.tanker);
 }
 
-nlohmann::json toJson(const Truck& t) {
-  return {{"body", t.bodycolor}, {"window", t.window}, {"sticker", t.sticker},
-          {"rim", t.rim},        {"tanker", t.tanker}, {"built", t.built}};
-}
-
 long long builtOf(const nlohmann::json& e) {
   auto it = e.is_object() ? e.find("built") : e.end();
   return it != e.end() && it->is_number_integer() ? it->get<long long>() : 0;
@@ -48,6 +43,21 @@ plat::Prefs::Value mergeStored(const plat::Prefs::Value* base, const plat::Prefs
 }
 
 }  // namespace
+
+nlohmann::json toJson(const Truck& t) {
+  return {{"body", t.bodycolor}, {"window", t.window}, {"sticker", t.sticker},
+          {"rim", t.rim},        {"tanker", t.tanker}, {"built", t.built}};
+}
+
+bool fromJson(const nlohmann::json& e, Truck& t) {
+  if (!e.is_object() || !readInt(e, "body", t.bodycolor) || !readInt(e, "window", t.window) ||
+      !readInt(e, "sticker", t.sticker) || !readInt(e, "rim", t.rim) ||
+      !readInt(e, "tanker", t.tanker))
+    return false;
+  if (auto it = e.find("built"); it != e.end() && it->is_number_integer())
+    t.built = it->get<long long>();
+  return true;
+}
 
 std::string merged(const std::string& base, const std::string& ours, const std::string& theirs) {
   nlohmann::json was = nlohmann::json::parse(base, nullptr, false);
@@ -78,10 +88,7 @@ std::vector<Truck> all() {
   for (size_t i = 0; i < list.size() && out.size() < kKept; ++i) {
     const nlohmann::json& e = list[i];
     Truck t;
-    const bool ok = e.is_object() && readInt(e, "body", t.bodycolor) &&
-                    readInt(e, "window", t.window) && readInt(e, "sticker", t.sticker) &&
-                    readInt(e, "rim", t.rim) && readInt(e, "tanker", t.tanker);
-    if (!ok) {
+    if (!fromJson(e, t)) {
       plat::World::current().log.warn("garage: truck " + std::to_string(i + 1) +
                                       " cannot be read; skipped");
       continue;
@@ -91,8 +98,6 @@ std::vector<Truck> all() {
                                       " has a choice without a picture; skipped");
       continue;
     }
-    if (auto it = e.find("built"); it != e.end() && it->is_number_integer())
-      t.built = it->get<long long>();
     out.push_back(t);
   }
   return out;

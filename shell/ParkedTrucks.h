@@ -1,4 +1,5 @@
 #pragma once
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,11 @@ struct Truck {
 };
 
 inline constexpr int kKept = 15;
+
+// A truck's five choices (and its build time) as stored, and back: false when `e` does not
+// hold all five choices as small whole numbers.
+nlohmann::json toJson(const Truck& t);
+bool fromJson(const nlohmann::json& e, Truck& t);
 
 // The parked trucks, newest first.
 std::vector<Truck> all();

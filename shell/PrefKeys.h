@@ -26,6 +26,9 @@ inline constexpr char TimeSinceOpen[] = "TimeSinceOpen";
 inline constexpr char Garage[] = "Garage";
 // int: the grown-ups' sound setting; 1 or absent = music and effects on, 0 = silent.
 inline constexpr char SoundOn[] = "SoundOn";
+// text: the truck being built, a JSON object of the station it reached and the choices made
+// so far (shell/TruckInProgress.h); absent when no truck is in progress.
+inline constexpr char TruckInProgress[] = "TruckInProgress";
 }  // namespace PrefKeys
 
 // What "FirstShow" holds; absent reads as NeverShown.

@@ -1,5 +1,7 @@
 #include "shell/SpriteButton.h"
 
+#include <utility>
+
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
@@ -27,6 +29,8 @@ PLAT_DEFINE_TYPE(SpriteButton, t.field("viewCamera", &SpriteButton::viewCamera)
                                    .field("pressedWaitTime", &SpriteButton::pressedWaitTime)
                                    .sends("TouchDown", "targetObject")
                                    .sends("TouchUp", "targetObject"))
+
+SpriteButton* SpriteButton::sender = nullptr;
 
 namespace {
 constexpr float kPressRange = 100000000.0f;
@@ -120,10 +124,12 @@ void SpriteButton::showImage(int id) {
 
 void SpriteButton::send(const std::string& op) {
   if (!targetObject || op.empty()) return;
+  SpriteButton* outer = std::exchange(sender, this);
   if (ObjectNumber != 0)
     targetObject->sendMessage(op, ObjectNumber);
   else
     targetObject->sendMessage(op);
+  sender = outer;
 }
 
 plat::Routine SpriteButton::pressRoutine(int finger) {

@@ -37,6 +37,9 @@ class SpriteButton : public plat::Component {
   bool isHandlingPress() const { return buttonDown; }
   // A button in its press holds the finger that presses it.
   bool holdsFinger() const override { return buttonDown; }
+  // The button whose message is being handled now, or nullptr (the grown-ups' gate shakes the
+  // button that asked it while it waits).
+  static SpriteButton* sending() { return sender; }
 
   void start() override;
   void update() override;
@@ -54,6 +57,7 @@ class SpriteButton : public plat::Component {
   void showImage(int id);
   void send(const std::string& op);
 
+  static SpriteButton* sender;
   plat::Handle<plat::Sprite> sprite;
   int buttonDownSpriteId = -1, buttonUpSpriteId = -1, buttonPressedSpriteId = -1;
   bool buttonDown = false;

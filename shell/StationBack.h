@@ -2,7 +2,8 @@
 #include "platform/core/TypeBuilder.h"
 
 // The way home from every station: the back key (Escape, the Android back key) in any scene
-// other than the title menu "Main" drops the truck begun so far and loads "Main". The title
+// other than the title menu "Main" loads "Main". The truck begun so far waits in the stored
+// preferences (shell/TruckInProgress.h), so Play continues it. The title
 // menu's own back key opens its exit dialog (Main). Sits on the surviving object
 // "StationBack", made once for the run by startGame.
 class StationBack : public plat::Component {

@@ -16,6 +16,8 @@ if ! command -v clang++-16 >/dev/null; then
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq clang-16 libclang-rt-16-dev
 fi
+# The preferences target writes and syncs a file per run: in memory that is 50 times faster.
+if [ -z "${TMPDIR:-}" ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
 seconds="${SECONDS_EACH:-600}"
 targets="${TARGETS:-sceneFile prefsFile scriptFile ratingFile}"
 build="${BUILD_DIR:-build-fuzz}"

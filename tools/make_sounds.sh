@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Generates the game's sounds into assets/sounds/ as mono Ogg Vorbis: the button sounds, the
-# stations' and the showcase's loops and effects, and the cheer-up voices (the music:
-# tools/make_music.sh).
-# Needs sox (with Ogg Vorbis support) and espeak-ng. The output is committed, so building the
+# stations' and the showcase's loops and effects, and (through tools/make_voices.sh) the spoken
+# lines (the music: tools/make_music.sh).
+# Needs sox (with Ogg Vorbis support), espeak-ng (the showcase's cheering crowd) and festival
+# with festvox-us-slt-hts (the voice). The output is committed, so building the
 # game needs neither. Repeatable: sox runs with its fixed random seed and bash's RANDOM is
 # seeded, so two runs make the same sounds.
 set -euo pipefail
@@ -10,7 +11,7 @@ cd "$(dirname "$0")/.."
 out=assets/sounds
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-mkdir -p "$out"/{ui,chassis,engine,interior,paint,decor,final,effects,voice}
+mkdir -p "$out"/{ui,chassis,engine,interior,paint,decor,final,effects}
 RANDOM=20240
 R=44100 # working rate; files are written at 22050 Hz
 
@@ -316,23 +317,7 @@ rest $((R * 8 / 100)) "$tmp/hog.wav"
 sx "$tmp/ho1.wav" "$tmp/hog.wav" "$tmp/ho1.wav" "$tmp/horn.wav" reverb 15 50 30
 finish "$tmp/horn.wav" final/horn -7
 
-# ---------------------------------------------------------------------------------------
-# Cheer-ups: a warm, slow, slightly high voice with a little room.
-# ---------------------------------------------------------------------------------------
-say() {
-  espeak-ng -v en-us+f2 -s 125 -p 70 -a 160 -w "$tmp/say.wav" "$2"
-  sx "$tmp/say.wav" "$tmp/say2.wav" gain -8 highpass 90 lowpass 7000 equalizer 2500 1.2q 3 \
-    reverb 18 50 40 silence 1 0.01 0.5% reverse silence 1 0.01 0.5% reverse pad 0.02 0.1
-  finish "$tmp/say2.wav" "voice/$1" -1.5
-}
-say great_job "Great job!"
-say well_done "Well done!"
-say awesome "Awesome!"
-say super "Super!"
-say you_did_it "You did it!"
-say fantastic "Fantastic!"
-say lets_build "Let's build a truck!"
-say lets_play "Let's play!"
-say lets_get_creative "Let's get creative!"
+# The spoken lines (cheer-ups, openers and guide lines): festival's HTS voice.
+bash tools/make_voices.sh
 
 echo "sounds written to $out"

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/audio/Mixer.h"
 #include "platform/core/TypeBuilder.h"
 
 namespace plat {
@@ -10,11 +11,12 @@ namespace plat {
 // World by the audio device and shared; `length` is read from the file, so it is the same on
 // the real and the silent backend.
 struct ClipData {
-  std::string path;       // resource path as written in the scene
-  std::string file;       // the file it was read from
-  double length = 0;      // seconds
-  void* chunk = nullptr;  // the real backend's sample data (a Mix_Chunk), or nullptr;
-                          // owned and freed by the audio device
+  std::string path;   // resource path as written in the scene
+  std::string file;   // the file it was read from
+  double length = 0;  // seconds
+  // The decoded samples while the mixer runs (a sound device or a rendered file), or nullptr;
+  // dropped by the audio device when it closes.
+  std::shared_ptr<const Samples> chunk;
 };
 using AudioClip = std::shared_ptr<ClipData>;
 

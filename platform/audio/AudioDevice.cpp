@@ -4,6 +4,8 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <limits>
 
@@ -15,13 +17,8 @@ namespace plat {
 namespace {
 
 constexpr int kFrequency = 44100;
-constexpr int kChannels = 32;
 // SDL_mixer's device is one per process; only one World holds it at a time.
 bool g_deviceTaken = false;
-
-Mix_Chunk* chunkOf(const ClipData& c) {
-  return static_cast<Mix_Chunk*>(c.chunk);
-}
 
 // The dump shows what everything sounds at and whether the sound is held.
 const AudioDevice* current() {
@@ -43,12 +40,47 @@ AudioDevice::~AudioDevice() {
 
 bool AudioDevice::openReal() {
   if (real_) return true;
+  if (!openMixer(nullptr)) return false;
+  // SDL_mixer's channels stay idle: its music hook hands the whole stream to our mixer.
+  Mix_HookMusic(
+      [](void* mixer, Uint8* stream, int bytes) {
+        auto* m = static_cast<Mixer*>(mixer);
+        m->render(reinterpret_cast<int16_t*>(stream), bytes / (2 * m->channels()));
+      },
+      mixer_.get());
+  return true;
+}
+
+bool AudioDevice::openRender(const std::string& path) {
+  if (real_) openSilent();
+  auto file = std::make_unique<WavWriter>();
+  if (!file->open(path, kFrequency, 2)) {
+    world().log.warn("audio: cannot write " + path + "; playing silently");
+    return false;
+  }
+  // SDL's silent driver gives the decoder its format; nothing is played on it.
+  if (!openMixer("dummy")) return false;
+  if (mixer_->rate() != kFrequency || mixer_->channels() != 2) {
+    world().log.warn("audio: cannot render " + path + " at 44.1 kHz stereo; playing silently");
+    openSilent();
+    return false;
+  }
+  recording_ = std::move(file);
+  recordingPath_ = path;
+  owedFrames_ = 0;
+  return true;
+}
+
+bool AudioDevice::openMixer(const char* driver) {
   Log& log = world().log;
   if (g_deviceTaken) {
     log.write("audio: the sound device is in use; playing silently");
     return false;
   }
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+  if (driver) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
+  const int init = SDL_InitSubSystem(SDL_INIT_AUDIO);
+  if (driver) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+  if (init != 0) {
     log.warn(std::string("audio: no sound device (") + SDL_GetError() + "); playing silently");
     return false;
   }
@@ -57,9 +89,12 @@ bool AudioDevice::openReal() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
-  Mix_AllocateChannels(kChannels);
-  channelTicket_.assign(kChannels, 0);
-  channelVolume_.assign(kChannels, 0);
+  int freq = 0, channels = 0;
+  Uint16 format = 0;
+  Mix_QuerySpec(&freq, &format, &channels);
+  mixer_ = std::make_unique<Mixer>(freq, channels);
+  mixer_->setGain(master_);
+  if (paused_) mixer_->pause(0);
   real_ = g_deviceTaken = true;
   for (auto& [path, clip] : clips_) loadChunk(*clip);
   return true;
@@ -67,13 +102,34 @@ bool AudioDevice::openReal() {
 
 void AudioDevice::openSilent() {
   if (!real_) return;
-  Mix_HaltChannel(-1);
-  freeChunks();
+  Mix_HookMusic(nullptr, nullptr);
+  closeRecording();
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  channelTicket_.clear();
-  channelVolume_.clear();
+  mixer_.reset();
+  freeChunks();
   real_ = g_deviceTaken = false;
+}
+
+void AudioDevice::closeRecording() {
+  if (!recording_) return;
+  const MixMeter m = mixer_->meter();
+  const double seconds = static_cast<double>(recording_->frames()) / kFrequency;
+  recording_->close();
+  recording_.reset();
+  auto dB = [](float v) { return v > 0 ? 20 * std::log10(v) : -120.0f; };
+  char line[256];
+  std::snprintf(
+      line, sizeof line,
+      "audio: rendered %.1f s into %s: peak %.1f dBFS, %llu clipped samples (a plain "
+      "sum would have clipped %llu; the limiter held %llu over full scale)",
+      seconds, recordingPath_.c_str(), dB(m.peakAfter), static_cast<unsigned long long>(m.clipped),
+      static_cast<unsigned long long>(m.bareOvers), static_cast<unsigned long long>(m.overs));
+  world().log.write(line);
+}
+
+MixMeter AudioDevice::meter() const {
+  return mixer_ ? mixer_->meter() : MixMeter{};
 }
 
 AudioClip AudioDevice::load(const std::string& path) {
@@ -106,16 +162,21 @@ AudioClip AudioDevice::load(const std::string& path) {
 }
 
 void AudioDevice::loadChunk(ClipData& clip) {
-  clip.chunk = Mix_LoadWAV(clip.file.c_str());
-  if (!clip.chunk)
+  Mix_Chunk* chunk = Mix_LoadWAV(clip.file.c_str());
+  if (!chunk) {
     world().log.warn("audio: cannot decode " + clip.file + " (" + Mix_GetError() + ")");
+    return;
+  }
+  auto samples = std::make_shared<Samples>();
+  samples->channels = mixer_->channels();
+  const auto* first = reinterpret_cast<const int16_t*>(chunk->abuf);
+  samples->data.assign(first, first + chunk->alen / sizeof(int16_t));
+  Mix_FreeChunk(chunk);
+  clip.chunk = std::move(samples);
 }
 
 void AudioDevice::freeChunks() {
-  for (auto& [path, clip] : clips_) {
-    if (clip->chunk) Mix_FreeChunk(chunkOf(*clip));
-    clip->chunk = nullptr;
-  }
+  for (auto& [path, clip] : clips_) clip->chunk = nullptr;
 }
 
 Voice AudioDevice::start(const AudioClip& clip, float volume, bool loop) {
@@ -124,51 +185,32 @@ Voice AudioDevice::start(const AudioClip& clip, float volume, bool loop) {
   double now = world().time.realTime;
   v.clip = clip;
   v.endsAt = loop ? std::numeric_limits<double>::infinity() : now + clip->length;
-  if (!real_ || !clip->chunk) return v;
-  int ch = Mix_PlayChannel(-1, chunkOf(*clip), loop ? -1 : 0);
-  if (ch < 0) {
-    // Every channel is busy: make room rather than drop the sound.
-    int more = Mix_AllocateChannels(-1) + kChannels;
-    Mix_AllocateChannels(more);
-    channelTicket_.resize(more, 0);
-    channelVolume_.resize(more, 0);
-    ch = Mix_PlayChannel(-1, chunkOf(*clip), loop ? -1 : 0);
-  }
-  if (ch < 0) return v;
-  channelVolume_[ch] = std::clamp(volume, 0.0f, 1.0f);
-  applyVolume(ch);
-  if (paused_) Mix_Pause(ch);
-  v.channel = ch;
-  v.ticket = channelTicket_[ch] = ++nextTicket_;
+  if (!mixer_ || !clip->chunk) return v;
+  v.ticket = ++nextTicket_;
+  v.channel = mixer_->play(clip->chunk, volume, loop, v.ticket);
   return v;
 }
 
 void AudioDevice::halt(Voice& v) {
-  if (real_ && v.channel >= 0 && v.channel < static_cast<int>(channelTicket_.size()) &&
-      channelTicket_[v.channel] == v.ticket)
-    Mix_HaltChannel(v.channel);
+  if (mixer_ && v.channel >= 0) mixer_->stop(v.channel, v.ticket);
   v = Voice{};
 }
 
-void AudioDevice::applyVolume(int ch) {
-  float v = channelVolume_[ch] * master_ * fade_;
-  Mix_Volume(ch, static_cast<int>(v * MIX_MAX_VOLUME + 0.5f));
-}
-
-void AudioDevice::applyVolumes() {
-  if (!real_) return;
-  for (int ch = 0; ch < static_cast<int>(channelVolume_.size()); ++ch) applyVolume(ch);
+void AudioDevice::setVolume(const Voice& v, float volume) {
+  if (mixer_ && v.channel >= 0) mixer_->setVolume(v.channel, v.ticket, volume);
 }
 
 void AudioDevice::setMasterVolume(float volume) {
   master_ = std::clamp(volume, 0.0f, 1.0f);
-  applyVolumes();
+  if (mixer_) mixer_->setGain(master_);
 }
 
-void AudioDevice::pauseAll() {
+void AudioDevice::pauseAll(float fadeSeconds) {
   if (paused_) return;
   paused_ = true;
-  if (real_) Mix_Pause(-1);
+  fadeStep_ = fadeSeconds > 0 ? -1 / fadeSeconds : 0;
+  if (fadeSeconds <= 0) fade_ = 0;
+  if (mixer_) mixer_->pause(fadeSeconds);
 }
 
 void AudioDevice::resumeAll(float fadeSeconds) {
@@ -176,23 +218,24 @@ void AudioDevice::resumeAll(float fadeSeconds) {
   paused_ = false;
   fade_ = fadeSeconds > 0 ? 0.0f : 1.0f;
   fadeStep_ = fadeSeconds > 0 ? 1 / fadeSeconds : 0;
-  applyVolumes();
-  if (real_) Mix_Resume(-1);
+  if (mixer_) mixer_->resume(fadeSeconds);
 }
 
 void AudioDevice::advance(float realDt) {
-  if (paused_ || fade_ >= 1) return;
-  fade_ = std::min(1.0f, fade_ + fadeStep_ * realDt);
-  applyVolumes();
+  fade_ = std::clamp(fade_ + fadeStep_ * realDt, 0.0f, 1.0f);
+  if (!recording_) return;
+  owedFrames_ += static_cast<double>(realDt) * kFrequency;
+  const int frames = static_cast<int>(owedFrames_);
+  if (frames <= 0) return;
+  owedFrames_ -= frames;
+  renderBuffer_.resize(static_cast<size_t>(frames) * 2);
+  mixer_->render(renderBuffer_.data(), frames);
+  recording_->append(renderBuffer_.data(), static_cast<size_t>(frames));
 }
 
 double AudioDevice::decodedLength(const ClipData& clip) const {
-  if (!real_ || !clip.chunk) return 0;
-  int freq = 0, channels = 0;
-  Uint16 format = 0;
-  Mix_QuerySpec(&freq, &format, &channels);
-  double frameBytes = channels * (SDL_AUDIO_BITSIZE(format) / 8.0);
-  return chunkOf(clip)->alen / frameBytes / freq;
+  if (!mixer_ || !clip.chunk) return 0;
+  return static_cast<double>(clip.chunk->frames()) / mixer_->rate();
 }
 
 }  // namespace plat

@@ -1,34 +1,45 @@
 #pragma once
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/Mixer.h"
+#include "platform/audio/WavWriter.h"
 #include "platform/core/World.h"
 
 namespace plat {
 
 // One sounding clip started by an audio source. It sounds until `endsAt` (real time in
-// seconds; endless when looping), on the same clock for both backends.
+// seconds; endless when looping), on the same clock for every backend.
 struct Voice {
-  int channel = -1;          // mixer channel on the real backend, -1 when silent
-  unsigned long ticket = 0;  // tells this voice's use of the channel from a later one
+  int channel = -1;          // the mixer's slot while the mix runs, -1 when silent
+  unsigned long ticket = 0;  // tells this voice's use of the slot from a later one
   double endsAt = -1;        // -1: idle
   AudioClip clip;
   bool sounding(double now) const { return endsAt > now; }
 };
 
-// The audio backend of a World: SDL_mixer on a real sound device, or a silent one that keeps
-// the same timing. Starts silent; `openReal` switches to the device when there is one.
+// The audio backend of a World: the game's own mixer (platform/audio/Mixer.h: headroom and a
+// limiter, so the mix never clips) played on a real sound device through SDL_mixer, or rendered
+// into a WAV file in step with the frames (headless), or a silent one that keeps the same
+// timing. Starts silent; `openReal` or `openRender` switches to the mixer.
 class AudioDevice : public Service {
  public:
   ~AudioDevice() override;
-  // Opens the sound device (44.1 kHz stereo, 32 channels). Without one, logs one line and
-  // stays silent. Returns whether the device is open.
+  // Opens the sound device (44.1 kHz stereo). Without one, logs one line and stays silent.
+  // Returns whether the device is open.
   bool openReal();
-  // Closes the device if it was open; clips keep their lengths.
+  // Renders the mix into the WAV file `path` (44.1 kHz stereo, 16-bit) instead of playing it:
+  // each frame adds as many samples as the frame's real time lasts. Decodes through SDL_mixer
+  // on SDL's silent "dummy" driver. False (logged) when that cannot start or the file cannot
+  // be written. The file is complete once the device closes.
+  bool openRender(const std::string& path);
+  // Closes the device or the rendered file if one was open; clips keep their lengths.
   void openSilent();
+  // Whether the mixer runs (on a sound device or into a file).
   bool real() const { return real_; }
 
   // The clip at `path` (see loadClip).
@@ -39,36 +50,44 @@ class AudioDevice : public Service {
   Voice start(const AudioClip& clip, float volume, bool loop);
   // Ends the voice if it still sounds; leaves it idle.
   void halt(Voice& voice);
-  // Seconds of decoded samples of a clip on the real device (0 when silent).
+  // Glides the voice, if it still sounds, to `volume` (0..1, times the master volume).
+  void setVolume(const Voice& voice, float volume);
+  // Seconds of decoded samples of a clip while the mixer runs (0 when silent).
   double decodedLength(const ClipData& clip) const;
 
-  // The volume every voice is multiplied by (0..1), applied at once to what sounds.
+  // The volume every voice is multiplied by (0..1); what sounds glides to it in 10 ms.
   void setMasterVolume(float volume);
   float masterVolume() const { return master_; }
 
-  // Holds every voice where it is (the game's clocks stop with it, so voices keep their
-  // timing) / lets them go on, fading them back in over `fadeSeconds` of real time.
-  void pauseAll();
+  // Fades every voice out over `fadeSeconds` of real time and then holds it where it is (the
+  // game's clocks stop with it, so voices keep their timing) / lets them go on, fading them
+  // back in over `fadeSeconds`.
+  void pauseAll(float fadeSeconds);
   void resumeAll(float fadeSeconds);
   bool paused() const { return paused_; }
-  // The volume the fade-in has reached now (1 when no fade runs).
+  // The volume the fade has reached now (1 when no fade runs, 0 once a pause has faded out).
   float fadeGain() const { return fade_; }
-  // Advances the fade-in by `realDt` seconds; called by the loop once a frame.
+  // Advances the fades by `realDt` seconds and renders that much of the mix into the file;
+  // called by the loop once a frame, paused or not.
   void advance(float realDt);
+  // What the mix did so far (zeros while silent).
+  MixMeter meter() const;
 
  private:
+  bool openMixer(const char* driver);
   void loadChunk(ClipData& clip);
   void freeChunks();
-  // Sets the real channel's volume from its voice's volume, the master volume and the fade.
-  void applyVolume(int channel);
-  void applyVolumes();
+  void closeRecording();
   std::map<std::string, AudioClip> clips_;
   std::set<std::string> missing_;
-  std::vector<unsigned long> channelTicket_;
-  std::vector<float> channelVolume_;  // the volume its voice asked for
+  std::unique_ptr<Mixer> mixer_;
+  std::unique_ptr<WavWriter> recording_;
+  std::string recordingPath_;
+  double owedFrames_ = 0;  // rendered frames the frames' real time asks for, not yet written
+  std::vector<int16_t> renderBuffer_;
   unsigned long nextTicket_ = 0;
   float master_ = 1;
-  float fade_ = 1, fadeStep_ = 0;  // fade-in gain and its change per second
+  float fade_ = 1, fadeStep_ = 0;  // the fade's gain and its change per second
   bool real_ = false;
   bool paused_ = false;
 };

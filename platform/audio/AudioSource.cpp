@@ -48,6 +48,11 @@ void AudioSource::play() {
   played_ = device.start(clip, volume, loop);
 }
 
+void AudioSource::setVolume(float v) {
+  volume = std::clamp(v, 0.0f, 1.0f);
+  audioDevice().setVolume(played_, volume);
+}
+
 void AudioSource::playOneShot(const AudioClip& c, float volumeScale) {
   if (!c) return;
   forgetEndedOneShots();

@@ -19,6 +19,8 @@ class AudioSource : public Component {
   bool playOnAwake = false;
 
   void play();
+  // Sets `volume` and glides the clip `play` started to it (its one-shots keep theirs).
+  void setVolume(float v);
   void playOneShot(const AudioClip& c, float volumeScale = 1);
   void stop();
   // True while `play`'s clip sounds: for the clip's length, or endlessly when looping.

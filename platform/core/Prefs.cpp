@@ -75,7 +75,7 @@ void Prefs::open(const std::string& dir, Log* log) {
   std::string text, why;
   switch (readPrefsFile(path, text, why)) {
     case ReadResult::Missing:  // a fresh install
-      path_ = path;
+      keepIfWritable(path);
       return;
     case ReadResult::Unreadable:
       // Someone else's file, or no file at all: it is left alone, and this run keeps its
@@ -90,7 +90,7 @@ void Prefs::open(const std::string& dir, Log* log) {
   std::map<std::string, Value> read;
   std::vector<std::string> dropped;
   if (parse(text, read, dropped)) {
-    path_ = path;
+    keepIfWritable(path);
     values_ = stored_ = std::move(read);
     for (auto& k : dropped)
       if (log_) log_->warn("stored preference \"" + k + "\" out of range, dropped");
@@ -103,8 +103,21 @@ void Prefs::open(const std::string& dir, Log* log) {
                  " is left alone; running on defaults, nothing is saved");
     return;
   }
-  path_ = path;
+  keepIfWritable(path);
   if (log_) log_->warn("stored preferences unreadable, moved to " + aside + "; starting empty");
+}
+
+// A folder that cannot take a file keeps nothing: the store lives in memory (and the game can
+// say so).
+void Prefs::keepIfWritable(const std::string& path) {
+  std::string why = cannotWriteBeside(path);
+  if (why.empty()) {
+    path_ = path;
+    return;
+  }
+  if (log_)
+    log_->warn("stored preferences cannot be written (" + why + "): " + path +
+               ": running in memory, nothing is saved");
 }
 
 int Prefs::getInt(const std::string& key, int def) const {
@@ -191,13 +204,14 @@ bool Prefs::write(std::string& why, int& err) {
       std::vector<std::string> dropped;
       if (parse(text, disk, dropped)) {
         next = mergedWith(std::move(disk));
-      } else {
-        std::string reason, aside = moveAside(path_, reason);
+      } else if (std::string aside = moveAside(path_, why); !aside.empty()) {
         if (log_)
-          log_->warn(
-              "stored preferences found unreadable, " +
-              (aside.empty() ? "cannot be moved aside (" + reason + ")" : "moved to " + aside) +
-              "; writing this copy's");
+          log_->warn("stored preferences found unreadable, moved to " + aside +
+                     "; writing this copy's");
+      } else {  // what cannot be moved aside is not written over either
+        why = path_ + " is unreadable and cannot be moved aside (" + why + ")";
+        err = 0;
+        return false;
       }
       break;
     }

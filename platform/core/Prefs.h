@@ -27,7 +27,8 @@ class Prefs {
   // the game cannot hold (a float beyond float range, an int beyond 32 bits) drops its key
   // alone, logged. A "prefs.json" that exists but cannot be opened as a file (no permission,
   // a link, a folder, a FIFO), or a broken one that cannot be moved aside, is left alone,
-  // logged, and the store lives in memory for this run.
+  // logged, and the store lives in memory for this run. So does a folder that cannot be
+  // written (with what could be read).
   void open(const std::string& dir, Log* log);
   // A store that lives only in memory (tests, or no data folder).
   void openInMemory() { path_.clear(), values_.clear(), stored_.clear(), changed_.clear(); }
@@ -59,10 +60,13 @@ class Prefs {
 
   // The file written, or "" when the store lives in memory.
   const std::string& path() const { return path_; }
+  // Whether what is stored now is still there in the next run.
+  bool keeps() const { return !path_.empty(); }
   nlohmann::json toJson() const;
 
  private:
   void changed(const std::string& key);
+  void keepIfWritable(const std::string& path);
   bool write(std::string& why, int& err);
   std::map<std::string, Value> mergedWith(std::map<std::string, Value> disk) const;
   void warnOnce(const std::string& line);

@@ -110,6 +110,19 @@ void removeLeftoverTemporaries(const std::string& path) {
   }
 }
 
+std::string cannotWriteBeside(const std::string& path) {
+  std::string probe = path + ".probe";
+  auto make = [&] {
+    return ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  };
+  int fd = make();
+  if (fd < 0 && errno == EEXIST && ::unlink(probe.c_str()) == 0) fd = make();
+  if (fd < 0) return std::strerror(errno);
+  ::close(fd);
+  ::unlink(probe.c_str());
+  return "";
+}
+
 std::string moveAside(const std::string& path, std::string& reason) {
   std::error_code ec;
   for (int n = 1;; ++n) {

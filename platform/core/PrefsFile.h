@@ -40,6 +40,11 @@ std::string replaceFile(const std::string& path, const std::string& text, int di
 // FolderLock: nobody writes then.
 void removeLeftoverTemporaries(const std::string& path);
 
+// Whether a file can be made beside `path`: makes one of its own ("`path`.probe") and removes
+// it at once. A name that is taken, even by a link, is never opened: it is unlinked (the link
+// itself) and made anew. Returns "" or why it cannot. Call it holding the FolderLock.
+std::string cannotWriteBeside(const std::string& path);
+
 // Renames `path` to the first free `path`.corrupt-N; returns the new name, or "" with why.
 std::string moveAside(const std::string& path, std::string& why);
 

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "platform/audio/AudioDevice.h"
 #include "platform/core/World.h"
 #include "platform/host/Host.h"
 #include "platform/host/Loop.h"
@@ -40,7 +41,8 @@ std::string prepareWorld(World& world, const Options& o, const std::string& argv
     fs::create_directories(dir, ec);
     world.log.startRunFile((fs::path(dir) / "trukko.log").string());
   }
-  if (dir.empty())
+  // --no-storage (the browser page without lasting storage): nothing outlives the run.
+  if (dir.empty() || o.noStorage)
     world.prefs.openInMemory();
   else
     world.prefs.open(dir, &world.log);
@@ -80,6 +82,8 @@ int runApp(World& world, Host& host, const Options& o) {
     runUntilQuit(world, step);
   }
   world.quit();
+  // A rendered sound file is completed (and its figures logged) while the log still writes.
+  world.service<AudioDevice>().openSilent();
   return code;
 }
 

@@ -8,7 +8,9 @@ namespace plat {
 
 void openDevices(World& world, const Options& options) {
   AudioDevice& audio = world.service<AudioDevice>();
-  if (options.headless)
+  if (options.headless && !options.audioOut.empty())
+    audio.openRender(options.audioOut);
+  else if (options.headless)
     audio.openSilent();
   else
     audio.openReal();

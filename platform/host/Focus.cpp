@@ -42,7 +42,7 @@ void Focus::follow() {
     world().log.write("resumed");
     return;
   }
-  world().service<AudioDevice>().pauseAll();
+  world().service<AudioDevice>().pauseAll(kFadeOut);
   world().service<Input>().cancelFingers();
   world().log.write("paused: the game is not looked at");
 }

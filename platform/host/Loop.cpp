@@ -11,7 +11,10 @@
 namespace plat {
 
 void runFrame(World& world, float dt, float realDt) {
-  if (world.service<Focus>().paused()) return;
+  if (world.service<Focus>().paused()) {
+    world.service<AudioDevice>().advance(realDt);  // the sound fades out, then holds
+    return;
+  }
   world.beginFrame(dt, realDt);
   Input& input = world.service<Input>();
   FingerEvents& fingers = world.service<FingerEvents>();

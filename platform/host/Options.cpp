@@ -27,9 +27,13 @@ std::string usage() {
          "  --autoplay        the game plays itself (demo mode)\n"
          "  --monkey N        N random input events (--seed picks them), then the autoplay\n"
          "                    must finish the scene; exit 1 when it cannot\n"
-         "  --log FILE        append the log to FILE instead of the data folder's\n"
-         "                    trukko.log (- : every log line to standard error)\n"
+         "  --log FILE        write the log to FILE instead of the data folder's\n"
+         "                    trukko.log, kept alike (the run before as FILE.1, 4 MB at\n"
+         "                    most; - : every log line to standard error)\n"
          "  --data-dir DIR    keep stored preferences in DIR\n"
+         "  --no-storage      keep stored preferences in memory only (nothing is saved)\n"
+         "  --audio-out FILE  headless: render the sound mix into FILE (WAV, 44.1 kHz\n"
+         "                    stereo), one frame's worth of sound per frame\n"
          "  --seed N          seed the random generator\n"
          "  --offline         act as if there were no network\n"
          "  --ad-fill F       test ad fill rate from 0 to 1 (default 1)\n"
@@ -57,6 +61,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
       o.autoplay = true;
     } else if (a == "--offline") {
       o.offline = true;
+    } else if (a == "--no-storage") {
+      o.noStorage = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--version") {
@@ -88,6 +94,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
       o.adFill = f;
     } else if (a == "--script") {
       if (!value(o.script)) return std::nullopt;
+    } else if (a == "--audio-out") {
+      if (!value(o.audioOut)) return std::nullopt;
     } else if (a == "--log") {
       if (!value(o.logFile)) return std::nullopt;
     } else if (a == "--data-dir") {

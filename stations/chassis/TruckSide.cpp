@@ -1,6 +1,9 @@
 // The chassis controller's data, scene start, per-frame step, intro, crane and drop. The
 // later phases (arm, welding, camera, front parts) are in TruckSideAssembly.cpp.
 #include "stations/chassis/TruckSide.h"
+#include "audio/VoiceGuide.h"
+#include "audio/VoiceLines.h"
+#include "shell/TruckInProgress.h"
 
 #include <algorithm>
 #include <cmath>
@@ -78,6 +81,8 @@ void stopLoop() {
 void TruckSide::start() {
   if (plat::Camera* main = plat::Camera::main()) main->aspect = 1.5f;
   frontParts = 0;
+  truck_in_progress::store("TruckSide");
+
   partCounter = 0;
   weldSpot = 0;
   craneDone = false;
@@ -104,6 +109,7 @@ void TruckSide::loadingEnded() {
   }
   if (plat::Object* pop = plat::find("pop"))
     plat::tweens().scale(pop, {1, 1, 1}, 1).ease(plat::Ease::InOutElastic).onComplete([] {});
+  VoiceGuide::guide(voice_lines::kIntro);
 }
 
 // One step per set flag, right, left, up, down, for every 1/60 s of game time, so the crane
@@ -239,6 +245,7 @@ void TruckSide::showController() {
   station::slide("controller", {4.1f, 0.32f, 1}, 0.7f, 0, plat::Ease::Linear, [this] {
     setControllerButtons(true);
     ++partCounter;
+    VoiceGuide::guide(voice_lines::kCrane);
   });
 }
 

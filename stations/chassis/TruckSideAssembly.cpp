@@ -2,6 +2,8 @@
 // three weld seams, the camera's move and zoom, the thirteen front parts and the way out.
 #include <string>
 
+#include "audio/VoiceGuide.h"
+#include "audio/VoiceLines.h"
 #include "platform/anim/Tweens.h"
 #include "platform/physics/BoxVolume.h"
 #include "platform/render/Sprite.h"
@@ -42,6 +44,7 @@ void TruckSide::showRoboticArm() {
                      station::setColor(spriteOf(outlineName), station::kHalf);
                      chassis::showGuide(outlineName);
                      dragArm();
+                     VoiceGuide::guide(voice_lines::kArm);
                    });
     return;
   }
@@ -97,6 +100,7 @@ void TruckSide::dragTorch() {
           .ease(plat::Ease::OutSine)
           .repeat(-1, plat::LoopKind::Restart);
     }
+    VoiceGuide::guide(voice_lines::kWeld);
     if (plat::Object* seam = plat::find(numbered("weldline", s))) {
       if (auto* volume = seam->get<plat::BoxVolume>()) {
         volume->setEnabled(true);
@@ -162,10 +166,12 @@ void TruckSide::dragFrontParts() {
     part->add<frontparts_drag>();
     station::wiggle(part);
   }
+  VoiceGuide::guide(voice_lines::kFront);
 }
 
 void TruckSide::shownext() {
   revealNextButton({1, 1, 1});
+  VoiceGuide::guide(voice_lines::kNext);
 }
 
 void TruckSide::next() {

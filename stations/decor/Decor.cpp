@@ -1,4 +1,7 @@
 #include "stations/decor/Decor.h"
+#include "audio/VoiceGuide.h"
+#include "audio/VoiceLines.h"
+#include "shell/TruckInProgress.h"
 
 #include "ads/MobAdsNetwork.h"
 #include "platform/anim/Tweens.h"
@@ -42,6 +45,7 @@ void show(plat::Object* o, bool on) {
 void Decor::start() {
   if (plat::Camera* main = plat::Camera::main()) main->aspect = 1.5f;
   switchBtn = 1;
+  truck_in_progress::store("Decor");
   startLoading();
   truck_looks::dress("colortruck", truck_looks::kBody, GameManager::Instance().truck_bodycolor);
   truck_looks::dress("cargoBox", truck_looks::kCargoBox, GameManager::Instance().truck_bodycolor);
@@ -52,6 +56,7 @@ void Decor::start() {
 void Decor::update() {
   if (check1 && check2 && check3 && check4 && !checkAll) {
     revealNextButton({1, 1, 1});
+    VoiceGuide::guide(voice_lines::kNext);
     checkAll = true;
     glowSwitch(false);
   }
@@ -60,6 +65,8 @@ void Decor::update() {
       ads->showBanner();
       ads->HideBanner();
     }
+    VoiceGuide::say(voice_lines::kLetsGetCreative);
+    VoiceGuide::guide(voice_lines::kDecor);
   });
   if (!loading() && !checkAll) {
     idle += plat::time().deltaTime;

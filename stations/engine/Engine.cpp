@@ -1,4 +1,7 @@
 #include "stations/engine/Engine.h"
+#include "audio/VoiceGuide.h"
+#include "audio/VoiceLines.h"
+#include "shell/TruckInProgress.h"
 
 #include <string>
 
@@ -70,6 +73,8 @@ void glowOnOffer(const std::string& part, bool on) {
 void Engine::start() {
   if (plat::Camera* main = plat::Camera::main()) main->aspect = 1.5f;
   partCounter = 0;
+  truck_in_progress::store("Engine");
+
   engPartsCounter = 0;
   RatingPrompt::Instance().ShowIfAllowed();
   if (auto* ads = MobAdsNetwork::instance) ads->HideBanner();
@@ -109,6 +114,7 @@ void Engine::offer(const Grid& grid) {
       station::fadeTo(station::spriteOf(part), station::kOpaque, kStep);
       glowOnOffer(part->name, true);
     }
+    VoiceGuide::guide(voice_lines::kEngine);
     return;
   }
   plat::log(grid.endMessage);
@@ -145,9 +151,11 @@ void Engine::dragBottle() {
   station::wiggle(bottle);
   station::glowOn("bottle");
   station::fadeTo(station::spriteOf(station::outlineOf("bottle")), station::kHalf, kStep);
+  VoiceGuide::guide(voice_lines::kBottle);
 }
 
 void Engine::rotateBottle() {
+  VoiceGuide::guide("");  // nothing to do until the next button
   plat::Object* bottle = plat::find("bottle");
   station::glowOff("bottle");
   station::fadeTo(station::spriteOf(station::outlineOf("bottle")), station::kClear, kStep);
@@ -199,6 +207,7 @@ void Engine::covers() {
 void Engine::nextBtn() {
   setButtonEnabled(nextButton.get(), false);
   revealNextButton({1, 1, 1});
+  VoiceGuide::guide(voice_lines::kNext);
 }
 
 void Engine::showRateUs() {

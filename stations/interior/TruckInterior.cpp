@@ -1,4 +1,7 @@
 #include "stations/interior/TruckInterior.h"
+#include "audio/VoiceGuide.h"
+#include "audio/VoiceLines.h"
+#include "shell/TruckInProgress.h"
 
 #include "ads/MobAdsNetwork.h"
 #include "platform/anim/Tweens.h"
@@ -32,6 +35,7 @@ void stopGuides() {
 }  // namespace
 
 void TruckInterior::start() {
+  truck_in_progress::store("TruckInterior");
   showPart();
 }
 
@@ -41,6 +45,7 @@ void TruckInterior::update() {
       ads->ShowInterstitial();
       ads->LoadInterstitial();
     }
+    VoiceGuide::guide(voice_lines::kInterior);
   });
 }
 
@@ -55,6 +60,7 @@ void TruckInterior::showPart() {
     plat::log("end");
     stopGuides();
     revealNextButton({1, 1, 1});
+    VoiceGuide::guide(voice_lines::kNext);
   }
   if (auto* ads = MobAdsNetwork::instance) ads->HideBanner();
 }
@@ -64,6 +70,7 @@ void TruckInterior::dragPart() {
     part->add<interiror_drag>();
     station::wiggle(part);
   }
+  if (!loading()) VoiceGuide::guide(voice_lines::kInterior);
 }
 
 void TruckInterior::next() {

@@ -1,4 +1,7 @@
 #include "stations/paint/Paint.h"
+#include "audio/VoiceGuide.h"
+#include "audio/VoiceLines.h"
+#include "shell/TruckInProgress.h"
 
 #include <string>
 
@@ -87,6 +90,8 @@ void setSprayHiss(bool on) {
 }  // namespace
 
 void Paint::start() {
+  truck_in_progress::store("Paint");
+  VoiceGuide::guide(voice_lines::kPaintOn);
   newColor();
 }
 
@@ -113,6 +118,7 @@ void Paint::onBtn() {
   setButtonEnabled("on", false);
   station::setColor(station::spriteOf("on"), kDimmed);
   setColourButtons(true);
+  VoiceGuide::guide(voice_lines::kColour);
 }
 
 void Paint::paintBtns(int num) {
@@ -122,6 +128,7 @@ void Paint::paintBtns(int num) {
   plat::Sprite* body = station::spriteOf("colortruck");
   station::setColor(body, station::kClear);
   setColourButtons(false);
+  VoiceGuide::guide(voice_lines::kSpray);
   setMachineTouch();
   if (body) body->image = truck_looks::imagePath(truck_looks::kBody, num);
   station::setColor(body, station::kClear);
@@ -149,6 +156,7 @@ void Paint::onBtnCheck() {
   setMachineTouch();
   invoke("newColor", 0.7f);
   revealNextButton({1, 1, 1});
+  VoiceGuide::guide(voice_lines::kNext);
 }
 
 void Paint::machineTouched() {

@@ -10,6 +10,7 @@
 #include "platform/view/Screen.h"
 #include "shell/GrownUpsGate.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/GateAnswers.h"
 
 namespace fs = std::filesystem;
 
@@ -99,7 +100,7 @@ TEST_P(RatingAnswers, CloseThePopupAndContinueTheStation) {
   tapPopup(a.x, a.y);
   // The store is for grown-ups: when it is to open, they answer the gate's question first.
   EXPECT_EQ(GrownUpsGate::showing() != nullptr, a.storeOpened);
-  if (auto* gate = GrownUpsGate::showing()) gate->Answer(gate->asked());
+  if (auto* gate = GrownUpsGate::showing()) testing_support::answerGate(*gate);
   seconds(0.5);
   EXPECT_EQ(engine->started, 1);
   EXPECT_EQ(w.prefs.getInt("FirstShow"), a.firstShow);
@@ -147,9 +148,9 @@ TEST_F(RatingPromptTest, SendToTheStoreWaitsForTheGrownUps) {
   tapPopup(250, -190);
   GrownUpsGate* gate = GrownUpsGate::showing();
   ASSERT_NE(gate, nullptr);
-  gate->Answer(gate->asked() % 9 + 1);
+  gate->Answer(testing_support::wrongKey(*gate));
   gate->Close();
-  seconds(0.5);
+  seconds(1);  // the card shakes, then closes
   EXPECT_EQ(GrownUpsGate::showing(), nullptr);
   EXPECT_NE(w.find("RatingPopup"), nullptr);
   EXPECT_EQ(engine->started, 0);
@@ -166,7 +167,7 @@ TEST_F(RatingPromptTest, YesOfTheYesNoPopupAsksTheGrownUpsBeforeTheStore) {
   GrownUpsGate* gate = GrownUpsGate::showing();
   ASSERT_NE(gate, nullptr);
   EXPECT_EQ(plat::systemServices().lastOpenedURL, "");
-  gate->Answer(gate->asked());
+  testing_support::answerGate(*gate);
   EXPECT_EQ(plat::systemServices().lastOpenedURL, "market://details?id=com.trukko.game");
   seconds(0.5);
   EXPECT_EQ(engine->started, 1);

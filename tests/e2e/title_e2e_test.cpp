@@ -1,6 +1,7 @@
 // The title menu driven through its input only, as a child and a parent would.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -17,14 +18,6 @@ void confirmPrivacy(const std::string& dir) {
   std::ofstream(dir + "/prefs.json") << R"({"Privacy": {"int": 1}, "ConsentSet": {"int": 1}})";
 }
 
-// The dump a script wrote to standard output (`dump -`), or null.
-nlohmann::json dumped(const testing_support::GameRun& run) {
-  std::istringstream lines(run.output);
-  for (std::string line; std::getline(lines, line);)
-    if (line.rfind("{\"", 0) == 0) return nlohmann::json::parse(line, nullptr, false);
-  return nullptr;
-}
-
 TEST(TitleMenu, FirstLaunchShowsTheNoticeUntilConfirmed) {
   auto dir = freshDataDir("first");
   auto run = runGame("title_first_launch.script", dir);
@@ -32,6 +25,27 @@ TEST(TitleMenu, FirstLaunchShowsTheNoticeUntilConfirmed) {
   // The confirmation is stored: the next launch goes straight to the menu.
   auto again = runGame("title_second_launch.script", dir);
   EXPECT_EQ(again.exitCode, 0) << again.output;
+}
+
+// When this run cannot keep its preferences (--no-storage, as the browser page passes without
+// lasting storage, or a data folder that cannot be written), the notice says so, nothing is
+// written, and the next launch shows the notice again.
+TEST(TitleMenu, TheNoticeSaysWhenNothingIsKept) {
+  struct Case {
+    const char* name;
+    const char* flags;
+    bool blockFolder;  // the store's look at the folder is blocked by a folder of that name
+  };
+  for (const Case& c : {Case{"no-storage", "--no-storage", false}, Case{"unwritable", "", true}}) {
+    SCOPED_TRACE(c.name);
+    auto dir = freshDataDir(c.name);
+    if (c.blockFolder) std::filesystem::create_directories(dir + "/prefs.json.probe/inside");
+    for (int launch = 0; launch < 2; ++launch) {
+      auto run = runGame("title_storage_note.script", dir, c.flags);
+      EXPECT_EQ(run.exitCode, 0) << run.output;
+      EXPECT_FALSE(std::filesystem::exists(dir + "/prefs.json"));
+    }
+  }
 }
 
 TEST(TitleMenu, ExitDialogOpensOnceAndClosesWithNo) {
@@ -83,7 +97,7 @@ TEST(TitleMenu, GrownUpsGateGuardsTheStoreThePrivacyAndTheSound) {
   confirmPrivacy(dir);
   auto run = runGame("title_grown_ups_gate.script", dir);
   ASSERT_EQ(run.exitCode, 0) << run.output;
-  nlohmann::json dump = dumped(run);
+  nlohmann::json dump = run.dump();
   EXPECT_EQ(dump["prefs"]["SoundOn"], 0);
   EXPECT_EQ(dump["prefs"]["Privacy"], 1);
   EXPECT_EQ(dump["prefs"]["ConsentSet"], 1);
@@ -107,7 +121,7 @@ TEST(TitleMenu, AnswerIsKeptAndNoAdStartsBeforeTheNoticeIsConfirmed) {
   auto dir = freshDataDir("decline");
   auto run = runGame("title_consent.script", dir);
   ASSERT_EQ(run.exitCode, 0) << run.output;
-  nlohmann::json dump = dumped(run);
+  nlohmann::json dump = run.dump();
   EXPECT_EQ(dump["prefs"]["ConsentSet"], 0);
   EXPECT_EQ(dump["state"]["MobAdsNetwork.lastRequest"]["extras"], nlohmann::json({{"npa", "1"}}));
 }
@@ -117,7 +131,7 @@ TEST(TitleMenu, UnansweredNoticeGivesNonPersonalisedAds) {
   auto dir = freshDataDir("unanswered");
   auto run = runGame("title_unanswered.script", dir);
   ASSERT_EQ(run.exitCode, 0) << run.output;
-  nlohmann::json dump = dumped(run);
+  nlohmann::json dump = run.dump();
   EXPECT_FALSE(dump["prefs"].contains("ConsentSet")) << dump["prefs"];
   EXPECT_EQ(dump["state"]["MobAdsNetwork.lastRequest"]["extras"], nlohmann::json({{"npa", "1"}}));
 }

@@ -160,6 +160,39 @@ TEST_F(PrefsTest, AFileThatCannotBeOpenedIsLeftAloneAndTheGameRunsOnDefaults) {
   }
 }
 
+// A folder that cannot take the file keeps nothing: the store says so (the notice tells the
+// grown-up), still reads what is there, and runs in memory. Here the file the store makes to
+// find out is blocked by a folder of that name, which holds for every user, root too.
+TEST_F(PrefsTest, AFolderThatCannotBeWrittenKeepsNothingAndSaysSo) {
+  for (bool stored : {false, true}) {
+    fs::remove_all(dir);
+    fs::create_directories(dir / "prefs.json.probe" / "inside");
+    if (stored) std::ofstream(dir / "prefs.json") << R"({"Privacy": {"int": 1}})";
+    log.clear();
+    plat::Prefs p;
+    p.open(dir.string(), &log);
+    EXPECT_FALSE(p.keeps()) << stored;
+    EXPECT_EQ(p.getInt("Privacy"), stored ? 1 : 0);
+    p.setInt("ConsentSet", 1);
+    EXPECT_EQ(p.getInt("ConsentSet"), 1);  // held in memory
+    ASSERT_EQ(log.lines().size(), 1u) << stored;
+    EXPECT_NE(log.lines()[0].find("stored preferences cannot be written"), std::string::npos);
+    EXPECT_EQ(fs::exists(dir / "prefs.json"), stored);
+  }
+  // A folder that can be written keeps, and the look at it leaves nothing behind: a link
+  // planted where it looks is removed, its target never opened.
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  std::ofstream(dir / "target") << "keep me";
+  fs::create_symlink(dir / "target", dir / "prefs.json.probe");
+  plat::Prefs p;
+  p.open(dir.string(), &log);
+  EXPECT_TRUE(p.keeps());
+  EXPECT_FALSE(fs::exists(fs::symlink_status(dir / "prefs.json.probe")));
+  std::ifstream target(dir / "target");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(target), {}), "keep me");
+}
+
 // The browser build copies the data folder after each write: every change that reached the
 // file is announced once, and a write that failed is not.
 TEST_F(PrefsTest, EveryWrittenChangeIsAnnouncedOnce) {
@@ -361,6 +394,22 @@ TEST_F(PrefsTest, ALinkAsPrefsJsonIsLeftAloneAndSaidSo) {
     EXPECT_NE(log.lines()[0].find("left alone"), std::string::npos) << log.lines()[0];
   }
   fs::remove(outside);
+}
+
+// A file broken by someone else while the game runs is kept aside, not written over.
+TEST_F(PrefsTest, AFileBrokenWhileRunningIsMovedAsideBeforeTheWrite) {
+  plat::Prefs p;
+  p.open(dir.string(), &log);
+  p.setInt("Privacy", 1);
+  std::ofstream(dir / "prefs.json") << "{broken";
+  p.setInt("SoundOn", 0);
+  EXPECT_EQ(fileText(dir / "prefs.json.corrupt-1"), "{broken");
+  plat::Prefs later;
+  later.open(dir.string(), &log);
+  EXPECT_EQ(later.getInt("Privacy"), 1);
+  EXPECT_EQ(later.getInt("SoundOn", 1), 0);
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_EQ(log.lines()[0].rfind("stored preferences found unreadable, moved to ", 0), 0u);
 }
 
 // Files left by copies killed while writing are cleared at the next start; a planted link

@@ -56,6 +56,16 @@ TEST_F(FocusTest, SoundsHoldTheirPlaceAndFadeBackIn) {
   EXPECT_FLOAT_EQ(audio().fadeGain(), 1);
 }
 
+TEST_F(FocusTest, SoundsFadeOutAsTheGamePauses) {
+  focus().lose();
+  EXPECT_FLOAT_EQ(audio().fadeGain(), 1);  // not cut at once
+  frames(1);
+  EXPECT_GT(audio().fadeGain(), 0.6f);
+  EXPECT_LT(audio().fadeGain(), 0.75f);
+  frames(2);
+  EXPECT_FLOAT_EQ(audio().fadeGain(), 0);  // silent after 50 ms
+}
+
 TEST_F(FocusTest, TheFingerThatWasDownIsLifted) {
   down({0, 0, 0});
   EXPECT_TRUE(plat::input().pointerHeld());

@@ -243,7 +243,8 @@ TEST(Options, WrongFlagsAreRejected) {
                                                          {"--fps", "0"},
                                                          {"--ad-fill", "1.5"},
                                                          {"--monkey", "-1"},
-                                                         {"--monkey", "1e3"}}) {
+                                                         {"--monkey", "1e3"},
+                                                         {"--audio-out"}}) {
     EXPECT_FALSE(plat::parseOptions(args, err)) << args[0];
   }
   auto o =

@@ -10,12 +10,11 @@
 
 namespace testing_support {
 
-class GameFixture : public ::testing::Test {
+class GameWorld {
  public:
   void frame(float dt = 1.0f / 60) { plat::runFrame(w, dt, dt); }
 
- protected:
-  GameFixture() {
+  GameWorld() {
     w.log.setEcho(false);
     w.assetDir = TRUKKO_SOURCE_DIR "/assets";
     auto* cam = w.create("Main Camera");
@@ -57,5 +56,8 @@ class GameFixture : public ::testing::Test {
   bool logged(const std::string& line) const { return w.log.contains(line); }
   plat::World w;
 };
+
+// The same world, one for each test.
+class GameFixture : public ::testing::Test, public GameWorld {};
 
 }  // namespace testing_support

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -31,6 +32,13 @@ bool GameRun::loggedInOrder(const std::vector<std::string>& lines) const {
     ++at;
   }
   return true;
+}
+
+nlohmann::json GameRun::dump() const {
+  std::istringstream lines(output);
+  for (std::string line; std::getline(lines, line);)
+    if (line.rfind("{\"", 0) == 0) return nlohmann::json::parse(line, nullptr, false);
+  return nullptr;
 }
 
 std::string freshDataDir(const std::string& name) {

@@ -1,6 +1,7 @@
 #pragma once
 // Runs the built game headless on a script, the way a child (or CI) would drive it, and
 // reads back what it logged.
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@ struct GameRun {
   bool reached(const std::string& name) const;
   // Whether `lines` appear in the log in this order (other lines may come between).
   bool loggedInOrder(const std::vector<std::string>& lines) const;
+  // The first dump the script wrote to standard output (`dump -`), or null.
+  nlohmann::json dump() const;
 };
 
 // A fresh, empty data folder for one test (removed when the process ends).

@@ -194,12 +194,16 @@ def stars(out_dir):
 GATE = "#8a63d2"  # a calm violet that no station uses: this card is for grown-ups
 
 
+GATE_CARD = (1760, 1000)  # the question on the left, the nine keys on the right
+
+
 def gate(out_dir):
-    """The grown-ups' question: a violet card, the number keys (their digit is a text label)
-    and a big close button."""
-    s = Svg(1300, 960)
-    s.add(panel_shapes(s, 1300, 960, GATE, "gate_panel", inset=34))
+    """The grown-ups' question: a violet card, the number keys (their digit is a text label),
+    the dots that fill for each key touched and a big close button."""
+    s = Svg(*GATE_CARD)
+    s.add(panel_shapes(s, *GATE_CARD, GATE, "gate_panel", inset=34))
     save(s, out_dir, "gate_panel")
+    gate_dots(out_dir)
     for pressed, suffix in ((False, ""), (True, "_down")):
         s = Svg(200, 200)
         s.add(pc.round_button(s, 200, "#ffb347" if not pressed else ORANGE, pc.icon_blank, pressed, "gate_key"))
@@ -212,6 +216,20 @@ def gate(out_dir):
     s = Svg(16, 16)
     s.add(rect(0, 0, 16, 16, 0, fill=NAVY))
     save(s, out_dir, "shade")
+
+
+def gate_dots(out_dir):
+    """A dot for each number asked: an empty ring until its key is touched, then filled."""
+    s = Svg(80, 80)
+    s.add(circle(40, 40, 31, fill=WHITE, stroke=shade(GATE, 0.8), sw=8))
+    save(s, out_dir, "gate_dot")
+    s = Svg(80, 80)
+    fill = s.linear("gd_on", [(0, shade(GATE, 1.3)), (1, shade(GATE, 0.85))])
+    s.add(
+        circle(40, 40, 31, fill=fill, stroke=NAVY, sw=6),
+        ellipse(31, 29, 9, 6, fill=WHITE, opacity=0.6, transform="rotate(-30 31 29)"),
+    )
+    save(s, out_dir, "gate_dot_on")
 
 
 def gate_icon(out_dir):
