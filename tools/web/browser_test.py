@@ -41,7 +41,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 # Where the game's buttons show, as fractions of the canvas (the picture is always 3:2, and
 # the layout scales with it).
 START = (0.5, 0.725)  # the notice's Start button
-PANEL = [(0.3, 0.45), (0.7, 0.6), (0.26, 0.58)]  # points on the notice's panel
+PANEL = [(0.28, 0.64), (0.7, 0.6), (0.26, 0.58)]  # points on the notice's panel, off its texts
 PLAY = (0.5, 0.535)
 OK = (0.5, 0.678)  # the chassis station's intro popup
 TRUCK = (0.5, 0.5)  # where a child's other hand rests in the chassis station
