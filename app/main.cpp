@@ -54,7 +54,8 @@ int main(int argc, char** argv) {
   startGame(world, options->scene);
   if (!world.loadSceneNow(options->scene)) return 1;
   if (options->autoplay) startAutoplay(world);
-  if (options->monkey > 0) startMonkey(world, options->monkey, options->seed.value_or(1));
+  if (options->monkey > 0)
+    startMonkey(world, options->monkey, options->seed.value_or(1), options->monkeyStay);
   int code = plat::runApp(world, *host, *options);
   return code != 0 ? code : monkeyVerdict(world);
 }

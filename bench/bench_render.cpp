@@ -1,9 +1,11 @@
-// One frame of 1,000 sprites drawn through the game's renderer, against the same 1,000
+// One frame of 1,000 or 10,000 sprites drawn through the game's renderer, against the same
 // textured, tinted quads drawn straight with SDL's renderer in the same program: on the 960 x 640
 // software target, and, when there is a display, on SDL's accelerated renderer in a real window
 // of that size (presented each frame; run under Xvfb with `xvfb-run -a ./bench_render`). The
 // difference is what the draw list, sorting, transforms, caches and changes of state cost on
-// top of the blits; the end of the output gives it as a ratio per target and sprite size.
+// top of the blits; the end of the output gives it as a ratio per target, sprite size and count
+// (on the standard output after the console's table, on the standard error after another
+// --benchmark_format's, which stays as the tools reading it expect).
 #include <SDL.h>
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
@@ -15,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/World.h"
@@ -27,14 +30,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kWidth = 960, kHeight = 640, kSprites = 1000;
+constexpr int kWidth = 960, kHeight = 640;
 
 struct Quad {
   SDL_FRect dst;
   SDL_Color tint;
 };
 
-// 1,000 sprites of one 64 x 64 PNG over the camera's picture, sides from half to one and a
+// `count` sprites of one 64 x 64 PNG over the camera's picture, sides from half to one and a
 // half times `pixels`, random colours and orders; and the same quads in screen pixels, in
 // draw order. Small sprites show the renderer's own cost per sprite, big ones the blits'.
 struct Scene {
@@ -42,7 +45,7 @@ struct Scene {
   plat::World world;
   std::vector<Quad> quads;
 
-  explicit Scene(int pixels) {
+  Scene(int pixels, int count) {
     fs::create_directories(dir / "images");
     plat::Picture img;
     img.width = img.height = 64;
@@ -60,7 +63,7 @@ struct Scene {
       Quad quad;
     };
     std::vector<Made> made;
-    for (int i = 0; i < kSprites; ++i) {
+    for (int i = 0; i < count; ++i) {
       plat::Object* o = world.create("s" + std::to_string(i));
       o->localPosition = {world.random.range(-7.0f, 7.0f), world.random.range(-4.5f, 4.5f), 0};
       auto* s = o->add<plat::Sprite>();
@@ -129,25 +132,26 @@ struct WindowTarget : Target {
 WindowTarget* window = nullptr;  // set in main when there is a display
 
 Target& targetFor(const benchmark::State& state, std::unique_ptr<Target>& own) {
-  if (state.range(1)) return *window;
+  if (state.range(2)) return *window;
   own = std::make_unique<SoftwareTarget>();
   return *own;
 }
 
-// range(0): the sprites' side in pixels; range(1): 1 in the window, 0 on the software target.
+// range(0): the sprites' side in pixels; range(1): how many; range(2): 1 in the window, 0 on
+// the software target.
 void BM_GameRenderer(benchmark::State& state) {
-  Scene scene(static_cast<int>(state.range(0)));
+  Scene scene(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   std::unique_ptr<Target> own;
   Target& target = targetFor(state, own);
   for (auto _ : state) {
     target.drawGame(scene.world);
     target.finish();
   }
-  state.counters["sprites"] = kSprites;
+  state.counters["sprites"] = static_cast<double>(state.range(1));
 }
 
 void BM_DirectSdl(benchmark::State& state) {
-  Scene scene(static_cast<int>(state.range(0)));
+  Scene scene(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   std::unique_ptr<Target> own;
   Target& target = targetFor(state, own);
   SDL_Renderer* sdl = target.sdl();
@@ -169,35 +173,48 @@ void BM_DirectSdl(benchmark::State& state) {
     target.finish();
   }
   SDL_DestroyTexture(tex);
-  state.counters["sprites"] = kSprites;
+  state.counters["sprites"] = static_cast<double>(state.range(1));
 }
 
-// The console's report, and at the end the game's time over bare SDL's for each case.
-class RatioReporter : public benchmark::ConsoleReporter {
+// The report in the chosen format, and at the end the game's time over bare SDL's for each case.
+template <class Base>
+class RatioReporter : public Base {
  public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& r : runs) times_[r.benchmark_name()] = r.GetAdjustedRealTime();
+  explicit RatioReporter(FILE* ratios) : ratios_(ratios) {}
+  void ReportRuns(const std::vector<typename Base::Run>& runs) override {
+    Base::ReportRuns(runs);
+    for (const auto& r : runs) times_[r.benchmark_name()] = r.GetAdjustedRealTime();
   }
   void Finalize() override {
-    ConsoleReporter::Finalize();
-    std::printf("\nGame renderer / bare SDL (target 1.3 or less):\n");
+    Base::Finalize();
+    std::fprintf(ratios_, "\nGame renderer / bare SDL (target 1.15 or less):\n");
     for (const auto& [name, game] : times_) {
       const std::string prefix = "BM_GameRenderer/";
       if (name.rfind(prefix, 0) != 0) continue;
       auto bare = times_.find("BM_DirectSdl/" + name.substr(prefix.size()));
       if (bare == times_.end() || bare->second <= 0) continue;
-      std::string args = name.substr(prefix.size());
-      bool inWindow = args.size() > 2 && args.substr(args.size() - 2) == "/1";
-      std::printf("  %-22s %3s px sprites: %.2f\n",
-                  inWindow ? "accelerated window" : "software target",
-                  args.substr(0, args.find('/')).c_str(), game / bare->second);
+      int side = 0, count = 0, inWindow = 0;
+      std::sscanf(name.c_str() + prefix.size(), "%d/%d/%d", &side, &count, &inWindow);
+      std::fprintf(ratios_, "  %-22s %6d sprites of %2d px: %.2f\n",
+                   inWindow ? "accelerated window" : "software target", count, side,
+                   game / bare->second);
     }
   }
 
  private:
+  FILE* ratios_;
   std::map<std::string, double> times_;
 };
+
+// The reporter for --benchmark_format (console unless told), with the ratios after it.
+std::unique_ptr<benchmark::BenchmarkReporter> reporterFor(int argc, char** argv) {
+  std::string format = "console";
+  for (int i = 1; i < argc; ++i)
+    if (std::strncmp(argv[i], "--benchmark_format=", 19) == 0) format = argv[i] + 19;
+  if (format == "json") return std::make_unique<RatioReporter<benchmark::JSONReporter>>(stderr);
+  if (format != "console") return nullptr;  // the library's own, without ratios
+  return std::make_unique<RatioReporter<benchmark::ConsoleReporter>>(stdout);
+}
 
 // Whether a real display is there: not SDL's dummy or offscreen drivers.
 bool haveDisplay() {
@@ -213,6 +230,7 @@ bool haveDisplay() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  std::unique_ptr<benchmark::BenchmarkReporter> reporter = reporterFor(argc, argv);
   benchmark::Initialize(&argc, argv);
   std::unique_ptr<WindowTarget> win;
   if (haveDisplay()) {
@@ -220,24 +238,27 @@ int main(int argc, char** argv) {
     if (win->ok()) {
       SDL_RendererInfo info{};
       SDL_GetRendererInfo(win->renderer, &info);
-      std::printf("Window renderer: %s on %s\n", info.name, SDL_GetCurrentVideoDriver());
+      std::fprintf(stderr, "Window renderer: %s on %s\n", info.name, SDL_GetCurrentVideoDriver());
       window = win.get();
     } else {
-      std::printf("No accelerated window (%s): software target only\n", SDL_GetError());
+      std::fprintf(stderr, "No accelerated window (%s): software target only\n", SDL_GetError());
     }
   } else {
-    std::printf("No display: software target only\n");
+    std::fprintf(stderr, "No display: software target only\n");
   }
   for (int inWindow : {0, 1}) {
     if (inWindow && !window) continue;
-    for (auto* fn : {BM_GameRenderer, BM_DirectSdl})
-      for (int side : {8, 64})
+    // Game and bare SDL side by side for each case, so that a loaded machine weighs on both.
+    for (auto [side, count] : {std::pair{8, 1000}, {64, 1000}, {8, 10000}})
+      for (auto* fn : {BM_GameRenderer, BM_DirectSdl})
         benchmark::RegisterBenchmark(fn == BM_GameRenderer ? "BM_GameRenderer" : "BM_DirectSdl", fn)
-            ->Args({side, inWindow})
+            ->Args({side, count, inWindow})
             ->Unit(benchmark::kMillisecond);
   }
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
+  if (reporter)
+    benchmark::RunSpecifiedBenchmarks(reporter.get());
+  else
+    benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   win.reset();
   if (window) SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -82,7 +82,12 @@ void BM_TweensPerFrame(benchmark::State& state) {
   state.counters["allocs/frame"] =
       static_cast<double>(allocations - before) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_TweensPerFrame)->Arg(100)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TweensPerFrame)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMicrosecond);
 
 // The loop's whole frame (input, steps, routines, tweens, physics, end of frame) over the same
 // tweens.
@@ -94,7 +99,11 @@ void BM_WholeFrameWithTweens(benchmark::State& state) {
   for (auto _ : state) plat::runFrame(world, 1 / 60.0f, 1 / 60.0f);
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_WholeFrameWithTweens)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WholeFrameWithTweens)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMicrosecond);
 
 // A scene of range(0) objects, each with a sprite and a colour tween, goes at once (a scene
 // change): the removals and the tweens' sweeps.
@@ -117,7 +126,11 @@ void BM_SceneWithTweensGoes(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_SceneWithTweensGoes)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SceneWithTweensGoes)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
 
 // Beside 10,000 running tweens, 100 short ones start every frame and end the next (a child's
 // taps make such): what each new tween costs, and whether it still allocates once the pools

@@ -10,6 +10,8 @@
 #include "platform/input/Input.h"
 #include "platform/physics/BoxVolume.h"
 #include "platform/view/Camera.h"
+#include "platform/view/ScreenPoint.h"
+#include "shell/GrownUpsGate.h"
 #include "shell/SpriteButton.h"
 
 PLAT_DEFINE_TYPE(Autoplay, (void)t)
@@ -56,6 +58,15 @@ void AutoplayFinger::up() {
 void AutoplayFinger::tap(plat::Vec3 world) {
   down(world);
   tapping_ = true;
+}
+
+void AutoplayFinger::tapOn(const plat::Object& o) {
+  plat::Vec2 p;
+  if (!plat::screenPointOf(o, {}, p)) return;
+  screen_ = p;
+  plat::input().pointerMove(screen_);
+  plat::input().pointerDown(screen_);
+  down_ = tapping_ = true;
 }
 
 bool AutoplayFinger::finishTap() {
@@ -142,6 +153,7 @@ void Autoplay::update() {
     player_ = it == players().end() ? nullptr : it->second();
     plat::log("autoplay: " + scene + (player_ ? "" : " has no player"));
   }
+  if (held) return;
   if (finger_.finishTap() || plat::time().time < pauseUntil_) return;
   // A full-screen advert covers the game: a grown-up closes it before the child plays on.
   if (plat::Object* close = plat::find("adClose")) {
@@ -153,8 +165,22 @@ void Autoplay::update() {
     pauseUntil_ = plat::time().time + 0.5;
     return;
   }
+  // A grown-ups' gate a finger opened: the child closes it and plays on.
+  if (GrownUpsGate* gate = GrownUpsGate::showing()) {
+    if (finger_.isDown()) {
+      finger_.up();
+      return;
+    }
+    if (plat::Object* close = gate->object().findChild("close")) finger_.tapOn(*close);
+    pauseUntil_ = plat::time().time + 0.5;
+    return;
+  }
   if (!player_ || player_->resting()) return;
   player_->play(finger_);
+}
+
+const ScenePlayer* Autoplay::player() const {
+  return scene_ == world().sceneName() ? player_.get() : nullptr;
 }
 
 plat::Object* startAutoplay(plat::World& world) {
@@ -162,4 +188,9 @@ plat::Object* startAutoplay(plat::World& world) {
   o->keepAcrossScenes();
   o->add<Autoplay>();
   return o;
+}
+
+Autoplay* autoplayOf(plat::World& world) {
+  plat::Object* o = world.find("Autoplay");
+  return o ? o->get<Autoplay>() : nullptr;
 }

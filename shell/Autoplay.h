@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/Object.h"
 #include "platform/core/Type.h"
@@ -22,7 +23,8 @@ class World;
 //   AUTOPLAY_SCENE("Engine", MyPlayer)
 // A fresh player is made every time its scene starts; scenes without one are left alone.
 // Full-screen adverts are closed by the runner itself (through "adClose") before any player
-// is asked, so players never see one.
+// is asked, so players never see one; so is a grown-ups' gate that a finger opened (through
+// its "close": the child plays on, only a grown-up answers it).
 
 // The autoplay's finger: the primary pointer, in world units through the main camera.
 class AutoplayFinger {
@@ -33,6 +35,8 @@ class AutoplayFinger {
   void up();
   // Down now, lifted on the next frame.
   void tap(plat::Vec3 world);
+  // The same where the object shows (in the world or on a canvas).
+  void tapOn(const plat::Object& o);
   bool isDown() const { return down_; }
   // The world point under the finger through the current camera.
   plat::Vec3 at() const;
@@ -49,12 +53,25 @@ class AutoplayFinger {
   bool tapping_ = false;
 };
 
+namespace autoplay {
+// A part that the child places, as the monkey's verdicts see it (shell/Verdicts.h).
+struct Part {
+  plat::Object* object = nullptr;
+  plat::Object* outline = nullptr;  // where it is placed; nullptr when it goes elsewhere
+  bool offered = false;             // the station has offered it: it carries the drag or is placed
+  bool dragged = false;             // it carries the station's drag component now
+  bool goesHome = true;             // a release short of its goal puts it back where it was
+};
+}  // namespace autoplay
+
 // One scene's way of playing.
 class ScenePlayer {
  public:
   virtual ~ScenePlayer() = default;
   // Called once per frame while not resting: look at the scene, then move the finger.
   virtual void play(AutoplayFinger& finger) = 0;
+  // The parts a child places in this scene, those not found left out; none by default.
+  virtual std::vector<autoplay::Part> parts() const { return {}; }
 
   // Skips the next `seconds` of game time (a child's pause between two actions).
   void rest(float seconds);
@@ -88,7 +105,12 @@ plat::Vec3 touchPoint(const plat::Object& o);
 class Autoplay : public plat::Component {
   PLAT_COMPONENT(Autoplay)
  public:
+  // While held, a new scene still gets its player, but nothing is touched (the monkey plays).
+  bool held = false;
+
   void update() override;
+  // The running scene's player, or nullptr (none, or not made yet for this scene).
+  const ScenePlayer* player() const;
 
  private:
   std::string scene_;
@@ -100,3 +122,5 @@ class Autoplay : public plat::Component {
 // Creates the surviving object "Autoplay" in `world`; the application calls it for
 // --autoplay after the first scene is loaded.
 plat::Object* startAutoplay(plat::World& world);
+// The Autoplay of `world`, or nullptr.
+Autoplay* autoplayOf(plat::World& world);

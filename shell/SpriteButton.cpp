@@ -57,6 +57,9 @@ void SpriteButton::start() {
 }
 
 void SpriteButton::onEnable() {
+  // A press cut short (its object hidden under the finger) left the button grown: it comes
+  // back at the scale it had before that press, so presses never add up.
+  if (buttonDown) object().localScale = restScale;
   buttonDown = false;
 }
 
@@ -136,7 +139,7 @@ void SpriteButton::send(const std::string& op) {
 plat::Routine SpriteButton::pressRoutine(int finger) {
   buttonDown = true;
   bool pressed = true;
-  const plat::Vec3 base = object().localScale;
+  const plat::Vec3 base = restScale = object().localScale;
   if (targetScale != 1) {
     double t0 = plat::time().realTime;
     while (!scaleStep(base, 1, targetScale, t0)) co_await plat::nextFrame();

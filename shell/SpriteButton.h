@@ -62,6 +62,7 @@ class SpriteButton : public plat::Component {
   plat::Handle<plat::Sprite> sprite;
   int buttonDownSpriteId = -1, buttonUpSpriteId = -1, buttonPressedSpriteId = -1;
   bool buttonDown = false;
+  plat::Vec3 restScale;  // the scale before the press under way
 };
 
 // Switches the press reaction of the sprite button on `o` (nothing when there is none).

@@ -52,6 +52,11 @@ if ! flock -n 8; then
   flock 8
 fi
 /usr/bin/python3 tools/web/stage_assets.py assets "$build"
+# Libraries of another prefix: the configuration found its files there, so it starts afresh.
+if [ "$(cat "$build/prefix" 2>/dev/null)" != "$prefix" ]; then
+  rm -f "$build/CMakeCache.txt"
+  echo "$prefix" >"$build/prefix"
+fi
 emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DTRUKKO_WEB_PREFIX="$prefix" \
   -DTRUKKO_WEB_ASSETS="$PWD/$build/assets" >/dev/null
 cmake --build "$build" -j"$jobs"
@@ -66,6 +71,7 @@ case "$mode" in
     exec /usr/bin/python3 tools/web/serve.py "$out" "$port"
     ;;
   --test)
+    bash tools/web/lock_test.sh
     command -v chromium >/dev/null || skip "no chromium"
     /usr/bin/python3 tools/web/browser_test.py "$out"
     ;;

@@ -22,6 +22,7 @@ void Object::setActive(bool active) {
   if (active == active_) return;
   bool was = activeInHierarchy();
   active_ = active;
+  world_.hierarchyChanged();
   world_.objectActiveChanged(*this, was);
 }
 
@@ -42,15 +43,24 @@ void Object::setParent(Object* p, bool keepWorld) {
   }
   parent_ = p;
   if (p) {
+    if (p->childPlaces_ == UINT32_MAX) p->renumberChildren();
     p->children_.push_back(this);
+    siblingPlace_ = ++p->childPlaces_;
     persistent_ = false;
   }
+  world_.hierarchyChanged();
   if (keepWorld) {
     setPosition(pos);
     setRotation(rot);
     localScale = p ? div(scl, p->lossyScale()) : scl;
   }
   if (was != activeInHierarchy()) world_.objectActiveChanged(*this, was);
+}
+
+// Places start again from 1 in sibling order, which they follow.
+void Object::renumberChildren() {
+  childPlaces_ = 0;
+  for (Object* c : children_) c->siblingPlace_ = ++childPlaces_;
 }
 
 std::string Object::path() const {
@@ -142,12 +152,14 @@ void Object::destroy() {
   destroyed_ = true;
   for (auto& c : components_) c->remove();
   for (auto* ch : children_) ch->destroy();
+  world_.hierarchyChanged();
   world_.markDirty();
 }
 
 void Object::keepAcrossScenes() {
   if (parent_) setParent(nullptr);
   persistent_ = true;
+  world_.hierarchyChanged();
 }
 
 void Object::removeComponentNow(Component* c) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,12 +33,19 @@ class Object : public Tracked {
   Vec3 localRotation;
   Vec3 localScale{1, 1, 1};
 
+ private:
+  // The object's place among its siblings (in what would be padding), for the World's name
+  // index, which orders what it finds as a walk would (see also place_).
+  std::uint32_t siblingPlace_ = 0;
+
+ public:
   Object(World& world, std::string name, unsigned long serial);
   ~Object();
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
 
-  std::string name;
+  // Fixed at creation: the World keeps its objects indexed by name.
+  const std::string name;
   std::string tag;
 
   World& world() const { return world_; }
@@ -117,6 +125,12 @@ class Object : public Tracked {
 
   World& world_;
   unsigned long serial_;
+  // The object's place among the World's objects, and the places handed to its children so
+  // far. Places only grow, as objects and children are only ever appended and removals keep
+  // the order of the rest; they are numbered again from 1 before they would run out.
+  std::uint32_t place_ = 0;
+  std::uint32_t childPlaces_ = 0;
+  void renumberChildren();
   std::vector<Object*> children_;
   std::vector<std::unique_ptr<Component>> components_;
 };

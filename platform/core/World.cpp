@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <unordered_set>
 
 #include "platform/core/Prefetch.h"
 #include "platform/core/Type.h"
@@ -40,12 +41,17 @@ World::~World() {
   routines_.clear();
   // Services may hold pointers into objects: let them go first, newest first.
   for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) {
-    for (auto& [k, v] : services_)
+    for (auto& v : services_)
       if (v.get() == *it) v.reset();
   }
   services_.clear();
   objects_.clear();
   if (g_current == this) g_current = nullptr;
+}
+
+size_t World::nextServiceId() {
+  static size_t count = 0;
+  return count++;
 }
 
 World& World::current() {
@@ -59,9 +65,20 @@ bool World::exists() {
 Object* World::create(const std::string& name, Object* parent) {
   auto o = std::make_unique<Object>(*this, name, nextSerial());
   Object* raw = o.get();
-  objects_.push_back(std::move(o));
+  track(std::move(o));
   if (parent) raw->setParent(parent, false);
   return raw;
+}
+
+void World::track(std::unique_ptr<Object> o) {
+  if (places_ == UINT32_MAX) {
+    places_ = 0;
+    for (auto& x : objects_) x->place_ = ++places_;
+  }
+  o->place_ = ++places_;
+  byName_[o->name].objects.push_back(o.get());
+  objects_.push_back(std::move(o));
+  hierarchyChanged();
 }
 
 std::vector<Object*> World::roots() const {
@@ -78,21 +95,47 @@ bool World::contains(const Object* o) const {
 }
 
 namespace {
-Object* findIn(Object* o, const std::string& name) {
-  if (!o->activeSelf() || o->destroyed()) return nullptr;
-  if (o->name == name) return o;
-  for (auto* c : o->children())
-    if (auto* f = findIn(c, name)) return f;
-  return nullptr;
+
+// Whether a walk from the roots reaches `o`: it and all its parents are active and living.
+bool reachable(const Object& o) {
+  for (const Object* p = &o; p; p = p->parent())
+    if (!p->activeSelf() || p->destroyed()) return false;
+  return true;
 }
+
+int depthOf(const Object* o) {
+  int d = 0;
+  for (; o->parent(); o = o->parent()) ++d;
+  return d;
+}
+
 }  // namespace
 
+// Whether a depth-first walk (the current scene's roots in the order of objects_, then those
+// kept across scenes, each tree in sibling order) meets `a` before `b`.
+bool World::walksBefore(const Object* a, const Object* b) {
+  int da = depthOf(a), db = depthOf(b);
+  for (int d = da; d > db; --d) a = a->parent_;
+  for (int d = db; d > da; --d) b = b->parent_;
+  // One is the other's ancestor: the walk meets the ancestor first.
+  if (a == b) return da < db;
+  while (a->parent_ != b->parent_) a = a->parent_, b = b->parent_;
+  if (a->parent_) return a->siblingPlace_ < b->siblingPlace_;
+  if (a->persistent_ != b->persistent_) return !a->persistent_;
+  return a->place_ < b->place_;
+}
+
 Object* World::find(const std::string& name) const {
-  for (int pass = 0; pass < 2; ++pass)
-    for (auto& o : objects_)
-      if (!o->parent() && o->persistent() == (pass == 1))
-        if (auto* f = findIn(o.get(), name)) return f;
-  return nullptr;
+  auto it = byName_.find(name);
+  if (it == byName_.end()) return nullptr;
+  Named& n = it->second;
+  if (n.generation == findGeneration_) return n.found;
+  Object* best = nullptr;
+  for (Object* o : n.objects)
+    if (reachable(*o) && (!best || walksBefore(o, best))) best = o;
+  n.found = best;
+  n.generation = findGeneration_;
+  return best;
 }
 
 std::vector<Object*> World::findWithTag(const std::string& tag) const {
@@ -151,7 +194,7 @@ void World::adopt(std::vector<std::unique_ptr<Object>> made) {
   std::vector<Object*> order;
   for (auto& o : made) {
     order.push_back(o.get());
-    objects_.push_back(std::move(o));
+    track(std::move(o));
   }
   for (Object* o : order)
     for (size_t i = 0; i < o->components().size(); ++i) attached(*o->components()[i]);
@@ -387,8 +430,18 @@ void World::endFrame() {
       }
     }
     // An object destroyed by an onDestroy above goes now with components not in `gone`.
-    if (!deadObjects.empty())
+    // Each name's list is swept once, however many of its objects go.
+    std::unordered_set<const std::string*> swept;
+    for (Object* o : deadObjects) {
+      auto named = byName_.find(o->name);
+      if (named == byName_.end() || !swept.insert(&named->first).second) continue;
+      std::erase_if(named->second.objects, [](const Object* x) { return x->destroyed(); });
+      if (named->second.objects.empty()) byName_.erase(named);
+    }
+    if (!deadObjects.empty()) {
+      hierarchyChanged();
       std::erase_if(updaters_, [](Component* c) { return c->object().destroyed(); });
+    }
     objects_.erase(
         std::remove_if(objects_.begin(), objects_.end(), [](auto& o) { return o->destroyed(); }),
         objects_.end());

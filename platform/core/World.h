@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 #include <typeindex>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -121,7 +122,9 @@ class World {
 
   template <class S>
   S& service() {
-    auto& slot = services_[std::type_index(typeid(S))];
+    size_t id = serviceId<S>();
+    if (id >= services_.size()) services_.resize(id + 1);
+    auto& slot = services_[id];
     if (!slot) {
       auto s = std::make_unique<S>();
       S* raw = s.get();
@@ -134,8 +137,8 @@ class World {
   }
   template <class S>
   S* findService() const {
-    auto it = services_.find(std::type_index(typeid(S)));
-    return it == services_.end() ? nullptr : static_cast<S*>(it->second.get());
+    size_t id = serviceId<S>();
+    return id < services_.size() ? static_cast<S*>(services_[id].get()) : nullptr;
   }
 
   // Used by Object and the scene loader.
@@ -143,6 +146,9 @@ class World {
   void componentEnabledChanged(Component& c);
   void objectActiveChanged(Object& o, bool wasActive);
   void markDirty() { removalsPending_ = true; }
+  // An object's parent, sibling place, activity, persistence or life changed: what find
+  // answers may change with it.
+  void hierarchyChanged() { ++findGeneration_; }
   unsigned long nextSerial() { return ++serial_; }
   // Takes objects made by the scene loader (already linked to each other) into the world,
   // then wakes their components. The order of `made` is scene order.
@@ -162,12 +168,33 @@ class World {
     std::string op;
     double at;
   };
+  // A number for each service type, the same in every World: its place in services_.
+  static size_t nextServiceId();
+  template <class S>
+  static size_t serviceId() {
+    static const size_t id = nextServiceId();
+    return id;
+  }
   void wake(Component& c);
   void notifyEnable(Component& c, bool on);
   void resume(RoutineSlot& slot);
   void dropRoutinesOf(const Component* c);
   void destroyObjectNow(Object* o);
   void replaceScene(std::vector<std::unique_ptr<Object>> made, const std::string& name);
+  // Takes a new object into objects_ and the name index.
+  void track(std::unique_ptr<Object> o);
+  static bool walksBefore(const Object* a, const Object* b);
+
+  // The objects of each name, and the last answer of find for it with the generation of the
+  // hierarchy it was found in (find answers from it while nothing changed since).
+  struct Named {
+    std::vector<Object*> objects;
+    Object* found = nullptr;
+    unsigned long generation = 0;
+  };
+  mutable std::unordered_map<std::string, Named> byName_;
+  unsigned long findGeneration_ = 1;
+  std::uint32_t places_ = 0;
 
   std::vector<std::unique_ptr<Object>> objects_;
   std::vector<Handle<Component>> pendingStart_;  // added, not yet started
@@ -179,7 +206,8 @@ class World {
   std::vector<RoutineSlot> routines_;
   std::vector<DelayedCall> delayed_;
   std::set<std::pair<unsigned long, std::string>> unknownOps_;  // (object serial, operation)
-  std::map<std::type_index, std::unique_ptr<Service>> services_;
+  // Services by their type's number (serviceId), looked up many times a frame.
+  std::vector<std::unique_ptr<Service>> services_;
   std::vector<Service*> serviceOrder_;
   std::string sceneName_;
   std::string pendingScene_;

@@ -27,6 +27,8 @@ std::string usage() {
          "  --autoplay        the game plays itself (demo mode)\n"
          "  --monkey N        N random input events (--seed picks them), then the autoplay\n"
          "                    must finish the scene; exit 1 when it cannot\n"
+         "  --monkey-stay     the monkey never presses next, home or back: it stays in\n"
+         "                    its scene\n"
          "  --log FILE        write the log to FILE instead of the data folder's\n"
          "                    trukko.log, kept alike (the run before as FILE.1, 4 MB at\n"
          "                    most; - : every log line to standard error)\n"
@@ -59,6 +61,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
       o.headless = true;
     } else if (a == "--autoplay") {
       o.autoplay = true;
+    } else if (a == "--monkey-stay") {
+      o.monkeyStay = true;
     } else if (a == "--offline") {
       o.offline = true;
     } else if (a == "--no-storage") {

@@ -23,6 +23,7 @@ struct Options {
   float adFill = 1.0f;
   bool autoplay = false;
   long monkey = 0;  // --monkey N: N random input events, then the autoplay must finish the scene
+  bool monkeyStay = false;  // --monkey-stay: the monkey never leaves its scene
   bool help = false;
   bool version = false;
 };

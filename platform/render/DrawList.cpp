@@ -24,6 +24,15 @@ const Canvas* canvasOf(const Object& o) {
   return nullptr;
 }
 
+// The object's world depth: its position's z through the parents, as Object::position gives
+// it (turns about z leave z alone), without the turns' sines and cosines.
+float worldZ(const Object& o) {
+  float z = o.localPosition.z;
+  for (const Object* p = o.parent(); p; p = p->parent())
+    z = z * p->localScale.z + p->localPosition.z;
+  return z;
+}
+
 bool drawnBefore(const DrawItem& a, const DrawItem& b) {
   if (a.order != b.order) return a.order < b.order;
   if (a.depth != b.depth) return a.depth > b.depth;
@@ -33,7 +42,7 @@ bool drawnBefore(const DrawItem& a, const DrawItem& b) {
 
 }  // namespace
 
-std::vector<DrawLayer> collectDrawList(const World& world, float cameraZ) {
+const std::vector<DrawLayer>& DrawList::collect(const World& world, float cameraZ) {
   DrawLayer worldLayer;
   std::map<const Canvas*, DrawLayer> canvases;
   for (auto& owned : world.objects()) {
@@ -42,20 +51,26 @@ std::vector<DrawLayer> collectDrawList(const World& world, float cameraZ) {
     const Canvas* canvas = canvasOf(o);
     DrawLayer& layer = canvas ? canvases[canvas] : worldLayer;
     layer.canvas = canvas;
-    float depth = canvas ? 0 : o.position().z - cameraZ;
+    float depth = canvas ? 0 : worldZ(o) - cameraZ;
     int index = 0;
     for (auto& c : o.components()) {
       ++index;
       if (!c->enabled() || c->removed()) continue;
       const Component* comp = c.get();
-      if (auto* s = dynamic_cast<const Sprite*>(comp))
-        layer.items.push_back({DrawItem::SpriteKind, comp, s->order, depth, o.serial(), index});
-      else if (auto* p = dynamic_cast<const Particles*>(comp))
-        layer.items.push_back({DrawItem::ParticlesKind, comp, p->order, depth, o.serial(), index});
-      else if (auto* t = dynamic_cast<const TextLabel*>(comp))
-        layer.items.push_back({DrawItem::TextKind, comp, t->order, depth, o.serial(), index});
-      else if (auto* m = dynamic_cast<const SpriteMask*>(comp))
-        layer.masks.push_back(m);
+      // The drawing types are final: their type tables tell them apart without a cast's search.
+      const TypeInfo* type = &comp->type();
+      if (type == &Sprite::typeInfo())
+        layer.items.push_back({DrawItem::SpriteKind, comp, static_cast<const Sprite*>(comp)->order,
+                               depth, o.serial(), index});
+      else if (type == &Particles::typeInfo())
+        layer.items.push_back({DrawItem::ParticlesKind, comp,
+                               static_cast<const Particles*>(comp)->order, depth, o.serial(),
+                               index});
+      else if (type == &TextLabel::typeInfo())
+        layer.items.push_back({DrawItem::TextKind, comp, static_cast<const TextLabel*>(comp)->order,
+                               depth, o.serial(), index});
+      else if (type == &SpriteMask::typeInfo())
+        layer.masks.push_back(static_cast<const SpriteMask*>(comp));
     }
   }
   std::vector<DrawLayer> out;
@@ -65,8 +80,23 @@ std::vector<DrawLayer> collectDrawList(const World& world, float cameraZ) {
     if (a.canvas->order != b.canvas->order) return a.canvas->order < b.canvas->order;
     return a.canvas->object().serial() < b.canvas->object().serial();
   });
-  for (auto& layer : out) std::sort(layer.items.begin(), layer.items.end(), drawnBefore);
-  return out;
+  for (auto& [canvas, kept] : kept_) kept.seen = false;
+  for (auto& layer : out) order(layer);
+  std::erase_if(kept_, [](const auto& entry) { return !entry.second.seen; });
+  layers_ = std::move(out);
+  return layers_;
+}
+
+void DrawList::order(DrawLayer& layer) {
+  Kept& kept = kept_[layer.canvas];
+  kept.seen = true;
+  if (kept.collected == layer.items) {
+    layer.items = kept.sorted;
+    return;
+  }
+  kept.collected = layer.items;
+  std::sort(layer.items.begin(), layer.items.end(), drawnBefore);
+  kept.sorted = layer.items;
 }
 
 }  // namespace plat

@@ -3,6 +3,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_map>
 
 #include "platform/core/World.h"
 
@@ -33,7 +34,8 @@ class Images : public Service {
 
  private:
   const Source* load(const std::string& path);
-  std::map<std::string, std::unique_ptr<Source>> sources_;  // nullptr: known to be missing
+  std::unordered_map<std::string, std::unique_ptr<Source>>
+      sources_;  // nullptr: known to be missing
   std::set<std::string> reported_;
   std::map<std::string, std::string> prefixes_;  // from images/names.json
   bool prefixesRead_ = false;

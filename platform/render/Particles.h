@@ -13,7 +13,7 @@ namespace plat {
 // the sprites by sorting order. Particles live in world space: once emitted they no longer
 // follow the object. The simulation runs in the per-frame step on the game clock and draws
 // from the game's random generator.
-class Particles : public Component {
+class Particles final : public Component {
   PLAT_COMPONENT(Particles)
  public:
   std::string image;            // resource path; empty draws soft round dots

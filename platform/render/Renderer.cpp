@@ -59,6 +59,7 @@ struct Renderer::Impl {
   SDL_Renderer* target;
   TextureCache textures;
   TextCache texts;
+  DrawList drawList;
   View worldView;
   bool hasWorldView = false;
   PixelRect clip;
@@ -121,8 +122,8 @@ struct Renderer::Impl {
     const Object& o = s.object();
     Vec3 scale = v.scaleOf(o), turn = o.rotation();
     // Turning about x or y shortens the picture as seen along z.
-    float w = s.size.x * scale.x * std::cos(degToRad(turn.y));
-    float h = s.size.y * scale.y * std::cos(degToRad(turn.x));
+    float w = s.size.x * scale.x * (turn.y == 0 ? 1 : std::cos(degToRad(turn.y)));
+    float h = s.size.y * scale.y * (turn.x == 0 ? 1 : std::cos(degToRad(turn.x)));
     bool flipX = (w < 0) != s.flipX, flipY = (h < 0) != s.flipY;
     w = std::fabs(w) * v.scale;
     h = std::fabs(h) * v.scale;
@@ -143,9 +144,9 @@ struct Renderer::Impl {
                                                              : whole;
     Vec2 offset = materials && !s.material.empty() ? materials->offset(s.material) : Vec2{};
     if (offset == Vec2{})
-      copy(t, dst, -v.turnOf(o), pivot, flip, region);
+      copy(t, dst, -v.turnOf(turn), pivot, flip, region);
     else
-      copySlid(t, offset, dst, -v.turnOf(o), pivot, flip, region);
+      copySlid(t, offset, dst, -v.turnOf(turn), pivot, flip, region);
   }
 
   void drawParticles(Images& images, const Particles& p, const View& v) {
@@ -239,7 +240,8 @@ void Renderer::draw(World& world) {
   Camera* camera = camObject ? camObject->get<Camera>() : nullptr;
   d.hasWorldView = camera && camera->isActiveAndEnabled();
   if (d.hasWorldView) d.worldView = View::ofCamera(*camera, w, h);
-  std::vector<DrawLayer> layers = collectDrawList(world, d.hasWorldView ? d.worldView.origin.z : 0);
+  const std::vector<DrawLayer>& layers =
+      d.drawList.collect(world, d.hasWorldView ? d.worldView.origin.z : 0);
   Images& images = world.service<Images>();
   d.materials = world.findService<Materials>();
   for (const DrawLayer& layer : layers) {

@@ -14,7 +14,7 @@ enum class MaskInteraction { None = 0, VisibleInsideMask = 1, VisibleOutsideMask
 // object's position.
 // `image` is a resource path under assets/images without extension ("6 Paint/truck3");
 // `images` is the sprite's own named collection (a button switches between them by id).
-class Sprite : public Component {
+class Sprite final : public Component {
   PLAT_COMPONENT(Sprite)
  public:
   std::string image;

@@ -10,7 +10,7 @@ namespace plat {
 // or their canvas); VisibleOutsideMask shows them only outside it. The rectangle is `size`
 // world units around `center` (object space), moved, scaled and turned with the object; a
 // turned mask clips to its screen-aligned bounding box.
-class SpriteMask : public Component {
+class SpriteMask final : public Component {
   PLAT_COMPONENT(SpriteMask)
  public:
   Vec2 center{0, 0};

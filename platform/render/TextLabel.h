@@ -11,7 +11,7 @@ namespace plat {
 // is the anchor: `alignment` "left" starts the text there, "center" centres it, "right" ends
 // it there; vertically the text is centred on it. `size` is the font size in world units (in
 // reference pixels under a Canvas), multiplied by the object's scale.
-class TextLabel : public Component {
+class TextLabel final : public Component {
   PLAT_COMPONENT(TextLabel)
  public:
   std::string text;

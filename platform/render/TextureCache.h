@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <string>
+#include <unordered_map>
 
 #include "platform/render/Images.h"
 
@@ -47,7 +48,7 @@ class TextureCache {
 
   SDL_Renderer* target_;
   SDL_Texture* dot_ = nullptr;
-  std::map<std::string, Picture> pictures_;
+  std::unordered_map<std::string, Picture> pictures_;
   long frame_ = 0;
 };
 

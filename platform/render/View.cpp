@@ -27,6 +27,8 @@ View View::ofCanvas(const Canvas& canvas, int w, int h) {
   view.cy = static_cast<float>(h) * 0.5f;
   view.scale = canvas.scaleFor(w, h);
   view.canvas = &canvas.object();
+  view.canvasTurn = canvas.object().rotation().z;
+  view.canvasScale = canvas.object().lossyScale();
   view.bounds = {0, 0, w, h};
   return view;
 }
@@ -41,11 +43,11 @@ Vec2 View::toScreen(Vec3 world) const {
 }
 
 float View::turnOf(const Object& o) const {
-  return o.rotation().z - (canvas ? canvas->rotation().z : 0);
+  return turnOf(o.rotation());
 }
 
 Vec3 View::scaleOf(const Object& o) const {
-  return canvas ? div(o.lossyScale(), canvas->lossyScale()) : o.lossyScale();
+  return canvas ? div(o.lossyScale(), canvasScale) : o.lossyScale();
 }
 
 }  // namespace plat

@@ -16,7 +16,9 @@ struct View {
   float scale = 1;       // pixels per layer unit
   Vec3 origin;           // in layer space
   const Object* canvas = nullptr;
-  PixelRect bounds;  // the screen area the layer may draw into
+  float canvasTurn = 0;       // the canvas object's world turn about z, taken once per frame
+  Vec3 canvasScale{1, 1, 1};  // and its world scale
+  PixelRect bounds;           // the screen area the layer may draw into
 
   static View ofCamera(const Camera& camera, int screenW, int screenH);
   static View ofCanvas(const Canvas& canvas, int screenW, int screenH);
@@ -26,6 +28,8 @@ struct View {
   Vec2 toScreen(Vec3 world) const;
   // The object's turn about z (degrees) and its scale, in layer space.
   float turnOf(const Object& o) const;
+  // The same for an object whose world turn is already known.
+  float turnOf(Vec3 worldTurn) const { return worldTurn.z - canvasTurn; }
   Vec3 scaleOf(const Object& o) const;
 };
 

@@ -19,6 +19,7 @@
 AUTOPLAY_SCENE("TruckSide", ChassisAutoplay)
 
 using station::numbered;
+using station::outlineOf;
 
 namespace {
 
@@ -27,8 +28,8 @@ namespace {
 constexpr float kCraneLead = 0.25f;
 // The most the outline may lie off the carried part's centre, per axis, before a drop.
 constexpr float kCraneSlack = 0.3f;
-constexpr float kDragSpeed = 6;  // world units per second of a dragging finger
 constexpr float kWeldSpeed = 2;  // along a seam, once the torch's tip is on it
+constexpr int kBodyParts = 12, kFrontParts = 13;
 constexpr const char* kCraneButtons[] = {"btnLeft", "btnRight", "btnUp", "btnDown", "btnDrop"};
 
 bool settled(plat::Object* o) {
@@ -45,14 +46,53 @@ float tolerance(float halfSize) {
 }  // namespace
 
 void ChassisAutoplay::play(AutoplayFinger& f) {
-  if (!f.isDown()) hold_ = Hold::None;  // lifted by the runner (a new scene, an advert)
+  if (!f.isDown()) hold_ = Hold::None;      // lifted by the runner (a new scene, an advert)
+  if (f.isDown() && hold_ == Hold::None) {  // the drag player's drag
+    DragPlayer::play(f);
+    return;
+  }
   if (f.isDown() && !holdLives()) {
     f.up();
     hold_ = Hold::None;
     rest(0.4f);
     return;
   }
-  pressOk(f) || steerCrane(f) || dragArm(f) || weld(f) || dragFrontPart(f) || pressNext(f);
+  if (!(pressOk(f) || steerCrane(f) || weld(f))) DragPlayer::play(f);
+}
+
+plat::Object* ChassisAutoplay::offered() const {
+  plat::Object* arm = plat::find("dragArm");
+  if (arm && arm->get<Drag>())
+    return plat::find(outlineOf(numbered("part", TruckSide::partCounter))) ? arm : nullptr;
+  const int n = TruckSide::frontParts;
+  plat::Object* part = n >= 1 && n <= kFrontParts ? plat::find(numbered("frontpart", n)) : nullptr;
+  return part && part->get<frontparts_drag>() && plat::find(outlineOf(part->name)) ? part : nullptr;
+}
+
+bool ChassisAutoplay::carriesDrag(const plat::Object& o) const {
+  return o.get<Drag>() || o.get<frontparts_drag>();
+}
+
+plat::Vec3 ChassisAutoplay::goalOf(const plat::Object& o) const {
+  if (o.name != "dragArm") return DragPlayer::goalOf(o);
+  plat::Object* outline = plat::find(outlineOf(numbered("part", TruckSide::partCounter)));
+  return outline ? outline->position() : o.position();
+}
+
+bool ChassisAutoplay::done() const {
+  return TruckSide::frontParts > kFrontParts;
+}
+
+std::vector<autoplay::Part> ChassisAutoplay::parts() const {
+  std::vector<autoplay::Part> out;
+  // The body parts the crane and the arm bring, placed once the count has gone past them (all
+  // of them once the welding has begun), until the camera turns to the front parts.
+  if (TruckSide::frontParts == 0)
+    numberedParts(out, "part", kBodyParts,
+                  TruckSide::weldSpot > 0 ? kBodyParts : TruckSide::partCounter - 1);
+  else
+    numberedParts(out, "frontpart", kFrontParts, TruckSide::frontParts);
+  return out;
 }
 
 bool ChassisAutoplay::holdLives() const {
@@ -69,16 +109,10 @@ bool ChassisAutoplay::holdLives() const {
       // which may come after this one.
       return sb && (sb->isHandlingPress() || plat::time().frameCount - heldAt_ <= 2);
     }
-    case Hold::Arm: {
-      plat::Object* arm = plat::find("dragArm");
-      return arm && arm->get<Drag>();
-    }
     case Hold::Torch: {
       plat::Object* torch = plat::find("torch");
       return torch && torch->get<weld_drag>();
     }
-    case Hold::FrontPart:  // the part that was picked up, not the one armed after it
-      return plat::find(heldPart_) && plat::find(heldPart_)->get<frontparts_drag>();
   }
   return false;
 }
@@ -173,20 +207,6 @@ bool ChassisAutoplay::steerCrane(AutoplayFinger& f) {
   return true;
 }
 
-bool ChassisAutoplay::dragArm(AutoplayFinger& f) {
-  plat::Object* arm = plat::find("dragArm");
-  if (!arm || !arm->get<Drag>()) return false;
-  plat::Object* outline = plat::find(numbered("part", TruckSide::partCounter) + "a");
-  if (!outline) return false;
-  if (!f.isDown()) {
-    f.down(autoplay::touchPoint(*arm));
-    hold_ = Hold::Arm;
-    return true;
-  }
-  f.glide(outline->position() + (f.at() - arm->position()), kDragSpeed);
-  return true;
-}
-
 bool ChassisAutoplay::weld(AutoplayFinger& f) {
   plat::Object* torch = plat::find("torch");
   if (!torch || !torch->get<weld_drag>()) return false;
@@ -209,29 +229,5 @@ bool ChassisAutoplay::weld(AutoplayFinger& f) {
   if (f.glide(f.at() + plat::Vec3{goal.x - tipAt.x, goal.y - tipAt.y, 0},
               onSeam ? kWeldSpeed : kDragSpeed))
     seamDirection_ = -seamDirection_;
-  return true;
-}
-
-bool ChassisAutoplay::dragFrontPart(AutoplayFinger& f) {
-  const int n = TruckSide::frontParts;
-  if (n < 1 || n > 13) return false;
-  plat::Object* part = plat::find(numbered("frontpart", n));
-  plat::Object* outline = plat::find(numbered("frontpart", n) + "a");
-  if (!part || !outline || !part->get<frontparts_drag>()) return false;
-  if (!f.isDown()) {
-    f.down(autoplay::touchPoint(*part));
-    hold_ = Hold::FrontPart;
-    heldPart_ = part->name;
-    return true;
-  }
-  f.glide(outline->position() + (f.at() - part->position()), kDragSpeed);
-  return true;
-}
-
-bool ChassisAutoplay::pressNext(AutoplayFinger& f) {
-  plat::Object* next = autoplay::readyButton("next");
-  if (!next || !settled(next) || TruckSide::frontParts <= 13) return false;
-  f.tap(autoplay::touchPoint(*next));
-  rest(1);
   return true;
 }

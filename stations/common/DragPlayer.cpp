@@ -10,6 +10,23 @@ plat::Vec3 DragPlayer::goalOf(const plat::Object& o) const {
   return outline ? outline->position() : o.position();
 }
 
+void DragPlayer::numberedParts(std::vector<autoplay::Part>& out, const char* prefix, int count,
+                               int offered) const {
+  std::vector<Known>& known = known_[prefix];
+  known.resize(static_cast<std::size_t>(count));
+  for (int n = 1; n <= count; ++n) {
+    Known& k = known[static_cast<std::size_t>(n - 1)];
+    if (!k.part) {
+      k.part = plat::find(numbered(prefix, n));
+      k.outline = plat::find(outlineOf(numbered(prefix, n)));
+    }
+    plat::Object* o = k.part.get();
+    if (!o) continue;
+    const bool dragged = carriesDrag(*o);
+    out.push_back({o, k.outline.get(), dragged || n <= offered, dragged});
+  }
+}
+
 void DragPlayer::play(AutoplayFinger& f) {
   if (f.isDown()) {
     plat::Object* o = held_.empty() ? nullptr : plat::find(held_);

@@ -1,6 +1,9 @@
 #pragma once
+#include <map>
 #include <string>
+#include <vector>
 
+#include "platform/core/Handle.h"
 #include "platform/core/Math.h"
 #include "shell/Autoplay.h"
 
@@ -30,11 +33,22 @@ class DragPlayer : public ScenePlayer {
 
   static constexpr float kDragSpeed = 6;  // world units per second of a dragging finger
 
+  // Adds prefix1 to prefix`count` with their outlines to `out` (those not in the scene left
+  // out); those up to number `offered` have been offered.
+  void numberedParts(std::vector<autoplay::Part>& out, const char* prefix, int count,
+                     int offered) const;
+
  private:
   bool answerGrownUps(AutoplayFinger& f);
   bool pickUp(AutoplayFinger& f);
   bool pressNext(AutoplayFinger& f);
 
+  // The parts and outlines numberedParts has found, by prefix and number less one: looked up
+  // by name once while they live, since the monkey asks for the parts every frame.
+  struct Known {
+    plat::Handle<plat::Object> part, outline;
+  };
+  mutable std::map<std::string, std::vector<Known>> known_;
   std::string held_;                        // the object the finger carries, "" for none
   plat::Vec3 pickedFrom_;                   // where it stood when the finger went down on it
   double pickedAt_ = 0;                     // and when

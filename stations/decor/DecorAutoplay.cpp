@@ -1,22 +1,16 @@
 #include "stations/decor/DecorAutoplay.h"
 
+#include "platform/anim/Tweens.h"
 #include "platform/core/World.h"
+#include "stations/common/Controller.h"
 #include "stations/decor/Decor.h"
 
 AUTOPLAY_SCENE("Decor", DecorAutoplay)
 
 namespace {
-// How many of each choice the demo draws from; a number with no button is drawn again.
+// How many of each choice the demo draws from; when the number drawn has no ready button,
+// the first ready one is taken.
 constexpr int kWindows = 4, kStickers = 6, kTankers = 4, kRims = 4;
-
-int draw(int count) {
-  return plat::random().range(1, count + 1);
-}
-
-Decor* decor() {
-  plat::Object* o = plat::find("Decor");
-  return o ? o->get<Decor>() : nullptr;
-}
 }  // namespace
 
 bool DecorAutoplay::press(AutoplayFinger& f, const char* op, int number) {
@@ -27,35 +21,33 @@ bool DecorAutoplay::press(AutoplayFinger& f, const char* op, int number) {
   return true;
 }
 
+bool DecorAutoplay::pick(AutoplayFinger& f, const char* op, int count) {
+  if (!autoplay::readyButtonSending(op)) return false;  // not on the page that shows
+  return press(f, op, plat::random().range(1, count + 1)) || press(f, op);
+}
+
+bool DecorAutoplay::tankerOnTheWay() {
+  plat::Object* rail = plat::find("rail");
+  return rail && plat::tweens().countOn(rail) > 0;
+}
+
 void DecorAutoplay::play(AutoplayFinger& f) {
-  Decor* d = decor();
+  auto* d = station::controller<Decor>();
   if (!d || (d->loadingscene && d->loadingscene->activeSelf())) return;
-  switch (step_) {
-    case Step::Window:
-      if (press(f, "glassBtns", draw(kWindows))) step_ = Step::ToStickers;
-      break;
-    case Step::ToStickers:
-      if (press(f, "switchGrid")) step_ = Step::Sticker;
-      break;
-    case Step::Sticker:
-      if (press(f, "stickerBtns", draw(kStickers))) step_ = Step::ToTankers;
-      break;
-    case Step::ToTankers:
-      if (press(f, "switchGrid")) step_ = Step::Tanker;
-      break;
-    case Step::Tanker:
-      if (press(f, "tankerBtns", draw(kTankers))) step_ = Step::Rims;
-      break;
-    case Step::Rims:
-      if (d->check3 && press(f, "rimBtns", draw(kRims))) step_ = Step::Next;
-      break;
-    case Step::Next:
-      if (plat::Object* next = autoplay::readyButton("next"); next && d->checkAll) {
-        if (next->localScale.x >= 0.69f) {
-          f.tap(autoplay::touchPoint(*next));
-          rest(1);
-        }
-      }
-      break;
+  const bool tankerWanted = !d->check3 && !tankerOnTheWay();
+  // What the page that shows offers and is still missing.
+  if (!window_ && pick(f, "glassBtns", kWindows)) {
+    window_ = true;
+    return;
   }
+  if ((!d->check1 && pick(f, "stickerBtns", kStickers)) ||
+      (tankerWanted && pick(f, "tankerBtns", kTankers)) ||
+      (d->check3 && !d->check2 && pick(f, "rimBtns", kRims)))
+    return;
+  // Something missing on another page: turn the page.
+  if (!window_ || !d->check1 || tankerWanted || !d->check4) {
+    press(f, "switchGrid");
+    return;
+  }
+  if (d->checkAll) press(f, "next");
 }

@@ -9,6 +9,10 @@
 
 AUTOPLAY_SCENE("Engine", EngineAutoplay)
 
+namespace {
+constexpr int kGridParts = 12;  // parts on each grid
+}  // namespace
+
 plat::Object* EngineAutoplay::offered() const {
   for (const std::string& name :
        {station::numbered("engpart", Engine::engPartsCounter),
@@ -30,4 +34,15 @@ plat::Vec3 EngineAutoplay::goalOf(const plat::Object& o) const {
 
 bool EngineAutoplay::done() const {
   return Engine::partCounter >= 13;
+}
+
+std::vector<autoplay::Part> EngineAutoplay::parts() const {
+  std::vector<autoplay::Part> out;
+  // Grid 2 and the panel with its outlines leave once its twelve parts are placed.
+  if (Engine::engPartsCounter <= kGridParts)
+    numberedParts(out, "engpart", kGridParts, Engine::engPartsCounter);
+  numberedParts(out, "part", kGridParts, Engine::partCounter);
+  if (plat::Object* bottle = plat::find("bottle"); bottle && carriesDrag(*bottle))
+    out.push_back({bottle, nullptr, true, true});
+  return out;
 }

@@ -17,3 +17,9 @@ bool ExampleAutoplay::carriesDrag(const plat::Object& o) const {
 bool ExampleAutoplay::done() const {
   return plat::find("part1") && !offered();
 }
+
+std::vector<autoplay::Part> ExampleAutoplay::parts() const {
+  std::vector<autoplay::Part> out;
+  numberedParts(out, "part", 1, 1);
+  return out;
+}

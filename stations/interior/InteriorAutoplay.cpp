@@ -1,6 +1,7 @@
 #include "stations/interior/InteriorAutoplay.h"
 
 #include "platform/core/World.h"
+#include "stations/common/Controller.h"
 #include "stations/common/Names.h"
 #include "stations/interior/TruckInterior.h"
 #include "stations/interior/interiror_drag.h"
@@ -18,7 +19,13 @@ bool InteriorAutoplay::carriesDrag(const plat::Object& o) const {
 }
 
 bool InteriorAutoplay::done() const {
-  plat::Object* o = plat::find("TruckInterior");
-  auto* ti = o ? o->get<TruckInterior>() : nullptr;
+  auto* ti = station::controller<TruckInterior>();
   return ti && ti->allOffered() && !offered();
+}
+
+std::vector<autoplay::Part> InteriorAutoplay::parts() const {
+  std::vector<autoplay::Part> out;
+  auto* ti = station::controller<TruckInterior>();
+  numberedParts(out, "part", TruckInterior::kParts, ti ? ti->offeredCount() : 0);
+  return out;
 }

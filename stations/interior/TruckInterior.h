@@ -17,6 +17,8 @@ class TruckInterior : public LoadingStation {
   void showPart();
   // Whether the twentieth part has been offered.
   bool allOffered() const { return counter >= kParts; }
+  // How many parts have been offered so far.
+  int offeredCount() const { return counter; }
 
  private:
   void dragPart();

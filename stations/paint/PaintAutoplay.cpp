@@ -48,3 +48,9 @@ bool PaintAutoplay::sweep(AutoplayFinger& f) {
     direction_ = -direction_;
   return true;
 }
+
+std::vector<autoplay::Part> PaintAutoplay::parts() const {
+  plat::Object* machine = plat::find("color");
+  if (!machine || !machine->get<paintmachine>()) return {};
+  return {{machine, nullptr, true, true, false}};
+}

@@ -8,6 +8,8 @@
 class PaintAutoplay : public ScenePlayer {
  public:
   void play(AutoplayFinger& finger) override;
+  // The spray machine while it may be dragged: it stays where it is let go.
+  std::vector<autoplay::Part> parts() const override;
 
  private:
   bool sweep(AutoplayFinger& f);

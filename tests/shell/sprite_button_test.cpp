@@ -124,6 +124,22 @@ TEST_F(SpriteButtonTest, HidingTheButtonMidPressNeverLeavesItStuck) {
   EXPECT_EQ(count("rx:ping"), 2);
 }
 
+// A press cut short by its panel closing under the finger must not leave the button grown:
+// the monkey left a title-menu button grown press after press until it covered the screen.
+TEST_F(SpriteButtonTest, HidingTheButtonMidPressLeavesItAtItsOwnSize) {
+  buttonObj->localScale = {0.8f, 0.8f, 1};
+  for (int press = 0; press < 5; ++press) {
+    down({0, 0, 0});
+    seconds(0.1);
+    EXPECT_NEAR(buttonObj->localScale.x, 0.88f, 1e-5);
+    buttonObj->setActive(false);
+    up();
+    frame();
+    buttonObj->setActive(true);
+    EXPECT_NEAR(buttonObj->localScale.x, 0.8f, 1e-5) << "after press " << press;
+  }
+}
+
 TEST_F(SpriteButtonTest, EmptySpriteNamesNeverChangeTheImage) {
   button->buttonDownSprite = button->buttonUpSprite = button->buttonPressedSprite = "";
   auto* other = w.create("other");

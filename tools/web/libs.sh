@@ -8,6 +8,7 @@
 #                      cannot be fetched)
 #   libs.sh --key      print the prefix without building (it may not exist yet)
 #   libs.sh --cached   exit 0 when the prefix is finished, 1 when it would have to be built
+#   libs.sh --versions print what the prefix is built from (a finished prefix's .done holds it)
 # Needs emscripten and a deb-src entry (tools/web/setup.sh). JOBS sets the parallel jobs.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -15,8 +16,11 @@ sources=(libsdl2 freetype libsdl2-image libsdl2-mixer libsdl2-ttf)
 cache="${TRUKKO_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/trukko-web}"
 jobs="${JOBS:-$(nproc)}"
 
-# The versions the prefix is built from; this script itself counts as one of them.
-versions="emcc $(emcc -dumpversion) libs.sh $(sha1sum "$0" | cut -c1-12)"
+# The versions the prefix is built from; the recipe (this script from "How the libraries are
+# built" to where the prefix is marked finished) counts as one of them.
+recipe=$(sed -n '/^# How the libraries are built/,/^mv "$prefix\/.done.part"/p' "$0" | sha1sum |
+  cut -c1-12)
+versions="emcc $(emcc -dumpversion) recipe $recipe"
 for p in "${sources[@]}"; do
   v=$(apt-cache showsrc "$p" | sed -n 's/^Version: //p' | sort -V | tail -1)
   [ -n "$v" ] || { echo "web: no source package $p (is deb-src set up?)" >&2; exit 1; }
@@ -25,14 +29,26 @@ done
 key=$(echo "$versions" | sha1sum | cut -c1-16)
 prefix="$cache/$key"
 finished() { [ -s "$prefix/.done" ] && [ "$(cat "$prefix/.done")" = "$versions" ]; }
+# A prefix of other versions may still serve another worktree: it goes after 30 days unused
+# (using a prefix touches it), a build folder left by an interrupted run after a day.
+sweep() {
+  find "$cache" -mindepth 1 -maxdepth 1 -type d ! -name "$key" ! -name "work-$key" \
+    \( \( -name "work-*" -mmin +1440 \) -o \( ! -name "work-*" -mtime +30 \) \) \
+    -exec rm -rf {} +
+}
 case "${1:-}" in
   --key)
     echo "$prefix"
     exit 0
     ;;
   --cached) finished && exit 0 || exit 1 ;;
+  --versions)
+    echo "$versions"
+    exit 0
+    ;;
 esac
 if finished; then
+  touch "$prefix"
   echo "$prefix"
   exit 0
 fi
@@ -51,6 +67,7 @@ if finished; then
   exit 0
 fi
 
+# How the libraries are built ------------------------------------------------------------------
 work="$cache/work-$key"
 rm -rf "$work" "$prefix"
 mkdir -p "$work" "$prefix"
@@ -100,8 +117,7 @@ build "${src[libsdl2-ttf]}" -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF \
   -DSDL2TTF_HARFBUZZ=OFF
 echo "$versions" >"$prefix/.done.part"
 mv "$prefix/.done.part" "$prefix/.done"
-# Libraries built from older versions are of no more use.
-find "$cache" -mindepth 1 -maxdepth 1 ! -name "$key" ! -name .lock -exec rm -rf {} +
+sweep
 echo "web: libraries built in $((SECONDS - start)) s with $jobs jobs" >&2
 rm -rf "$work"
 echo "$prefix"
