@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/World.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -111,6 +112,6 @@ TEST_P(RandomTrees, FindAnswersAsTheWalkAfterEveryChange) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomTrees, testing::Range(1u, 41u));
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomTrees, testing::Range(1u, 41u), testing_support::SeedName{});
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/render/DrawList.h"
 #include "platform/render/Sprite.h"
 #include "platform/view/Canvas.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -73,6 +74,6 @@ TEST_P(KeptDrawList, GivesWhatAFreshOneGivesAfterEveryChange) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, KeptDrawList, testing::Range(1u, 11u));
+INSTANTIATE_TEST_SUITE_P(Seeds, KeptDrawList, testing::Range(1u, 11u), testing_support::SeedName{});
 
 }  // namespace

@@ -42,4 +42,11 @@ struct NameByRate {
   }
 };
 
+// For suites over seeds: seed1, seed2, ...
+struct SeedName {
+  std::string operator()(const ::testing::TestParamInfo<unsigned>& info) const {
+    return "seed" + std::to_string(info.param);
+  }
+};
+
 }  // namespace testing_support
