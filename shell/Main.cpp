@@ -11,9 +11,9 @@
 #include "platform/input/Input.h"
 #include "platform/render/Sprite.h"
 #include "platform/system/System.h"
-#include "platform/view/Camera.h"
 #include "shell/GrownUpsGate.h"
 #include "shell/PrefKeys.h"
+#include "shell/SceneCamera.h"
 #include "shell/SpriteButton.h"
 #include "shell/TruckInProgress.h"
 
@@ -33,8 +33,6 @@ PLAT_DEFINE_TYPE(Main, t.field("privacyBtnCheck", &Main::privacyBtnCheck)
                            .state("exitcheck", &Main::exitcheck))
 
 namespace {
-const plat::Vec3 kExitShown{0, 0, 5};
-const plat::Vec3 kExitHidden{10, 0, 5};
 constexpr float kExitShadeAlpha = 0.55f;  // how far the menu behind the exit dialog is dimmed
 
 // Dims the menu behind the exit dialog ("exitShade", see-through while the dialog is away).
@@ -48,7 +46,7 @@ void shadeMenu(bool dim) {
 }  // namespace
 
 void Main::start() {
-  if (auto* cam = plat::Camera::main()) cam->aspect = 1.5f;
+  scene_camera::setAspect();
   plat::input().multiTouch = false;
   if (plat::Object* hand = plat::find("hand"))
     plat::tweens()

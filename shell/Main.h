@@ -16,6 +16,10 @@ class Main : public plat::Component {
   plat::Handle<plat::Object> privacyBtnCheck;
   plat::Handle<plat::Object> PPBtn;
 
+  // Where the exit dialog "exit" shows, and where it waits off screen (as the scene places it).
+  static constexpr plat::Vec3 kExitShown{0, 0, 5};
+  static constexpr plat::Vec3 kExitHidden{10, 0, 5};
+
   void start() override;
   void update() override;
   // Whether the privacy information panel is showing (the notice may be opened from it).

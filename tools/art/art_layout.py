@@ -9,6 +9,13 @@ import re
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
+# The picture's width : height. Every scene's controller sets it on the main camera as its
+# scene starts (the scenes do not), and the art is drawn to it; the layout test checks that
+# the two agree.
+ASPECT = 1.5
+# Every station's camera: orthographic size 5 at (0, 0, -10), so the view is 15 x 10 units.
+CAMERA = {"position": (0, 0, -10), "size": 5, "aspect": ASPECT}
+
 
 def world_position(name, table):
     """World position of a table object: its local position through its parents' frames."""
@@ -54,14 +61,20 @@ def world_scale(name, table):
     return sx, sy
 
 
-def document(scene, camera, frames, objects):
+def document(scene, camera, frames, objects, fixed=None):
+    """The layout document; `fixed` holds, by name, the numbers the scene's controller fixes
+    (its named constants) that the art is drawn around, for the layout test to check."""
     table = {o["name"]: o for o in objects}
     out = []
     for o in objects:
         e = dict(o)
         e["world"] = tuple(round(v, 4) for v in world_position(o["name"], table))
         out.append(e)
-    return {"scene": scene, "camera": camera, "frames": frames, "objects": out}
+    doc = {"scene": scene, "camera": camera, "frames": frames}
+    if fixed:
+        doc["fixed"] = fixed
+    doc["objects"] = out
+    return doc
 
 
 def load(layout_file):
@@ -104,9 +117,10 @@ class Objects:
 
 def still_camera(obj, camera):
     """The station's "Main Camera" at camera["position"], added through a table's `obj`: an
-    orthographic camera (its "size" and "aspect") that the station never moves."""
+    orthographic camera of camera["size"] that the station never moves (the controller sets its
+    aspect)."""
     size, aspect = camera["size"], camera["aspect"]
-    return obj("Main Camera", pos=camera["position"], camera={"size": size, "aspect": aspect},
+    return obj("Main Camera", pos=camera["position"], camera={"size": size},
                notes="orthographic size %g: %g x %g units around (0, 0); the station never moves it"
                % (size, 2 * size * aspect, 2 * size))
 

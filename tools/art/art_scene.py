@@ -38,8 +38,7 @@ def value(v):
 def components(o):
     out = []
     if "camera" in o:
-        out.append({"type": "Camera", "size": o["camera"]["size"], "aspect": o["camera"]["aspect"],
-                    "background": "#bfe7f5"})
+        out.append({"type": "Camera", "size": o["camera"]["size"], "background": "#bfe7f5"})
     if "image" in o:
         sp = {"type": "Sprite", "image": o["image"], "size": vec(o["size"]), "order": o["order"]}
         if "colour" in o:

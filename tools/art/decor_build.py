@@ -30,7 +30,8 @@ FRAMES = {
 
 
 def main():
-    art_build.build("Decor", "Decor", (decor_scenery,), geo.CAMERA, FRAMES, geo.OBJECTS, "decor_layout.json")
+    art_build.build("Decor", "Decor", (decor_scenery,), geo.CAMERA, FRAMES, geo.OBJECTS, "decor_layout.json",
+                    geo.FIXED)
 
 
 if __name__ == "__main__":

@@ -16,7 +16,16 @@ import truck_looks as tl
 D = "Decor/"
 HIDDEN = (1, 1, 1, 0)
 
-CAMERA = {"position": (0, 0, -10), "size": 5, "aspect": 1.5}
+CAMERA = art_layout.CAMERA
+
+# The places the controller Decor fixes (local positions): the panel's "Grid" at work and the
+# tanker crane's rail in and out. The art is drawn around them, and the layout test checks them
+# against the controller.
+FIXED = {
+    "gridIn": (4.09, -0.48, 1.0),
+    "railIn": (-5.5, 2.47, 1.0),
+    "railOut": (-8.6, 2.47, 1.0),
+}
 
 # The truck stands left of the panel with its origin (ground line) here.
 TRUCK_AT = (-3.0, -2.7)
@@ -24,7 +33,7 @@ FLOOR_Y = TRUCK_AT[1]
 
 # The panel of choice grids ("Grid"): the controller slides it from off screen on the right to
 # its place; its grids and the grid switch are its children.
-GRID_AT = (4.09, -0.48, 1.0)
+GRID_AT = FIXED["gridIn"]
 GRID_START = (11.6, -0.48, 1.0)
 PANEL_SIZE = (3.5, 8.4)
 # the panel's picture stands this far left of "Grid"'s place (its pivot), so a full-size "next"
@@ -59,8 +68,8 @@ PEGBOARD_SIZE = (1.3, 4.0)
 # 1/2, so what hangs on it stands upright at its own size: "dummy" (the tanker body on its way)
 # covers "Tanker" exactly when the rail is in, and is out of sight above the view (its foot
 # behind the crane's beam) when the rail is out.
-RAIL_IN = tg.RAIL_FIT
-RAIL_OUT = (-8.6, 2.47, 1.0)
+RAIL_IN = FIXED["railIn"]
+RAIL_OUT = FIXED["railOut"]
 CRANE_TURN = -90.0
 CRANE_SCALE = 2.0
 HOOK_ABOVE = 0.3  # the spreader's centre above the tanker's top: its chains reach 0.15 below
@@ -119,7 +128,7 @@ def rim_place(n):
 
 
 # --- camera and scenery -------------------------------------------------------------------------
-obj("Main Camera", pos=CAMERA["position"], camera={"size": 5, "aspect": 1.5},
+obj("Main Camera", pos=CAMERA["position"], camera={"size": CAMERA["size"]},
     notes="orthographic size 5: 15 x 10 units around (0, 0); the station never moves it")
 obj("bgDecor", pos=(0, 0, 0), image="bg_decor", size=(15.0, 10.0), order=-100,
     notes="the decoration workshop: sunny wallpaper with stars, bunting, a sticker shelf and a "

@@ -28,7 +28,7 @@ FRAMES = {
 
 def main():
     art_build.build("Engine", "Engine", (engine_parts, engine_scenery), geo.CAMERA, FRAMES, geo.OBJECTS,
-                    "engine_layout.json")
+                    "engine_layout.json", geo.FIXED)
 
 
 if __name__ == "__main__":

@@ -18,36 +18,50 @@ WAITING = (0.62, 0.64, 0.7, 1)  # parts in the grids until offered (then faded t
 SLOT_ALPHA = 0.5  # the dashed slots under the outlines
 GLOW_DZ = 0.01  # a glow lies this much farther from the camera than its part or slot
 
-CAMERA = {"position": (0, 0, -10), "size": 5, "aspect": 1.5}
+CAMERA = art_layout.CAMERA
 
-# The grids slide between the controller's local places (-7 | -4.01 | -4.02, -0.12, 1). Their
+# The places the controller Engine (and engine_drag) fix, local positions, and the bottle's
+# open drop zone in world x0, y0, x1, y1; the art is drawn around them, and the layout test
+# checks them against the code.
+FIXED = {
+    "grid2In": (-4.01, -0.12, 1.0),
+    "grid1In": (-4.02, -0.12, 1.0),
+    "gridOut": (-7.0, -0.12, 1.0),
+    "popupOut": (10.0, 0.0, 1.0),
+    "bottleIn": (3.53, -0.13, 1.0),
+    "bottleOut": (7.0, -0.13, 1.0),
+    "bottleSet": (2.83, -0.13, 0.0),
+    "dropZone": (0.23, -2.28, 2.82, 0.13),
+}
+
+# The grids slide between the controller's local places (out | grid 2 in | grid 1 in). Their
 # rig's x puts a 2.98 wide panel flush with the left edge when in and just past it when out.
 GRID_RIG = (-2.0, 0, 0)
-GRID_OUT = (-7.0, -0.12, 1.0)
-GRID2_IN = (-4.01, -0.12, 1.0)
-GRID1_IN = (-4.02, -0.12, 1.0)
+GRID_OUT = FIXED["gridOut"]
+GRID2_IN = FIXED["grid2In"]
+GRID1_IN = FIXED["grid1In"]
 GRID_PANEL = (2.98, 9.9)
 CELL = (1.42, 1.54)  # two columns, six rows
 CELL_X = (-0.72, 0.72)
 CELL_Y = tuple(3.85 - 1.54 * k for k in range(6))
 TOUCH = (1.4, 1.5, 0.2)  # every part's touch area: its whole cell
 
-# The popup (the engine stand card) grows at its place and leaves to local (10, 0, 1).
+# The popup (the engine stand card) grows at its place and leaves to POPUP_OUT.
 POPUP_RIG = (1.5, 0, 0)
 POPUP_AT = (0.0, 0.0, 1.0)
-POPUP_OUT = (10.0, 0.0, 1.0)
+POPUP_OUT = FIXED["popupOut"]
 POPUP_SIZE = (7.6, 8.2)
 
-# The bottle slides in to local (3.53, -0.13, 1), is set to (2.83, -0.13, 0) when dropped into
-# the world zone below and leaves to (7, -0.13, 1). Its picture hangs up and right of its
-# origin (pivot at the bottom-left corner), so it tips over that corner and pours to the left.
+# The bottle slides in to BOTTLE_IN, is set to BOTTLE_SET when dropped into the world zone
+# below and leaves to BOTTLE_OUT. Its picture hangs up and right of its origin (pivot at the
+# bottom-left corner), so it tips over that corner and pours to the left.
 BOTTLE_RIG = (0.5, 0, 0)
-BOTTLE_OUT = (7.0, -0.13, 1.0)
-BOTTLE_IN = (3.53, -0.13, 1.0)
-BOTTLE_SET = (2.83, -0.13, 0.0)
+BOTTLE_OUT = FIXED["bottleOut"]
+BOTTLE_IN = FIXED["bottleIn"]
+BOTTLE_SET = FIXED["bottleSet"]
 BOTTLE_SIZE = (1.0, 1.8)
 BOTTLE_TIP = 83.0
-DROP_ZONE = (0.23, -2.28, 2.82, 0.13)  # open world box x0, y0, x1, y1 of the bottle's origin
+DROP_ZONE = FIXED["dropZone"]  # open world box x0, y0, x1, y1 of the bottle's origin
 # Where the bottle's outline shows (world, its origin): inside the drop zone and as near as it
 # can be to the place the bottle is set to, so the bottle jumps little when it is taken.
 BOTTLE_GOAL = (2.72, -0.13)

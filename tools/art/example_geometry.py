@@ -11,7 +11,7 @@ its own (a new station draws its own in <station>_scenery.py, see interior_build
 
 import art_layout
 
-CAMERA = {"position": (0, 0, -10), "size": 5, "aspect": 1.5}
+CAMERA = art_layout.CAMERA
 
 PART_AT = (-4.0, -2.5, 0.0)  # where the part waits, and goes back to when let go short
 OUTLINE_AT = (2.5, -0.5, 0.0)  # its outline: the part counts as placed within 0.5 of it

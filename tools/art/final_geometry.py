@@ -12,7 +12,7 @@ import truck_geometry as tg
 
 F = "Final/"
 
-CAMERA = {"position": (0, 0, -10), "size": 5, "aspect": 1.5}
+CAMERA = art_layout.CAMERA
 
 # The dressed truck stands on the stage, 1.3 times its size at the stations, its body centred.
 TRUCK_SCALE = 1.3
@@ -49,7 +49,7 @@ button = art_layout.button
 
 
 # --- camera and the stage -----------------------------------------------------------------------
-obj("Main Camera", pos=CAMERA["position"], camera={"size": 5, "aspect": 1.5},
+obj("Main Camera", pos=CAMERA["position"], camera={"size": CAMERA["size"]},
     notes="orthographic size 5: 15 x 10 units around (0, 0); the showcase never moves it")
 obj("bgStage", pos=(0, 0, 0), image="bg_stage", size=(15.0, 10.0), order=-100,
     notes="the showroom stage: red curtains, spotlights shining on the stage, bunting, a starry "

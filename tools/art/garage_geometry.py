@@ -19,7 +19,10 @@ import truck_geometry as tg
 
 G = "Garage/"
 
-CAMERA = {"position": (0, 0, -10), "size": 5, "aspect": 1.5}
+CAMERA = art_layout.CAMERA
+# The carousel Sel fixes its page height and its last page (of three); the art is drawn to them,
+# and the layout test checks them against it.
+FIXED = {"pageHeight": 5.0, "lastPage": 2}
 GUARD_TOP = 6.0  # the front's touch area reaches past the view's top, over the hidden level's trucks
 BANNER_BOTTOM = 3.8  # should the garage show the banner, it covers the view above this
 
@@ -27,8 +30,8 @@ BANNER_BOTTOM = 3.8  # should the garage show the banner, it covers the view abo
 WINDOW_CENTRE = (0.0, -2.1)
 WINDOW_SIZE = (15.0, 5.0)  # x -7.5 .. 7.5, y -4.6 .. 0.4
 WINDOW_BOX = (-7.5, WINDOW_CENTRE[1] - 2.5, 7.5, WINDOW_CENTRE[1] + 2.5)
-PAGE_STEP = 5.0  # page p stands at local y -5 p in "Objs"
-PAGES = 3
+PAGE_STEP = FIXED["pageHeight"]  # page p stands at local y -5 p in "Objs"
+PAGES = FIXED["lastPage"] + 1
 BAYS = 5  # bays a level: three on its upper deck, two on its lower one
 BAY_W = 5.0
 # a level in its page's frame (y -2.5 .. 2.5, the window's slab and kerb hide y above 2.4 and
@@ -194,8 +197,8 @@ obj("emptyHand", "emptyHint", (HOME_AT[0] + 0.1, 1.05, 0), "Main/hand", (1.4, 1.
 # --- sounds and the controllers ------------------------------------------------------------------------------
 obj("horn", pos=(0, 0, 0), audio={"clip": "sounds/final/horn"}, notes="a truck's horn for the garage to play")
 obj("Sel", pos=(0, 0, 0), controller={"type": "Sel", "fields": {}}, notes="the carousel of the three levels")
-obj("Garage", pos=(0, 0, 0), controller={"type": "Garage", "fields": {"emptyHint": "emptyHint"}},
-    notes="the garage's controller")
+obj("Garage", pos=(0, 0, 0), controller={"type": "Garage", "fields": {"emptyHint": "emptyHint", "baysPerLevel": BAYS}},
+    notes="the garage's controller; a level holds baysPerLevel bays")
 
 
 def by_name():

@@ -26,7 +26,7 @@ FRAMES = {
 
 def main():
     art_build.build("TruckInterior", "Interior", (interior_parts, interior_scenery), geo.CAMERA, FRAMES,
-                    geo.OBJECTS, "interior_layout.json")
+                    geo.OBJECTS, "interior_layout.json", geo.FIXED)
 
 
 if __name__ == "__main__":

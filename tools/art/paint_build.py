@@ -25,7 +25,8 @@ FRAMES = {
 
 
 def main():
-    art_build.build("Paint", "Paint", (paint_scenery,), geo.CAMERA, FRAMES, geo.OBJECTS, "paint_layout.json")
+    art_build.build("Paint", "Paint", (paint_scenery,), geo.CAMERA, FRAMES, geo.OBJECTS, "paint_layout.json",
+                    geo.FIXED)
 
 
 if __name__ == "__main__":

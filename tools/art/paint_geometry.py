@@ -16,20 +16,32 @@ P = "Paint/"
 HIDDEN = (1, 1, 1, 0)
 DIMMED = (1, 1, 1, 0.5)
 
-CAMERA = {"position": (0, 0, -10), "size": 5, "aspect": 1.5}
+CAMERA = art_layout.CAMERA
+
+# The numbers the paint station's code fixes: the spray machine's track (local x from, to, and
+# its local y), its open painting zone (world x0, y0, x1, y1), its rest place after painting
+# (local) and the touch area the controller gives it. The art is drawn around them, and the
+# layout test checks them against the code.
+FIXED = {
+    "track": (1.58, 3.77, -2.29),
+    "paintZone": (-0.5, -3.15, 3.48, 0.13),
+    "rest": (2.76, -2.29, 0.0),
+    "machineAreaCenter": (0.0, 0.0, -0.64),
+    "machineAreaSize": (1.0, 1.0, 0.2),
+}
 
 # The spray machine: its parent is the world (a root), so the controller's local track and its
-# world painting zone agree. It slides on local x 1.58 .. 3.77 at local y -2.29 and paints while
-# its world place is inside the open box below; after painting it rests at (2.76, -2.29, 0).
-TRACK_X = (1.58, 3.77)
-TRACK_Y = -2.29
-PAINT_ZONE = (-0.5, -3.15, 3.48, 0.13)  # x0, y0, x1, y1
-REST = (2.76, -2.29, 0.0)
+# world painting zone agree. It slides on its track and paints while its world place is inside
+# the open box below; after painting it rests at REST.
+TRACK_X = FIXED["track"][:2]
+TRACK_Y = FIXED["track"][2]
+PAINT_ZONE = FIXED["paintZone"]  # x0, y0, x1, y1
+REST = FIXED["rest"]
 # The machine is drawn 1.5 units (an eighth of the view's height) so a small finger finds it; the
 # controller grows the 1 x 1 touch area it gives it to the whole picture.
 MACHINE_SIZE = (1.5, 1.5)
 MACHINE_DRAWN = 1.2  # its drawing (made on a 1 x 1 square) is scaled by this
-MACHINE_TOUCH = {"center": (0, 0, -0.64), "size": (1, 1, 0.2)}
+MACHINE_TOUCH = {"center": FIXED["machineAreaCenter"], "size": FIXED["machineAreaSize"]}
 NOZZLE = (0.0, round(0.44 * MACHINE_DRAWN, 4))  # the spray head on top of the machine (local)
 # the cart as drawn, without the nozzle that rises in front of the chassis rail (local x0, y0, x1, y1)
 MACHINE_CART = tuple(round(v * MACHINE_DRAWN, 4) for v in (-0.48, -0.48, 0.48, 0.22))

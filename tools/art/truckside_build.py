@@ -36,7 +36,8 @@ FRAMES = {
 
 
 def main():
-    art_build.build("TruckSide", "TruckSide", MODULES, geo.CAMERA, FRAMES, geo.OBJECTS, "truckside_layout.json")
+    art_build.build("TruckSide", "TruckSide", MODULES, geo.CAMERA, FRAMES, geo.OBJECTS, "truckside_layout.json",
+                    geo.FIXED)
     truckside_scene.write()
 
 

@@ -14,7 +14,29 @@ T = "TruckSide/"
 HIDDEN = (1, 1, 1, 0)
 OFF = -18.0  # x of the waiting places of the crane and arm parts, far off the left edge
 
-CAMERA = {"position": (0, 0, -10), "size": 5, "aspect": 1.5}
+CAMERA = art_layout.CAMERA
+
+# The places the controller TruckSide fixes (its named constants, local positions) and the
+# touch areas it gives the arm and the torch; the art is drawn around them, and the layout test
+# checks them against the controller.
+FIXED = {
+    "popOut": (20.0, 0.32, 1.0),
+    "panelIn": (4.1, 0.32, 1.0),
+    "panelOut": (4.1, 7.0, 1.0),
+    "railOut": (-8.0, 2.47, 1.0),
+    "onHook": (0.0, 0.43, 0.0),
+    "armIn": (-3.1, -3.76, 1.0),
+    "armHome": (-5.71, 0.36, 1.0),
+    "armArea": (0.5, 0.5, 1.0),
+    "cylinderIn": (3.97, -4.05, 0.0),
+    "cylinderOut": (3.97, -7.0, 0.0),
+    "torchIn": (2.5, -2.0, 0.0),
+    "torchOut": (2.5, -7.0, 0.0),
+    "torchHandleCenter": (0.8, -0.89, 0.0),
+    "torchHandleSize": (0.71, 1.56, 0.5),
+    "cameraAtFront": (9.6, 0.0, -10.0),
+    "frontRailIn": (11.38, 2.47, 1.0),
+}
 CRANE_X = -2.5  # the crane rig's root: puts the rail's leaving place off screen
 ARM_X = -3.0  # the arm rig's root: puts the arm's return place off screen
 RAIL = (3.1, 2.47, 1)  # rail, local to the crane rig: world x 0.6, so the trolley's travel
@@ -56,7 +78,7 @@ def guide(outline, pos, image, size, order):
 
 
 # --- camera and scenery -------------------------------------------------------------------
-obj("Main Camera", pos=CAMERA["position"], camera={"size": 5, "aspect": 1.5},
+obj("Main Camera", pos=CAMERA["position"], camera={"size": CAMERA["size"]},
     notes="orthographic size 5 at the start: 15 x 10 units around (0, 0); moveCam takes it to "
     "(9.6, 0, -10); the zoom runs it down to 2.4 and back up to 3.2")
 obj("bgWorkshop", pos=(-1.575, 0, 0), image="bg_workshop", size=(12.85, 10.4), order=-100,
@@ -136,7 +158,7 @@ for i, (name, img, size, wait, target, aorder, what) in enumerate(CRANE_PARTS):
 obj("armRig", pos=(ARM_X, 0, 0),
     notes="plain root without sprite that holds the arm; its x puts the return place "
     "(-5.71, 0.36, 1) off screen (world -8.71) and the arrival (-3.1, -3.76, 1) at world -6.1")
-obj("dragArm", "armRig", (-5.71, 0.36, 1), "arm_gripper", (0.9, 0.9), 41,
+obj("dragArm", "armRig", FIXED["armHome"], "arm_gripper", (0.9, 0.9), 41,
     notes="the gripper pad, behind the carried part (which is centred on it); its touch area is "
     "the controller's 0.5 x 0.5 box around the origin")
 obj("armMast", "dragArm", mast_box()[1] + (0,), "arm_mast", mast_box()[0], 40,
@@ -192,7 +214,7 @@ for i, (name, img, size, pos, trig, arrow, apos) in enumerate(SEAMS):
 TORCH_BOX = (-0.05, -1.5, 1.3, 0.35)  # x0, y0, x1, y1 of the picture in the torch's frame
 TORCH_TIP = (0.5, -0.1)
 _TW, _TH = round(TORCH_BOX[2] - TORCH_BOX[0], 3), round(TORCH_BOX[3] - TORCH_BOX[1], 3)
-obj("torch", pos=(2.5, -7, 0), image="torch", size=(_TW, _TH), order=50,
+obj("torch", pos=FIXED["torchOut"], image="torch", size=(_TW, _TH), order=50,
     pivot=(round(-TORCH_BOX[0] / _TW, 4), round(-TORCH_BOX[1] / _TH, 4)),
     notes="waits below the screen; arrives at (2.5, -2, 0); handle = the controller's touch area "
     "centre (0.8, -0.89) size (0.71, 1.56); nozzle tip up-left at %s" % (TORCH_TIP,))
@@ -205,7 +227,7 @@ obj("FlareMobile", "torch", (TORCH_TIP[0] - 0.08, TORCH_TIP[1] + 0.06, 0), parti
     "burst": 8, "looping": True, "lifetime": 0.35, "speed": 2.2, "gravity": 6,
     "startSize": 0.16, "endSize": 0.05, "startColor": (1, 0.85, 0.4, 1), "order": 62},
     notes="sparks at the nozzle")
-obj("cylinder", pos=(3.97, -7, 0), image="cylinder", size=(0.9, 1.8), order=48,
+obj("cylinder", pos=FIXED["cylinderOut"], image="cylinder", size=(0.9, 1.8), order=48,
     notes="waits below the screen; arrives at (3.97, -4.05, 0) standing on the floor")
 
 # --- effects and UI ---------------------------------------------------------------------------
@@ -234,7 +256,7 @@ BUTTONS = [
     ("btnDrop", (_CX, -1.05, 0), "btn_drop", (DROP, DROP), None, "drop"),
 ]
 _PW, _PH = PANEL_BOX[2] - PANEL_BOX[0], PANEL_BOX[3] - PANEL_BOX[1]
-obj("controller", pos=(4.1, 7, 1), image="panel", size=(_PW, _PH), order=80,
+obj("controller", pos=FIXED["panelOut"], image="panel", size=(_PW, _PH), order=80,
     pivot=(round(-PANEL_BOX[0] / _PW, 4), round(-PANEL_BOX[1] / _PH, 4)),
     notes="crane panel, a root; waits above the screen (its picture's bottom at y 5), slides to "
     "(4.1, 0.32, 1) = world x 2.5 .. 6.9, y -1.68 .. 3.32, right of the crane's reach; leaves to "

@@ -39,8 +39,7 @@ def sprite(o):
 def components(o):
     out = []
     if "camera" in o:
-        out.append({"type": "Camera", "size": o["camera"]["size"], "aspect": o["camera"]["aspect"],
-                    "background": SKY})
+        out.append({"type": "Camera", "size": o["camera"]["size"], "background": SKY})
     if "image" in o:
         out.append(sprite(o))
     if "touch" in o:
