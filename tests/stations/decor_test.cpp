@@ -81,7 +81,7 @@ TEST_F(Decorating, StartShowsThePaintedBodyAndSlidesTheGridIn) {
   EXPECT_FLOAT_EQ(alpha("colortruck"), 1);
   EXPECT_TRUE(decor().loadingscene->activeSelf());
   seconds(0.8);
-  EXPECT_TRUE(near(find("Grid")->localPosition, {4.09f, -0.48f, 1}));
+  EXPECT_TRUE(near(find("Grid")->localPosition, Decor::kGridIn));
   seconds(4.4);
   EXPECT_FALSE(decor().loadingscene->activeSelf());
 }
@@ -111,12 +111,12 @@ TEST_F(Decorating, TheTankerRidesInOnTheRailWhileItsButtonsWait) {
   EXPECT_EQ(sprite("dummy")->image, "Decoration/Back side 2");
   EXPECT_FLOAT_EQ(alpha("Tanker"), 0);
   seconds(2.25);  // 0.2 s delay and 2 s ride
-  EXPECT_TRUE(near(find("rail")->localPosition, {-5.5f, 2.47f, 1}));
+  EXPECT_TRUE(near(find("rail")->localPosition, Decor::kRailIn));
   seconds(0.6);
   EXPECT_FLOAT_EQ(alpha("Tanker"), 1);
   EXPECT_FALSE(decor().check3);
   seconds(1.3);  // 0.4 s and 1.5 s back: 4.1 s in all
-  EXPECT_TRUE(near(find("rail")->localPosition, {-8.6f, 2.47f, 1}));
+  EXPECT_TRUE(near(find("rail")->localPosition, Decor::kRailOut));
   EXPECT_TRUE(decor().check3);
   EXPECT_TRUE(tankerButtonsOn());
   decor().tankerBtns(3);  // a second ride starts from where the first left it
