@@ -12,6 +12,7 @@
 #include "platform/core/World.h"
 #include "platform/data/SceneLoader.h"
 #include "platform/render/Sprite.h"
+#include "shell/LoadingStation.h"
 #include "shell/Main.h"
 #include "shell/SceneCamera.h"
 #include "shell/Sel.h"
@@ -19,6 +20,7 @@
 #include "stations/decor/Decor.h"
 #include "stations/engine/Engine.h"
 #include "stations/engine/engine_drag.h"
+#include "stations/example/example_drag.h"
 #include "stations/interior/GuideLines.h"
 #include "stations/interior/TruckInterior.h"
 #include "stations/interior/interiror_drag.h"
@@ -191,10 +193,26 @@ const char* kInterior = "interior_layout.json";
 const char* kPaint = "paint_layout.json";
 const char* kDecor = "decor_layout.json";
 const char* kGarage = "garage_layout.json";
+const char* kExample = "example_layout.json";
 
 INSTANTIATE_TEST_SUITE_P(
     Code, FixedNumber,
     ::testing::Values(
+        Fixed{"TruckSideBarFull", kTruckSide, "barFull", {LoadingStation::kBarFull}},
+        Fixed{"TruckSideBarHeight", kTruckSide, "barHeight", {LoadingStation::kBarHeight}},
+        Fixed{"InteriorBarFull", kInterior, "barFull", {LoadingStation::kBarFull}},
+        Fixed{"InteriorBarHeight", kInterior, "barHeight", {LoadingStation::kBarHeight}},
+        Fixed{"DecorBarFull", kDecor, "barFull", {LoadingStation::kBarFull}},
+        Fixed{"DecorBarHeight", kDecor, "barHeight", {LoadingStation::kBarHeight}},
+        Fixed{"ExampleBarFull", kExample, "barFull", {LoadingStation::kBarFull}},
+        Fixed{"ExampleBarHeight", kExample, "barHeight", {LoadingStation::kBarHeight}},
+        Fixed{"ExampleReach", kExample, "reach", {example_drag::kReach}},
+        Fixed{"TruckSideCraneX",
+              kTruckSide,
+              "craneX",
+              {TruckSide::kLeftLimit, TruckSide::kRightLimit}},
+        Fixed{
+            "TruckSideCraneY", kTruckSide, "craneY", {TruckSide::kDownLimit, TruckSide::kUpLimit}},
         Fixed{"TruckSidePopOut", kTruckSide, "popOut", numbers(TruckSide::kPopOut)},
         Fixed{"TruckSidePanelIn", kTruckSide, "panelIn", numbers(TruckSide::kPanelIn)},
         Fixed{"TruckSidePanelOut", kTruckSide, "panelOut", numbers(TruckSide::kPanelOut),

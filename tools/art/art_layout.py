@@ -145,15 +145,22 @@ def button(img, up, target, number=None, up_first=False, **more):
     return b
 
 
-def loading_cover(obj):
+# The loading bar's full width and its height, which the stations' shared loading screen
+# (LoadingStation) fixes; the bar's frame is drawn around them.
+LOADING = {"barFull": 7.64, "barHeight": 0.31}
+
+
+def loading_cover(obj, z=1.0, touch=None, notes=None):
     """The shared loading screen, added through a table's `obj`: the cover "loadingscene" over
-    the whole view (its touch area keeps fingers off the station while it shows), the bar's
-    frame and the bar "bar", which the controller stretches from (0, 0.31) to 7.64 wide from
-    its left end."""
-    obj("loadingscene", pos=(0, 0, 1), image="UI/loading_bg", size=(15, 10), order=200,
-        touch={"center": (0, 0, 0), "size": (15, 10, 0.5)},
-        notes="loading cover over the first view (interface art); shown at the start, hidden when the bar is full")
+    the whole view at depth `z` (its touch area, `touch` or a box over the view, keeps fingers
+    off the station while it shows), the bar's frame and the bar "bar", which the controller
+    stretches from zero to LOADING["barFull"] wide from its left end."""
+    full, height = LOADING["barFull"], LOADING["barHeight"]
+    obj("loadingscene", pos=(0, 0, z), image="UI/loading_bg", size=(15, 10), order=200,
+        touch=touch or {"center": (0, 0, 0), "size": (15, 10, 0.5)},
+        notes=notes or "loading cover over the first view (interface art); shown at the start, hidden "
+        "when the bar is full")
     obj("bar_frame", "loadingscene", (0, -4.15, 0), "UI/bar_frame", (8, 0.6), 201)
-    obj("bar", "loadingscene", (-3.82, -4.15, 0), "UI/bar", (0, 0.31), 202, pivot=(0, 0.5),
-        notes="the controller sets its draw size from (0, 0.31) up to 7.64 wide; pivoted on its left "
-        "end at the start of the frame's track, it grows to the right and fills the track")
+    obj("bar", "loadingscene", (round(-full / 2, 4), -4.15, 0), "UI/bar", (0, height), 202, pivot=(0, 0.5),
+        notes="the controller sets its draw size from (0, %g) up to %g wide; pivoted on its left "
+        "end at the start of the frame's track, it grows to the right and fills the track" % (height, full))

@@ -21,11 +21,11 @@ CAMERA = art_layout.CAMERA
 # The places the controller Decor fixes (local positions): the panel's "Grid" at work and the
 # tanker crane's rail in and out. The art is drawn around them, and the layout test checks them
 # against the controller.
-FIXED = {
+FIXED = dict(art_layout.LOADING, **{
     "gridIn": (4.09, -0.48, 1.0),
     "railIn": (-5.5, 2.47, 1.0),
     "railOut": (-8.6, 2.47, 1.0),
-}
+})
 
 # The truck stands left of the panel with its origin (ground line) here.
 TRUCK_AT = (-3.0, -2.7)
@@ -227,14 +227,8 @@ obj("next", pos=NEXT_AT, image="UI/next", size=NEXT_SIZE, order=90, scale=(0, 0,
     images=["UI/next", "UI/next_down"], button=button("UI/next", "next", "Decor"),
     notes="waits at scale 0 in the bottom right corner, right of the panel; grows to 0.7 when a "
     "sticker, rims and a tanker are on and the switch was pressed")
-obj("loadingscene", pos=(0, 0, -1), image="UI/loading_bg", size=(15, 10), order=200,
-    touch={"center": (0, 0, 0), "size": (15, 10, 0.5)},
-    notes="loading cover over the whole view (interface art), in front of every touch area so no "
-    "button under it reacts; hidden when the bar is full")
-obj("bar_frame", "loadingscene", (0, -4.15, 0), "UI/bar_frame", (8, 0.6), 201)
-obj("bar", "loadingscene", (-3.82, -4.15, 0), "UI/bar", (0, 0.31), 202, pivot=(0, 0.5),
-    notes="the controller sets its draw size from (0, 0.31) up to 7.64 wide; pivoted on its left "
-    "end at the start of the frame's track, it grows to the right and fills the track")
+art_layout.loading_cover(obj, z=-1.0, notes="loading cover over the whole view (interface art), in "
+                         "front of every touch area so no button under it reacts; hidden when the bar is full")
 obj("Decor", pos=(0, 0, 0),
     controller={"type": "Decor", "fields": {"glass": "Grid/glass", "stickers": "Grid/stickers",
                                             "tankers": "Grid/tankers", "loadingscene": "loadingscene",

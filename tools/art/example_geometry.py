@@ -13,8 +13,13 @@ import art_layout
 
 CAMERA = art_layout.CAMERA
 
+# The numbers the example's code fixes and its art is drawn around: the loading bar's and the
+# half side of the placing square around the outline (example_drag). The layout test checks
+# them against the code.
+FIXED = dict(art_layout.LOADING, reach=0.5)
+
 PART_AT = (-4.0, -2.5, 0.0)  # where the part waits, and goes back to when let go short
-OUTLINE_AT = (2.5, -0.5, 0.0)  # its outline: the part counts as placed within 0.5 of it
+OUTLINE_AT = (2.5, -0.5, 0.0)  # its outline: the part counts as placed within FIXED["reach"]
 PART_SIZE = (2.2, 1.1)
 
 OBJECTS_TABLE = art_layout.Objects("TruckSide/")

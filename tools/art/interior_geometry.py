@@ -23,13 +23,13 @@ CAMERA = art_layout.CAMERA
 # half side of the placing square around an outline, and where the three guide lines run to
 # (world; line3 keeps its own height). The art is drawn around them, and the layout test checks
 # them against the code.
-FIXED = {
+FIXED = dict(art_layout.LOADING, **{
     "offer": (0.0, 0.9, 1.0),
     "reach": 1.4,
     "line1": (1.89, -0.6, 0.0),
     "line2": (1.07, -0.7, 0.0),
     "line3x": 1.16,
-}
+})
 
 # The controller moves part N to local OFFER. All parts are children of the plain root
 # "parts", so that place is the one presentation spot SPOT for every part. They wait below

@@ -19,7 +19,9 @@ CAMERA = art_layout.CAMERA
 # The places the controller TruckSide fixes (its named constants, local positions) and the
 # touch areas it gives the arm and the torch; the art is drawn around them, and the layout test
 # checks them against the controller.
-FIXED = {
+FIXED = dict(art_layout.LOADING, **{
+    "craneX": (-8.0, 1.78),  # the trolley's travel limits (its local x), left and right
+    "craneY": (-4.0, -1.8),  # the hook's (its local y), down and up
     "popOut": (20.0, 0.32, 1.0),
     "panelIn": (4.1, 0.32, 1.0),
     "panelOut": (4.1, 7.0, 1.0),
@@ -36,7 +38,7 @@ FIXED = {
     "torchHandleSize": (0.71, 1.56, 0.5),
     "cameraAtFront": (9.6, 0.0, -10.0),
     "frontRailIn": (11.38, 2.47, 1.0),
-}
+})
 CRANE_X = -2.5  # the crane rig's root: puts the rail's leaving place off screen
 ARM_X = -3.0  # the arm rig's root: puts the arm's return place off screen
 RAIL = (3.1, 2.47, 1)  # rail, local to the crane rig: world x 0.6, so the trolley's travel
@@ -327,13 +329,7 @@ for name, img, size, wait, target, aorder, what in FRONT_PARTS:
             obj(name + "a_" + fog, name + "a", p, "front4_foglamp", (0.32, 0.22), aorder + 1,
                 colour=HIDDEN, notes="fog lamp of the outline, paired with the part's child")
 
-obj("loadingscene", pos=(0, 0, 1), image="UI/loading_bg", size=(15, 10), order=200,
-    touch=(15, 10, 0.5),
-    notes="loading cover over the first view (interface art); shown at the start, hidden when the bar is full")
-obj("bar_frame", "loadingscene", (0, -4.15, 0), "UI/bar_frame", (8, 0.6), 201)
-obj("bar", "loadingscene", (-3.82, -4.15, 0), "UI/bar", (0, 0.31), 202, pivot=(0, 0.5),
-    notes="the controller sets its draw size from (0, 0.31) up to 7.64 wide; it grows from its left end "
-    "(pivot (0, 0.5)) at x -3.82 along the frame's track")
+art_layout.loading_cover(obj, touch=(15, 10, 0.5))
 obj("TruckSide", pos=(0, 0, 0), notes="the controller's object: TruckSide with railing = "
     "trolley, middle = middle, cam = Main Camera's camera, controllerButtons = the five "
     "panel buttons, loadingscene/bar as in the interface art (UI/loading_bg, UI/bar)")
