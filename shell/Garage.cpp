@@ -7,10 +7,10 @@
 #include "platform/core/TypeBuilder.h"
 #include "platform/core/World.h"
 #include "platform/render/Sprite.h"
-#include "shell/ParkedTrucks.h"
-#include "shell/SceneCamera.h"
 #include "shell/Sel.h"
-#include "shell/TruckLooks.h"
+#include "shell/base/ParkedTrucks.h"
+#include "shell/base/SceneCamera.h"
+#include "shell/base/TruckLooks.h"
 #include "stations/common/Names.h"
 
 PLAT_DEFINE_TYPE(Garage, t.field("emptyHint", &Garage::emptyHint)

@@ -11,11 +11,11 @@
 #include "platform/input/Input.h"
 #include "platform/render/Sprite.h"
 #include "platform/system/System.h"
-#include "shell/GrownUpsGate.h"
-#include "shell/PrefKeys.h"
-#include "shell/SceneCamera.h"
-#include "shell/SpriteButton.h"
-#include "shell/TruckInProgress.h"
+#include "shell/base/GrownUpsGate.h"
+#include "shell/base/PrefKeys.h"
+#include "shell/base/SceneCamera.h"
+#include "shell/base/SpriteButton.h"
+#include "shell/base/TruckInProgress.h"
 
 bool Main::exitcheck = false;
 

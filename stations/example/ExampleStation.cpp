@@ -2,7 +2,7 @@
 
 #include "platform/core/TypeBuilder.h"
 #include "platform/core/World.h"
-#include "shell/SceneCamera.h"
+#include "shell/base/SceneCamera.h"
 #include "stations/common/Motion.h"
 #include "stations/common/TouchArea.h"
 #include "stations/example/example_drag.h"

@@ -1,4 +1,4 @@
-#include "shell/SceneCamera.h"
+#include "shell/base/SceneCamera.h"
 
 #include "platform/view/Camera.h"
 
