@@ -57,7 +57,7 @@ class Decorating : public testing_support::StationFixture {
       objs.push_back(
           {{"name", fx}, {"components", {{{"type", "Particles"}, {"playOnAwake", false}}}}});
     objs.push_back({{"name", "cargoBox"}, {"components", {{{"type", "Sprite"}}}}});
-    objs.push_back({{"name", "rail"}, {"position", {-8.6f, 2.47f, 1}}});
+    objs.push_back({{"name", "rail"}, {"position", testing_support::jsonOf(Decor::kRailOut)}});
     objs.push_back({{"name", "next"}, {"scale", {0, 0, 0}}});
     objs.push_back(
         {{"name", "stars"},

@@ -30,7 +30,7 @@ class Painting : public testing_support::StationFixture {
       objs.push_back(button("colorbtn" + std::to_string(i), "paintBtns", i,
                             {-6.0f + 1.5f * i, 3.5f, 0}, false));
     objs.push_back({{"name", "color"},
-                    {"position", {2.76f, -2.29f, 0}},
+                    {"position", testing_support::jsonOf(paintmachine::kRest)},
                     {"components", {{{"type", "Sprite"}, {"size", {0.8f, 0.8f}}}}},
                     {"children",
                      {{{"name", "colorTap"},
