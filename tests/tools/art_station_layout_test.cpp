@@ -15,6 +15,7 @@
 #include "shell/Main.h"
 #include "shell/Sel.h"
 #include "shell/base/LoadingStation.h"
+#include "shell/base/ParkedTrucks.h"
 #include "shell/base/SceneCamera.h"
 #include "stations/chassis/TruckSide.h"
 #include "stations/decor/Decor.h"
@@ -275,6 +276,7 @@ INSTANTIATE_TEST_SUITE_P(
         Fixed{"DecorRailOut", kDecor, "railOut", numbers(Decor::kRailOut), "Decor.json", "rail"},
         Fixed{"GaragePageHeight", kGarage, "pageHeight", {Sel::kPageHeight}},
         Fixed{"GarageLastPage", kGarage, "lastPage", {static_cast<float>(Sel::kLastPage)}},
+        Fixed{"GarageKept", kGarage, "kept", {static_cast<float>(parked_trucks::kKept)}},
         Fixed{"MainExitHidden", nullptr, "", numbers(Main::kExitHidden), "Main.json", "exit"}),
     testing_support::NameBy<&Fixed::what>{});
 

@@ -20,9 +20,10 @@ import truck_geometry as tg
 G = "Garage/"
 
 CAMERA = art_layout.CAMERA
-# The carousel Sel fixes its page height and its last page (of three); the art is drawn to them,
-# and the layout test checks them against it.
-FIXED = {"pageHeight": 5.0, "lastPage": 2}
+# The carousel Sel fixes its page height and its last page (of three), and the garage keeps the
+# newest `kept` trucks (parked_trucks); the art is drawn to them, and the layout test checks
+# them against the code.
+FIXED = {"pageHeight": 5.0, "lastPage": 2, "kept": 15}
 GUARD_TOP = 6.0  # the front's touch area reaches past the view's top, over the hidden level's trucks
 BANNER_BOTTOM = 3.8  # should the garage show the banner, it covers the view above this
 
@@ -32,7 +33,7 @@ WINDOW_SIZE = (15.0, 5.0)  # x -7.5 .. 7.5, y -4.6 .. 0.4
 WINDOW_BOX = (-7.5, WINDOW_CENTRE[1] - 2.5, 7.5, WINDOW_CENTRE[1] + 2.5)
 PAGE_STEP = FIXED["pageHeight"]  # page p stands at local y -5 p in "Objs"
 PAGES = FIXED["lastPage"] + 1
-BAYS = 5  # bays a level: three on its upper deck, two on its lower one
+BAYS = FIXED["kept"] // PAGES  # bays a level (5): three on its upper deck, two on its lower one
 BAY_W = 5.0
 # a level in its page's frame (y -2.5 .. 2.5, the window's slab and kerb hide y above 2.4 and
 # below -2.4) has two decks, each with its wall, its lamps and the floor in front
