@@ -17,6 +17,11 @@ ASPECT = 1.5
 CAMERA = {"position": (0, 0, -10), "size": 5, "aspect": ASPECT}
 
 
+def pt(v):
+    """A point as the notes write it: "(4.09, -0.48, 1)"."""
+    return "(" + ", ".join("%g" % x for x in v) + ")"
+
+
 def world_position(name, table):
     """World position of a table object: its local position through its parents' frames."""
     o = table[name]

@@ -63,7 +63,7 @@ PEGBOARD_SIZE = (1.3, 4.0)
 
 # The crane that lowers the tanker body onto the truck. "rail" is a child of "crane", a root
 # turned -90 degrees and scaled 2, so the rail's local x runs down the screen at twice its
-# length: its two local places, in (-5.5, 2.47, 1) and out (-8.6, 2.47, 1), lie 6.2 units apart
+# length: its two local places, in and out (FIXED), lie 6.2 units apart
 # on one vertical line, the out place higher. The rail turns back +90 degrees and scales back to
 # 1/2, so what hangs on it stands upright at its own size: "dummy" (the tanker body on its way)
 # covers "Tanker" exactly when the rail is in, and is out of sight above the view (its foot
@@ -170,14 +170,14 @@ obj("hit4", "truck", tg.offset("colortruck") + (0,),
 # --- the crane: the rail with its spreader, cable and the tanker on its way -----------------------
 obj("crane", pos=CRANE_AT, rotation=(0.0, 0.0, CRANE_TURN), scale=(CRANE_SCALE, CRANE_SCALE, 1),
     notes="plain root turned -90 degrees and scaled 2: the rail's local x runs down the screen at "
-    "twice its length, so its moves from local x -8.6 to -5.5 lower the tanker 6.2 units from above "
-    "the view onto the truck")
+    "twice its length, so its moves from local x %g to %g lower the tanker 6.2 units from above "
+    "the view onto the truck" % (RAIL_OUT[0], RAIL_IN[0]))
 obj("rail", "crane", RAIL_OUT, "spreader", SPREADER_SIZE, 12, rotation=(0.0, 0.0, -CRANE_TURN),
     scale=(1 / CRANE_SCALE, 1 / CRANE_SCALE, 1),
-    notes="the crane's spreader bar with two chains; starts out (local (-8.6, 2.47, 1), world %s, "
-    "above the view); in at local (-5.5, 2.47, 1) (world %s) the chains rest on the tank; turned "
+    notes="the crane's spreader bar with two chains; starts out (local %s, world %s, "
+    "above the view); in at local %s (world %s) the chains rest on the tank; turned "
     "back upright and scaled back, so its children are placed in world directions and sizes"
-    % (rail_world(RAIL_OUT), rail_world(RAIL_IN)))
+    % (art_layout.pt(RAIL_OUT), rail_world(RAIL_OUT), art_layout.pt(RAIL_IN), rail_world(RAIL_IN)))
 obj("cable", "rail", (0, SPREADER_SIZE[1] / 2 + CABLE_SIZE[1] / 2 - 0.05, 0), "cable", CABLE_SIZE, 8,
     notes="the steel cable up from the spreader to the trolley, behind the beam")
 obj("dummy", "rail", DUMMY_ON_RAIL + (0,), tg.image("Tanker", 1), tg.TANKER_SIZE, tg.ORDER["Tanker"] + 1,
@@ -194,7 +194,7 @@ for n in range(1, tl.RIM_COUNT + 1):
 # --- the panel of choice grids ------------------------------------------------------------------------
 obj("Grid", pos=GRID_START, image="panel", size=PANEL_SIZE, order=30, pivot=PANEL_PIVOT,
     notes="the panel of choice grids: waits off screen on the right; the controller slides it to "
-    "local (4.09, -0.48, 1) (a root, so also its world place)")
+    "local %s (a root, so also its world place)" % art_layout.pt(GRID_AT))
 GRIDS = (("glass", "glassBtn", "glassBtns", "btn_glass", tl.GLASS_COUNT, "sounds/decor/glass",
           [g[0] for g in tl.GLASSES[1:]]),
          ("stickers", "stickerBtn", "stickerBtns", "btn_sticker", tl.STICKER_COUNT, "sounds/decor/sticker",

@@ -139,10 +139,10 @@ def cell(n):
 def grid(name, parts, prefix, tag, in_place, target_parent, part_order):
     obj(name, "gridRig", GRID_OUT, "grid_panel", GRID_PANEL, 40,
         mask={"center": (0, 0), "size": GRID_PANEL},
-        notes="parts panel; waits at the controller's out place (-7, -0.12, 1), world x -9 (right "
+        notes="parts panel; waits at the controller's out place %s, world x -9 (right "
         "edge -7.51); slides in to %s, world x %.2f .. %.2f; its sprite mask covers the panel, so "
         "parts resting in it (mask interaction: visible inside mask) show" %
-        (str(in_place), GRID_RIG[0] + in_place[0] - GRID_PANEL[0] / 2,
+        (art_layout.pt(GRID_OUT), str(in_place), GRID_RIG[0] + in_place[0] - GRID_PANEL[0] / 2,
          GRID_RIG[0] + in_place[0] + GRID_PANEL[0] / 2))
     for n, (img, size, place, what) in enumerate(parts, 1):
         part = prefix + str(n)
@@ -168,7 +168,7 @@ def grid(name, parts, prefix, tag, in_place, target_parent, part_order):
 
 obj("gridRig", pos=GRID_RIG, notes="plain root without sprite that holds both grids")
 obj("popupRig", pos=POPUP_RIG, notes="plain root without sprite that holds the popup; its x "
-    "makes the leaving place (10, 0, 1) world x 11.5, left edge 7.7 (off screen)")
+    "makes the leaving place %s world x 11.5, left edge 7.7 (off screen)" % art_layout.pt(POPUP_OUT))
 obj("popup", "popupRig", POPUP_AT, "popup_stand", POPUP_SIZE, 20, scale=(0, 0, 0),
     notes="engine stand card at world (1.5, 0), x -2.3 .. 5.3, y -4.1 .. 4.1; grows from scale 0; "
     "the grid-2 outlines are its children, so the built engine leaves with it")
@@ -177,13 +177,13 @@ grid("grid", GRID1, "part", "EngineParts", GRID1_IN, None, 41)
 
 # --- the water bottle -------------------------------------------------------------------------
 obj("bottleRig", pos=BOTTLE_RIG, notes="plain root without sprite that holds the bottle; its x "
-    "puts the leaving place (7, -0.13, 1) at world x 7.5 (the bottle's left edge, off screen)")
+    "puts the leaving place %s at world x 7.5 (the bottle's left edge, off screen)" % art_layout.pt(BOTTLE_OUT))
 obj("bottle", "bottleRig", BOTTLE_OUT, "bottle", BOTTLE_SIZE, 50, pivot=(0, 0),
     touch={"center": (0.5, 0.9, 0), "size": (1.2, 1.9, 0.2)},
     notes="origin at the picture's bottom-left corner; in at world (4.03, -0.13); counts as placed "
-    "when the origin is inside the open box x 0.23 .. 2.82, y -2.28 .. 0.13 (e.g. the bottle's "
+    "when the origin is inside the open box x %g .. %g, y %g .. %g (e.g. the bottle's "
     "middle over the tank); set to world (3.33, -0.13); tipped 83 degrees its neck is at "
-    "(1.6, 0.59), over the tank")
+    "(1.6, 0.59), over the tank" % (DROP_ZONE[0], DROP_ZONE[2], DROP_ZONE[1], DROP_ZONE[3]))
 glow("bottle", "bottle", BOTTLE_SIZE, 50, "the bottle on offer", (BOTTLE_SIZE[0] / 2, BOTTLE_SIZE[1] / 2))
 obj("bottlea", pos=BOTTLE_GOAL + (0,), image="bottle_slot", size=BOTTLE_SIZE, order=49,
     pivot=(0, 0), colour=HIDDEN,

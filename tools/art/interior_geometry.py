@@ -115,7 +115,7 @@ def touch_size(size):
 
 
 obj("parts", pos=PARTS_RIG, notes="plain root without sprite that holds the twenty parts; its "
-    "place makes the controller's local (0, 0.9, 1) the presentation spot (%.2f, %.2f)" % SPOT)
+    "place makes the controller's local %s the presentation spot (%.2f, %.2f)" % ((art_layout.pt(OFFER),) + SPOT))
 for n, (img, size, place, what) in enumerate(PARTS, 1):
     part = "part%d" % n
     wait = (WAIT[0], WAIT[1], WAIT[2] + (n - 1) * WAIT_DZ)

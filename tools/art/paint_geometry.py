@@ -97,8 +97,9 @@ tg.add_truck(obj, TRUCK_AT, [
 obj("color", pos=REST, image="machine", size=MACHINE_SIZE, order=70,
     audio={"clip": "sounds/paint/spray", "loop": True},
     notes="the spray machine: a root, so local and world agree; the controller adds its drag "
-    "component and its 1 x 1 touch area (centre (0, 0, -0.64)), grown to the whole picture; the "
-    "audio source holds the spray hiss (loop) for the spray to start and stop")
+    "component and its %g x %g touch area (centre %s), grown to the whole picture; the "
+    "audio source holds the spray hiss (loop) for the spray to start and stop"
+    % (MACHINE_TOUCH["size"][0], MACHINE_TOUCH["size"][1], art_layout.pt(MACHINE_TOUCH["center"])))
 obj("colorTap", "color", (0, 0, 0), touch={"center": (0, 0, 0), "size": MACHINE_SIZE + (0.2,)},
     tap={"target": "Paint", "message": "machineTouched", "hop": 1},
     notes="a cover over the whole machine that takes a touch while no colour is chosen (the controller "
