@@ -56,7 +56,7 @@ void Decor::start() {
 
 void Decor::update() {
   if (check1 && check2 && check3 && check4 && !checkAll) {
-    revealNextButton({1, 1, 1});
+    revealNextButton(kNextShown);
     VoiceGuide::guide(voice_lines::kNext);
     checkAll = true;
     glowSwitch(false);

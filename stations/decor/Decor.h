@@ -36,6 +36,8 @@ class Decor : public LoadingStation {
   static constexpr plat::Vec3 kGridIn{4.09f, -0.48f, 1};
   static constexpr plat::Vec3 kRailIn{-5.5f, 2.47f, 1};
   static constexpr plat::Vec3 kRailOut{-8.6f, 2.47f, 1};  // where it also waits
+  // The scale "next" grows to: as big as every station's next, for a child's finger.
+  static constexpr plat::Vec3 kNextShown{1, 1, 1};
 
  private:
   // A choice was made: the switch's glow ends and the wait for it starts again.

@@ -199,7 +199,7 @@ TEST_P(DecorCompletion, NextGrowsInOnceEverythingNeededIsThere) {
   EXPECT_EQ(nextShown(), c.next);
   EXPECT_EQ(decor().checkAll, c.next);
   if (c.next) {
-    EXPECT_TRUE(near(find("next")->localScale, {1, 1, 1}, 0.05f));  // as big as every next
+    EXPECT_TRUE(near(find("next")->localScale, Decor::kNextShown, 0.05f));  // as big as every next
   }
 }
 

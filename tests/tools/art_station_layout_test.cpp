@@ -274,6 +274,7 @@ INSTANTIATE_TEST_SUITE_P(
         Fixed{"DecorGridIn", kDecor, "gridIn", numbers(Decor::kGridIn)},
         Fixed{"DecorRailIn", kDecor, "railIn", numbers(Decor::kRailIn)},
         Fixed{"DecorRailOut", kDecor, "railOut", numbers(Decor::kRailOut), "Decor.json", "rail"},
+        Fixed{"DecorNextShown", kDecor, "nextShown", numbers(Decor::kNextShown)},
         Fixed{"GaragePageHeight", kGarage, "pageHeight", {Sel::kPageHeight}},
         Fixed{"GarageLastPage", kGarage, "lastPage", {static_cast<float>(Sel::kLastPage)}},
         Fixed{"GarageKept", kGarage, "kept", {static_cast<float>(parked_trucks::kKept)}},

@@ -25,6 +25,7 @@ FIXED = dict(art_layout.LOADING, **{
     "gridIn": (4.09, -0.48, 1.0),
     "railIn": (-5.5, 2.47, 1.0),
     "railOut": (-8.6, 2.47, 1.0),
+    "nextShown": (1.0, 1.0, 1.0),  # the scale "next" grows to
 })
 
 # The truck stands left of the panel with its origin (ground line) here.
@@ -55,7 +56,7 @@ RIM_RACK_SIZE = (7.4, 1.9)
 
 NEXT_AT = (6.5, -3.95, 1.0)
 NEXT_SIZE = (2.0, 2.0)
-NEXT_SHOWN = 1.0  # the scale "next" grows to: as big as every station's next
+NEXT_SHOWN = FIXED["nextShown"][0]  # the scale "next" grows to: as big as every station's next
 
 # The pegboard of rims on the wall right of the panel: scenery that hops and rings when touched.
 PEGBOARD_AT = (6.7, 1.1)
@@ -225,8 +226,8 @@ obj("stars", pos=TRUCK_MIDDLE + (0,), particles=dict(STAR_BURST, burst=60, shape
     audio="sounds/effects/stars", notes="final star burst; has its own audio source")
 obj("next", pos=NEXT_AT, image="UI/next", size=NEXT_SIZE, order=90, scale=(0, 0, 0),
     images=["UI/next", "UI/next_down"], button=button("UI/next", "next", "Decor"),
-    notes="waits at scale 0 in the bottom right corner, right of the panel; grows to 0.7 when a "
-    "sticker, rims and a tanker are on and the switch was pressed")
+    notes="waits at scale 0 in the bottom right corner, right of the panel; grows to %g when a "
+    "sticker, rims and a tanker are on and the switch was pressed" % NEXT_SHOWN)
 art_layout.loading_cover(obj, z=-1.0, notes="loading cover over the whole view (interface art), in "
                          "front of every touch area so no button under it reacts; hidden when the bar is full")
 obj("Decor", pos=(0, 0, 0),
