@@ -163,6 +163,9 @@ struct Builder {
   std::vector<std::unique_ptr<Object>>& out;
   const FieldVisitor& visit;
   std::set<std::pair<const Object*, std::string>> siblings;  // (parent, name) taken so far
+  // The template files read so far, by name, with the error of reading each: a scene of
+  // sixty buttons reads the button template once.
+  std::map<std::string, std::pair<nlohmann::json, std::string>> templates;
 
   std::string fail(const std::string& objPath, const std::string& field, const std::string& msg) {
     return dataError(file, objPath, field, msg);
@@ -192,9 +195,11 @@ struct Builder {
     if (!j["template"].is_string()) return fail(where, "template", "expected a template name");
     std::string name = j["template"];
     std::string path = world.assetDir + "/templates/" + name + ".json";
-    nlohmann::json doc;
-    if (std::string e = readDataFile(path, doc); !e.empty())
-      return fail(where, "template", "no usable template \"" + name + "\" (" + e + ")");
+    auto [it, fresh] = templates.try_emplace(name);
+    auto& [doc, readError] = it->second;
+    if (fresh) readError = readDataFile(path, doc);
+    if (!readError.empty())
+      return fail(where, "template", "no usable template \"" + name + "\" (" + readError + ")");
     if (!doc.is_object() || !doc.contains("object") || !doc["object"].is_object())
       return fail(where, "template", "no usable template \"" + name + "\"");
     Parameters values;
@@ -311,7 +316,7 @@ std::string buildFromJson(World& world, const nlohmann::json& doc, const std::st
                           std::vector<std::unique_ptr<Object>>& out, const FieldVisitor& visit) {
   out.clear();
   world.holdLifecycle(true);
-  Builder b{world, file, {}, out, visit, {}};
+  Builder b{world, file, {}, out, visit, {}, {}};
   std::string err;
   try {
     if (!doc.is_object()) {
