@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/anim/Tweens.h"
+#include "shell/base/SceneCamera.h"
 #include "shell/base/SpriteButton.h"
 #include "tests/stations/chassis_fixture.h"
 #include "tests/support/CaseName.h"
@@ -376,7 +377,7 @@ TEST_F(Crane, SceneStartResetsTheCountersAndSetsTheAspect) {
   EXPECT_EQ(TruckSide::partCounter, 0);
   EXPECT_EQ(TruckSide::frontParts, 0);
   EXPECT_EQ(TruckSide::weldSpot, 0);
-  EXPECT_FLOAT_EQ(plat::Camera::main()->aspect, 1.5f);
+  EXPECT_FLOAT_EQ(plat::Camera::main()->aspect, scene_camera::kAspect);
 }
 
 }  // namespace
