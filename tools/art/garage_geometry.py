@@ -29,7 +29,7 @@ BANNER_BOTTOM = 3.8  # should the garage show the banner, it covers the view abo
 
 # --- the parking window and its levels ----------------------------------------------------------
 WINDOW_CENTRE = (0.0, -2.1)
-WINDOW_SIZE = (15.0, 5.0)  # x -7.5 .. 7.5, y -4.6 .. 0.4
+WINDOW_SIZE = (15.0, FIXED["pageHeight"])  # one page: x -7.5 .. 7.5, y -4.6 .. 0.4
 WINDOW_BOX = (-7.5, WINDOW_CENTRE[1] - 2.5, 7.5, WINDOW_CENTRE[1] + 2.5)
 PAGE_STEP = FIXED["pageHeight"]  # page p stands at local y -5 p in "Objs"
 PAGES = FIXED["lastPage"] + 1
@@ -153,8 +153,9 @@ obj("windowFrame", pos=(0, -2.2, 0), image="window_frame", size=(15.0, 5.6), ord
     "kerb below it (-5.0 .. -4.5)")
 
 # --- the three levels, five bays each -----------------------------------------------------------------
-obj("Objs", pos=OBJS_AT, notes="plain root of the three levels; page p at local y -5 p, so page p "
-    "fills the window while Objs stands at world y %.1f + 5 p; the lift buttons move it by 5" % OBJS_AT[1])
+obj("Objs", pos=OBJS_AT, notes="plain root of the three levels; page p at local y -%g p, so page p "
+    "fills the window while Objs stands at world y %.1f + %g p; the lift buttons move it by %g"
+    % (PAGE_STEP, OBJS_AT[1], PAGE_STEP, PAGE_STEP))
 for p in range(PAGES):
     obj("page%d" % (p + 1), "Objs", (0, page_y(p), 0), "level%d" % (p + 1), WINDOW_SIZE, ORDER["level"],
         maskInteraction=1, notes="level %d of the car park: two decks, each with ceiling lamps, the wall in "
@@ -178,10 +179,12 @@ obj("home", pos=HOME_AT, image="Final/home", size=HOME_SIZE, order=ORDER["button
     notes="the showcase's house button: back to the title menu")
 obj("BackBtn", pos=BACK_AT, image="back", size=LIFT_SIZE, order=ORDER["button"],
     images=[G + "back", G + "back_down"], button=button(G + "back", "BackBtn", "Sel"),
-    notes="lift button, arrow up: the level above (Objs moves down 5); off and dimmed on the top level")
+    notes="lift button, arrow up: the level above (Objs moves down %g); off and dimmed on the top level"
+    % PAGE_STEP)
 obj("NextBtn", pos=NEXT_AT, image="next", size=LIFT_SIZE, order=ORDER["button"],
     images=[G + "next", G + "next_down"], button=button(G + "next", "NextBtn", "Sel"),
-    notes="lift button, arrow down: the level below (Objs moves up 5); off and dimmed on the bottom level")
+    notes="lift button, arrow down: the level below (Objs moves up %g); off and dimmed on the bottom level"
+    % PAGE_STEP)
 
 # --- shown when no truck is parked yet ----------------------------------------------------------------------
 obj("emptyHint", pos=(0, 0, 0), active=False, notes="shown by the garage when it is empty: a sign in the "
