@@ -3,7 +3,9 @@
 // second where the renderer has none). For each scene it reports the CPU time of a frame (every
 // thread of the process: a software GL driver draws on threads of its own) beside bare SDL's
 // clear-and-present on the same window and pace, measured right after the scene; the ratio is
-// the game's cost over the least a frame can cost. Needs a display: run it under Xvfb with
+// the game's cost over the least a frame can cost. Beside it, bare SDL copying one picture of
+// the window's size over the window instead of clearing it: the least a frame composed in a
+// texture can cost (StillPrefix.h). Needs a display: run it under Xvfb with
 // `xvfb-run -a -s "-screen 0 1280x800x24" ./bench_window`. Without one it says so and ends.
 //
 //   bench_window [--size WxH]
@@ -28,8 +30,8 @@
 #include "platform/host/SdlHost.h"
 #include "platform/render/Renderer.h"
 #include "platform/system/System.h"
-#include "shell/Autoplay.h"
 #include "shell/Game.h"
+#include "shell/base/Autoplay.h"
 
 namespace {
 
@@ -64,12 +66,14 @@ struct Stopwatch {
 
 struct SceneFigures {
   std::string name;
-  Tally kept, whole, bare;  // the game with its still start kept, without; bare SDL
+  Tally kept, whole, bare, copy;  // the game with its still start kept, without; bare SDL,
+                                  // and bare SDL copying one picture over the window
 };
 
 // Bare SDL's frames on the host's window and pace: the events polled, the frame waited for,
-// the window cleared and presented.
-void measureBare(plat::World& world, plat::SdlHost& host, Tally& into) {
+// the window cleared and presented. With `picture`, the least a frame composed in a texture
+// costs: that texture copied 1:1 over the window instead of the clear.
+void measureBare(plat::World& world, plat::SdlHost& host, Tally& into, SDL_Texture* picture) {
   SDL_Renderer* sdl = host.renderer().target();
   for (long i = 0; i < kBareFrames; ++i) {
     Stopwatch watch;
@@ -77,10 +81,30 @@ void measureBare(plat::World& world, plat::SdlHost& host, Tally& into) {
     float dt = 0, realDt = 0;
     host.nextFrameTime(dt, realDt);
     SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
-    SDL_RenderClear(sdl);
+    if (picture)
+      SDL_RenderCopy(sdl, picture, nullptr, nullptr);
+    else
+      SDL_RenderClear(sdl);
     SDL_RenderPresent(sdl);
     watch.addTo(into);
   }
+}
+
+// A texture of the window's size and format that can be drawn into, as the renderer composes
+// a frame in; nullptr where the renderer has none.
+SDL_Texture* windowPicture(SDL_Renderer* sdl, int w, int h) {
+  SDL_Window* window = SDL_RenderGetWindow(sdl);
+  SDL_Texture* t = window ? SDL_CreateTexture(sdl, SDL_GetWindowPixelFormat(window),
+                                              SDL_TEXTUREACCESS_TARGET, w, h)
+                          : nullptr;
+  if (!t) return nullptr;
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+  SDL_SetRenderTarget(sdl, t);
+  SDL_SetRenderDrawColor(sdl, 40, 90, 160, 255);
+  SDL_RenderClear(sdl);
+  SDL_SetRenderTarget(sdl, nullptr);
+  return t;
 }
 
 bool parseSize(int argc, char** argv, int& w, int& h) {
@@ -124,7 +148,7 @@ int main(int argc, char** argv) {
   startAutoplay(world);
   // The autoplay's lap: the title menu, the stations, the showcase; then the garage, which the
   // autoplay never opens by itself, until it goes home.
-  std::vector<SceneFigures> scenes{{"Main", {}, {}, {}}};
+  std::vector<SceneFigures> scenes{{"Main", {}, {}, {}, {}}};
   bool garageDone = false;
   long sceneFrames = 0, frames = 0;
   while (!garageDone && !world.quitRequested()) {
@@ -144,30 +168,35 @@ int main(int argc, char** argv) {
       std::printf("%s is stuck: the lap ends there\n", now.c_str());
     }
     // The scene ended: bare SDL on the same window, then the next scene.
-    measureBare(world, host, current.bare);
+    measureBare(world, host, current.bare, nullptr);
+    SDL_Texture* picture = windowPicture(host.renderer().target(), options.width, options.height);
+    if (picture) measureBare(world, host, current.copy, picture);
+    if (picture) SDL_DestroyTexture(picture);
     if (current.name == "Garage" || now == current.name) {
       garageDone = true;
     } else if (current.name == "Final") {
       world.loadSceneNow("Garage");
-      scenes.push_back({"Garage", {}, {}, {}});
+      scenes.push_back({"Garage", {}, {}, {}, {}});
     } else {
-      scenes.push_back({now, {}, {}, {}});
+      scenes.push_back({now, {}, {}, {}, {}});
     }
     sceneFrames = 0;
   }
 
   std::printf("\nCPU ms per frame (main thread alone in brackets)\n");
-  std::printf("%-14s %7s %16s %16s %8s %8s %8s\n", "scene", "frames", "kept", "whole", "bare SDL",
-              "kept/bare", "whole/bare");
+  std::printf("%-14s %7s %16s %16s %8s %8s %9s %10s %9s\n", "scene", "frames", "kept", "whole",
+              "bare SDL", "1 copy", "kept/bare", "whole/bare", "copy/bare");
   double worst = 0;
   for (const SceneFigures& s : scenes) {
     double kept = s.kept.perFrame(s.kept.cpu), whole = s.whole.perFrame(s.whole.cpu);
     double bare = s.bare.perFrame(s.bare.cpu);
     if (bare <= 0) continue;
     worst = std::max(worst, kept / bare);
-    std::printf("%-14s %7ld %8.2f (%5.2f) %8.2f (%5.2f) %8.2f %8.2f %8.2f\n", s.name.c_str(),
-                s.kept.frames + s.whole.frames, kept, s.kept.perFrame(s.kept.mainCpu), whole,
-                s.whole.perFrame(s.whole.mainCpu), bare, kept / bare, whole / bare);
+    double copy = s.copy.perFrame(s.copy.cpu);
+    std::printf("%-14s %7ld %8.2f (%5.2f) %8.2f (%5.2f) %8.2f %8.2f %9.2f %10.2f %9.2f\n",
+                s.name.c_str(), s.kept.frames + s.whole.frames, kept,
+                s.kept.perFrame(s.kept.mainCpu), whole, s.whole.perFrame(s.whole.mainCpu), bare,
+                copy, kept / bare, whole / bare, copy / bare);
   }
   std::printf("\nCPU per frame, game / bare SDL: at most %.2f (goal 2 or less)\n", worst);
   world.quit();
