@@ -13,6 +13,16 @@
 #include "platform/render/TextLabel.h"
 #include "tests/platform/render_fixture.h"
 
+// The offscreen video driver loads EGL and Mesa's drivers, which leave allocations that
+// LeakSanitizer reports: the sanitizer build leaves the windows out.
+#if defined(__SANITIZE_ADDRESS__)
+#define STILL_NO_WINDOWS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define STILL_NO_WINDOWS 1
+#endif
+#endif
+
 namespace render_test {
 namespace {
 
@@ -155,6 +165,9 @@ struct OffscreenWindow {
 };
 
 TEST(StillStart, EveryWindowRendererWithoutADisplayDrawsEveryPixelAsTheWholeFrame) {
+#ifdef STILL_NO_WINDOWS
+  GTEST_SKIP() << "EGL and Mesa leak under LeakSanitizer";
+#endif
   if (SDL_VideoInit("offscreen") != 0) GTEST_SKIP() << "no offscreen video: " << SDL_GetError();
   int tried = 0;
   for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
