@@ -137,31 +137,45 @@ void StillPrefix::draw(std::vector<DrawCall>& calls, int w, int h) {
   SDL_SetRenderTarget(target_, composeInTexture_ ? frame_ : nullptr);
   SDL_RenderSetClipRect(target_, nullptr);
   clip = whole;
-  if (use > 0 && !(composeInTexture_ && keptBefore > 0)) {
-    SDL_RenderCopy(target_, still_, nullptr, nullptr);
-  } else if (use > 0) {
+  bool partial = use > 0 && composeInTexture_ && keptBefore > 0;
+  if (use > 0 && !partial) SDL_RenderCopy(target_, still_, nullptr, nullptr);
+  if (!partial) {
+    playCalls(target_, calls.data() + use, calls.data() + calls.size(), clip);
+  } else {
     // The frame texture holds the last frame: the kept run (as it stood then, which is where it
-    // still stands outside the calls it gained) and the last frame's later calls. Only what
-    // those and this frame's later calls touch comes back from the kept copy; a margin of a
-    // pixel or two takes in what rounding may add to a turned picture's box.
+    // still stands outside the calls it gained) and the last frame's later calls. Only the calls
+    // that changed since (between the start and the end both frames share) touch pixels that
+    // change: those come back from the kept copy, and every later call over them is drawn
+    // again, clipped to them (a clip cuts these renderers' pixels without moving them). A
+    // margin of a pixel or two takes in what rounding may add to a turned picture's box.
+    constexpr int kMargin = 2;
+    auto widened = [&](const DrawCall& c) {
+      return intersect(whole, {c.box.x - kMargin, c.box.y - kMargin, c.box.w + 2 * kMargin,
+                               c.box.h + 2 * kMargin});
+    };
     std::vector<PixelRect>& rects = changed_;
     rects.clear();
-    constexpr int kMargin = 2;
-    auto add = [&](const DrawCall* begin, const DrawCall* end) {
-      for (const DrawCall* c = begin; c != end; ++c) {
-        PixelRect b = intersect(whole, {c->box.x - kMargin, c->box.y - kMargin,
-                                        c->box.w + 2 * kMargin, c->box.h + 2 * kMargin});
-        if (!b.empty()) cover(rects, b);
-      }
-    };
-    add(last_.data() + std::min(keptBefore, last_.size()), last_.data() + last_.size());
-    add(calls.data() + use, calls.data() + calls.size());
+    size_t oldEnd = last_.size(), newEnd = calls.size();
+    while (oldEnd > same && newEnd > same && last_[oldEnd - 1] == calls[newEnd - 1])
+      --oldEnd, --newEnd;
+    for (size_t i = same; i < oldEnd; ++i)
+      if (PixelRect b = widened(last_[i]); !b.empty()) cover(rects, b);
+    for (size_t i = same; i < newEnd; ++i)
+      if (PixelRect b = widened(calls[i]); !b.empty()) cover(rects, b);
     for (const PixelRect& r : rects) {
       SDL_Rect sr{r.x, r.y, r.w, r.h};
       SDL_RenderCopy(target_, still_, &sr, &sr);
     }
+    for (size_t i = use; i < calls.size(); ++i) {
+      PixelRect b = widened(calls[i]);
+      for (const PixelRect& r : rects) {
+        if (intersect(b, r).empty()) continue;
+        DrawCall cut = calls[i];
+        cut.clip = intersect(cut.clip, r);
+        if (!cut.clip.empty()) playCalls(target_, &cut, &cut + 1, clip);
+      }
+    }
   }
-  playCalls(target_, calls.data() + use, calls.data() + calls.size(), clip);
   if (composeInTexture_) {
     SDL_SetRenderTarget(target_, nullptr);
     SDL_RenderSetClipRect(target_, nullptr);

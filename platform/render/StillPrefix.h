@@ -21,8 +21,8 @@ namespace plat {
 // upside down against their window, which puts edges that fall on pixel centres on the other
 // side; there every frame is composed in a texture of its own and copied out 1:1, kept run or
 // not, so that each frame is rasterised the same way. That texture keeps the last frame, so
-// only the rectangles the calls after the kept run touched, in the last frame or this one, are
-// copied back from the kept run before those calls are drawn again.
+// only the rectangles where calls changed since are copied back from the kept run, and the
+// calls after the run are drawn again clipped to them.
 class StillPrefix {
  public:
   explicit StillPrefix(SDL_Renderer* target);
