@@ -10,10 +10,10 @@
 #include "platform/core/TypeBuilder.h"
 #include "platform/core/World.h"
 #include "platform/view/Camera.h"
-#include "shell/GameManager.h"
-#include "shell/ParkedTrucks.h"
-#include "shell/TruckInProgress.h"
-#include "shell/TruckLooks.h"
+#include "shell/base/GameManager.h"
+#include "shell/base/ParkedTrucks.h"
+#include "shell/base/TruckInProgress.h"
+#include "shell/base/TruckLooks.h"
 
 PLAT_DEFINE_TYPE(Final, t.op("home", &Final::home).op("replay", &Final::replay))
 

@@ -8,9 +8,9 @@
 #include "platform/core/World.h"
 #include "platform/render/Sprite.h"
 #include "platform/view/Camera.h"
-#include "shell/ParkedTrucks.h"
 #include "shell/Sel.h"
-#include "shell/TruckLooks.h"
+#include "shell/base/ParkedTrucks.h"
+#include "shell/base/TruckLooks.h"
 #include "stations/common/Names.h"
 
 PLAT_DEFINE_TYPE(Garage, t.field("emptyHint", &Garage::emptyHint).op("home", &Garage::home))

@@ -12,10 +12,10 @@
 #include "platform/render/Sprite.h"
 #include "platform/system/System.h"
 #include "platform/view/Camera.h"
-#include "shell/GrownUpsGate.h"
-#include "shell/PrefKeys.h"
-#include "shell/SpriteButton.h"
-#include "shell/TruckInProgress.h"
+#include "shell/base/GrownUpsGate.h"
+#include "shell/base/PrefKeys.h"
+#include "shell/base/SpriteButton.h"
+#include "shell/base/TruckInProgress.h"
 
 bool Main::exitcheck = false;
 

@@ -3,7 +3,7 @@
 #include "stations/chassis/TruckSide.h"
 #include "audio/VoiceGuide.h"
 #include "audio/VoiceLines.h"
-#include "shell/TruckInProgress.h"
+#include "shell/base/TruckInProgress.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,7 +15,7 @@
 #include "platform/physics/BoxVolume.h"
 #include "platform/render/Sprite.h"
 #include "platform/view/Camera.h"
-#include "shell/SpriteButton.h"
+#include "shell/base/SpriteButton.h"
 #include "stations/chassis/Guides.h"
 #include "stations/common/Effects.h"
 #include "stations/common/Miss.h"

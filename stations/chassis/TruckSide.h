@@ -3,7 +3,7 @@
 
 #include "platform/core/Handle.h"
 #include "platform/core/Routine.h"
-#include "shell/LoadingStation.h"
+#include "shell/base/LoadingStation.h"
 #include "stations/common/FrameSteps.h"
 #include "stations/common/Hint.h"
 

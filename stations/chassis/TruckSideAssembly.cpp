@@ -8,7 +8,7 @@
 #include "platform/physics/BoxVolume.h"
 #include "platform/render/Sprite.h"
 #include "platform/view/Camera.h"
-#include "shell/LoadingStation.h"
+#include "shell/base/LoadingStation.h"
 #include "stations/chassis/Drag.h"
 #include "stations/chassis/Guides.h"
 #include "stations/chassis/TruckSide.h"

@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/core/Handle.h"
-#include "shell/LoadingStation.h"
+#include "shell/base/LoadingStation.h"
 
 // The decoration station's controller, on the scene object "Decor". A panel of choice
 // buttons slides in and the child dresses the painted truck: windows, a sticker, rims and a

@@ -1,7 +1,7 @@
 #include "stations/engine/Engine.h"
 #include "audio/VoiceGuide.h"
 #include "audio/VoiceLines.h"
-#include "shell/TruckInProgress.h"
+#include "shell/base/TruckInProgress.h"
 
 #include <string>
 
@@ -13,10 +13,10 @@
 #include "platform/core/World.h"
 #include "platform/system/System.h"
 #include "platform/view/Camera.h"
-#include "shell/GameManager.h"
-#include "shell/LoadingStation.h"
-#include "shell/PrefKeys.h"
-#include "shell/SpriteButton.h"
+#include "shell/base/GameManager.h"
+#include "shell/base/LoadingStation.h"
+#include "shell/base/PrefKeys.h"
+#include "shell/base/SpriteButton.h"
 #include "stations/common/Effects.h"
 #include "stations/common/Glow.h"
 #include "stations/common/Motion.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/LoadingStation.h"
+#include "shell/base/LoadingStation.h"
 
 // The interior station's controller, on the scene object "TruckInterior". Its step routine
 // `showPart` offers part1 to part20 one at a time: each moves to its presentation spot and

@@ -1,7 +1,7 @@
 #include "stations/paint/Paint.h"
 #include "audio/VoiceGuide.h"
 #include "audio/VoiceLines.h"
-#include "shell/TruckInProgress.h"
+#include "shell/base/TruckInProgress.h"
 
 #include <string>
 
@@ -14,10 +14,10 @@
 #include "platform/render/Particles.h"
 #include "platform/render/Sprite.h"
 #include "platform/view/Camera.h"
-#include "shell/GameManager.h"
-#include "shell/LoadingStation.h"
-#include "shell/SpriteButton.h"
-#include "shell/TruckLooks.h"
+#include "shell/base/GameManager.h"
+#include "shell/base/LoadingStation.h"
+#include "shell/base/SpriteButton.h"
+#include "shell/base/TruckLooks.h"
 #include "stations/common/Motion.h"
 #include "stations/common/Names.h"
 #include "stations/common/Sprites.h"

@@ -1,4 +1,4 @@
-#include "shell/LoadingStation.h"
+#include "shell/base/LoadingStation.h"
 
 #include "platform/core/TypeBuilder.h"
 #include "platform/render/Sprite.h"

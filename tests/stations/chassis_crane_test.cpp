@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/anim/Tweens.h"
-#include "shell/SpriteButton.h"
+#include "shell/base/SpriteButton.h"
 #include "tests/stations/chassis_fixture.h"
 #include "tests/support/CaseName.h"
 

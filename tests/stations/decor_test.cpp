@@ -6,8 +6,8 @@
 
 #include <nlohmann/json.hpp>
 #include "platform/render/Particles.h"
-#include "shell/GameManager.h"
-#include "shell/SpriteButton.h"
+#include "shell/base/GameManager.h"
+#include "shell/base/SpriteButton.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/StationFixture.h"
 

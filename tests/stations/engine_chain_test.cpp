@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "platform/render/Particles.h"
-#include "shell/SpriteButton.h"
+#include "shell/base/SpriteButton.h"
 #include "tests/stations/engine_fixture.h"
 #include "tests/support/CaseName.h"
 

@@ -8,7 +8,7 @@
 
 #include "ads/RateUs.h"
 #include "platform/system/System.h"
-#include "shell/GameManager.h"
+#include "shell/base/GameManager.h"
 #include "stations/engine/Engine.h"
 #include "stations/engine/engine_drag.h"
 #include "tests/support/StationFixture.h"

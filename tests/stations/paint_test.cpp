@@ -5,8 +5,8 @@
 
 #include <nlohmann/json.hpp>
 #include "platform/render/Particles.h"
-#include "shell/GameManager.h"
-#include "shell/SpriteButton.h"
+#include "shell/base/GameManager.h"
+#include "shell/base/SpriteButton.h"
 #include "stations/paint/Paint.h"
 #include "stations/paint/paintmachine.h"
 #include "tests/support/CaseName.h"
