@@ -10,7 +10,7 @@
 
 #include "platform/render/TextLabel.h"
 #include "platform/view/Canvas.h"
-#include "shell/GrownUpsGate.h"
+#include "shell/base/GrownUpsGate.h"
 #include "tests/support/GameFixture.h"
 
 namespace {
