@@ -10,6 +10,7 @@ truck_looks.
 """
 
 import art_layout
+import art_particles
 import truck_geometry as tg
 import truck_looks as tl
 
@@ -145,15 +146,11 @@ tg.add_truck(obj, TRUCK_AT, [
     ("Glass", tg.image("Glass", 0), {"notes": "the plain glass until a window is chosen"}),
     ("Sticker", tg.image("Sticker", 1), {"colour": HIDDEN, "notes": "no sticker until one is chosen"})],
     rim={"notes": "plain steel rim until rims are chosen"})
-RIM_HIT = {"image": "UI/star_particle", "shape": "circle", "shapeSize": (0.45, 0), "burst": 16,
-           "rate": 0, "duration": 0.2, "lifetime": 0.7, "speed": 2.6, "gravity": 2,
-           "startSize": 0.35, "endSize": 0.08, "order": 75}
+RIM_HIT = art_particles.RIM_STARS
 for i in (1, 2, 3):
     obj("hit%d" % i, "wheel%d" % i, (0, 0, 0), particles=RIM_HIT,
         notes="stars around rim %d when rims are chosen" % i)
-STAR_BURST = {"image": "UI/star_particle", "shape": "circle", "shapeSize": (0.6, 0), "burst": 30,
-              "rate": 0, "duration": 0.2, "lifetime": 0.9, "speed": 4, "gravity": 3,
-              "startSize": 0.45, "endSize": 0.1, "order": 75}
+STAR_BURST = dict(art_particles.STARS, order=75)
 obj("hit4", "truck", tg.offset("colortruck") + (0,),
     particles=dict(STAR_BURST, shape="box", shapeSize=(8.0, 3.0), burst=36),
     notes="stars all over the truck on every window, sticker and rim choice and when a tanker is on")

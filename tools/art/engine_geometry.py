@@ -10,6 +10,7 @@ tools/art/engine_layout.json; engine_scene.py turns that into assets/scenes/Engi
 import functools
 
 import art_layout
+import art_particles
 import art_shapes
 
 E = "Engine/"
@@ -197,9 +198,7 @@ for name, pos, img, size, order, what in LATE:
     obj(name, "all", pos, img, size, order, scale=(0, 0, 0), notes=what + "; waits at scale 0")
 
 # --- effects and interface -------------------------------------------------------------------
-STAR_BURST = {"image": "UI/star_particle", "shape": "circle", "shapeSize": (0.6, 0), "burst": 30,
-              "rate": 0, "duration": 0.2, "lifetime": 0.9, "speed": 4, "gravity": 3,
-              "startSize": 0.45, "endSize": 0.1, "order": 70}
+STAR_BURST = art_particles.STARS
 obj("hit3", pos=(1.55, 0.3, 0), particles=STAR_BURST, notes="star burst on every placement")
 obj("hit4", pos=(TANK[0], 0.0, 0), particles=dict(
     STAR_BURST, image="Engine/water_drop", burst=24, speed=3, gravity=6, startSize=0.3,

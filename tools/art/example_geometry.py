@@ -10,6 +10,7 @@ its own (a new station draws its own in <station>_scenery.py, see interior_build
 """
 
 import art_layout
+import art_particles
 
 CAMERA = {"position": (0, 0, -10), "size": 5, "aspect": 1.5}
 
@@ -22,8 +23,7 @@ OBJECTS = OBJECTS_TABLE.list
 obj = OBJECTS_TABLE.obj
 button = art_layout.button
 
-STARS = {"image": "UI/star_particle", "shape": "circle", "burst": 30, "rate": 0, "duration": 0.2,
-         "lifetime": 0.9, "speed": 4, "gravity": 3, "startSize": 0.45, "endSize": 0.1, "order": 70}
+STARS = art_particles.STARS
 
 art_layout.still_camera(obj, CAMERA)
 obj("background", pos=(0, 0, 0), image="bg_workshop", size=(15.0, 10.0), order=-100,

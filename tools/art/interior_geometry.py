@@ -12,6 +12,7 @@ import functools
 import math
 
 import art_layout
+import art_particles
 
 I = "Interior/"
 HIDDEN = (1, 1, 1, 0)
@@ -148,9 +149,7 @@ for name, comp, target, degrees, what in GUIDES:
         (what, comp, target[0], target[1], GUIDE_STEP))
 
 # --- effects and interface -------------------------------------------------------------------
-STAR_BURST = {"image": "UI/star_particle", "shape": "circle", "shapeSize": (1.0, 0), "burst": 30,
-              "rate": 0, "duration": 0.2, "lifetime": 0.9, "speed": 4, "gravity": 3,
-              "startSize": 0.45, "endSize": 0.1, "order": 70}
+STAR_BURST = dict(art_particles.STARS, shapeSize=(1.0, 0))
 obj("hit2", pos=(1.0, 0.8, 0), particles=STAR_BURST, notes="star burst on every placement")
 obj("stars", pos=(0.5, 0.5, 0), particles=dict(STAR_BURST, burst=60, shapeSize=(2.0, 0)),
     audio="sounds/effects/stars", notes="final star burst; has its own audio source")

@@ -9,6 +9,7 @@ assets/scenes/Paint.json. The truck and its looks come from truck_geometry / tru
 """
 
 import art_layout
+import art_particles
 import truck_geometry as tg
 import truck_looks as tl
 
@@ -94,11 +95,7 @@ obj("colorTap", "color", (0, 0, 0), touch={"center": (0, 0, 0), "size": MACHINE_
     "which shakes the paint pots")
 SPRAY_DIRECTIONS = (28, 45, 62, 78, 90, 102, 118, 135, 152)
 for k, direction in enumerate(SPRAY_DIRECTIONS, 1):
-    obj("color%d" % k, "color", NOZZLE + (0,), particles={
-        "image": P + "spray", "shape": "point", "spread": 14, "direction": direction, "rate": 14,
-        "burst": 2, "looping": True, "duration": 1, "lifetime": 1.0, "lifetimeRandom": 0.25,
-        "speed": 4.2, "speedRandom": 0.3, "gravity": 0.6, "startSize": 0.3, "endSize": 1.2,
-        "endColor": (1, 1, 1, 0), "order": 60},
+    obj("color%d" % k, "color", NOZZLE + (0,), particles=dict(art_particles.SPRAY, direction=direction),
         notes="spray of the chosen colour from the nozzle, aimed %d degrees (particles stay where "
         "they are sprayed, so a moving machine leaves a trail of mist over the truck)" % direction)
 obj("Arrow3", pos=((TRACK_X[0] + TRACK_X[1]) / 2, -3.55, 0), image="arrow_sideways", size=(1.9, 0.75),
@@ -122,9 +119,7 @@ for n in range(1, tl.COLOUR_COUNT + 1):
     b["button"]["enabled"] = False
 
 # --- effects and interface -------------------------------------------------------------------------
-STAR_BURST = {"image": "UI/star_particle", "shape": "circle", "shapeSize": (0.6, 0), "burst": 30,
-              "rate": 0, "duration": 0.2, "lifetime": 0.9, "speed": 4, "gravity": 3,
-              "startSize": 0.45, "endSize": 0.1, "order": 75}
+STAR_BURST = dict(art_particles.STARS, order=75)
 TRUCK_MIDDLE = (TRUCK_AT[0] + tg.offset("colortruck")[0], TRUCK_AT[1] + tg.offset("colortruck")[1])
 obj("hit1", pos=TRUCK_MIDDLE + (0,), particles=dict(STAR_BURST, shape="box", shapeSize=(8.0, 3.0), burst=40),
     notes="stars all over the truck when the paint is done")

@@ -9,6 +9,7 @@ truckside_scene.py.
 """
 
 import art_layout
+import art_particles
 
 T = "TruckSide/"
 HIDDEN = (1, 1, 1, 0)
@@ -209,9 +210,7 @@ obj("cylinder", pos=(3.97, -7, 0), image="cylinder", size=(0.9, 1.8), order=48,
     notes="waits below the screen; arrives at (3.97, -4.05, 0) standing on the floor")
 
 # --- effects and UI ---------------------------------------------------------------------------
-STAR_BURST = {"image": "UI/star_particle", "shape": "circle", "shapeSize": (0.6, 0), "burst": 30,
-              "rate": 0, "duration": 0.2, "lifetime": 0.9, "speed": 4, "gravity": 3,
-              "startSize": 0.45, "endSize": 0.1, "order": 70}
+STAR_BURST = art_particles.STARS
 obj("hit2", pos=(-2.3, 0.2, 0), particles=STAR_BURST, notes="star burst over the side truck")
 obj("hit3", pos=(-1.5, -0.7, 0), particles=STAR_BURST, notes="star burst near the seams")
 obj("stars", pos=(8.85, 0.3, 0), particles=dict(STAR_BURST, burst=60, shapeSize=(1.4, 0)),
