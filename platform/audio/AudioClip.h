@@ -18,6 +18,9 @@ struct ClipData {
   // The decoded samples while the mixer runs (a sound device or a rendered file), or nullptr;
   // dropped by the audio device when it closes.
   std::shared_ptr<const Samples> chunk;
+  // A long Ogg Vorbis clip (a tune) is not decoded at load: its file's bytes, which each
+  // voice decodes as it plays (the audio device's kStreamSeconds).
+  std::shared_ptr<const std::string> encoded;
 };
 using AudioClip = std::shared_ptr<ClipData>;
 

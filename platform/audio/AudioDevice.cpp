@@ -7,10 +7,13 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <limits>
 
 #include <nlohmann/json.hpp>
 #include "platform/audio/ClipLength.h"
+#include "platform/audio/VorbisStream.h"
 #include "platform/core/Type.h"
 
 namespace plat {
@@ -163,6 +166,16 @@ AudioClip AudioDevice::load(const std::string& path) {
 }
 
 void AudioDevice::loadChunk(ClipData& clip) {
+  if (clip.length > kStreamSeconds && clip.file.ends_with(".ogg")) {
+    std::ifstream in(clip.file, std::ios::binary);
+    auto bytes = std::make_shared<std::string>(std::istreambuf_iterator<char>(in),
+                                               std::istreambuf_iterator<char>());
+    if (openVorbisStream(bytes, mixer_->rate(), mixer_->channels())) {
+      clip.encoded = std::move(bytes);
+      return;
+    }
+    world().log.warn("audio: cannot decode " + clip.file + " as it plays; decoding it whole");
+  }
   Mix_Chunk* chunk = Mix_LoadWAV(clip.file.c_str());
   if (!chunk) {
     world().log.warn("audio: cannot decode " + clip.file + " (" + Mix_GetError() + ")");
@@ -177,7 +190,10 @@ void AudioDevice::loadChunk(ClipData& clip) {
 }
 
 void AudioDevice::freeChunks() {
-  for (auto& [path, clip] : clips_) clip->chunk = nullptr;
+  for (auto& [path, clip] : clips_) {
+    clip->chunk = nullptr;
+    clip->encoded = nullptr;
+  }
 }
 
 Voice AudioDevice::start(const AudioClip& clip, float volume, bool loop) {
@@ -186,9 +202,13 @@ Voice AudioDevice::start(const AudioClip& clip, float volume, bool loop) {
   double now = world().time.realTime;
   v.clip = clip;
   v.endsAt = loop ? std::numeric_limits<double>::infinity() : now + clip->length;
-  if (!mixer_ || !clip->chunk) return v;
+  if (!mixer_ || (!clip->chunk && !clip->encoded)) return v;
   v.ticket = ++nextTicket_;
-  v.channel = mixer_->play(clip->chunk, volume, loop, v.ticket);
+  v.channel =
+      clip->encoded
+          ? mixer_->playStream(openVorbisStream(clip->encoded, mixer_->rate(), mixer_->channels()),
+                               volume, loop, v.ticket)
+          : mixer_->play(clip->chunk, volume, loop, v.ticket);
   return v;
 }
 
@@ -235,8 +255,13 @@ void AudioDevice::advance(float realDt) {
 }
 
 double AudioDevice::decodedLength(const ClipData& clip) const {
-  if (!mixer_ || !clip.chunk) return 0;
-  return static_cast<double>(clip.chunk->frames()) / mixer_->rate();
+  if (!mixer_) return 0;
+  size_t frames = clip.chunk ? clip.chunk->frames() : 0;
+  if (auto stream = openVorbisStream(clip.encoded, mixer_->rate(), mixer_->channels())) {
+    std::vector<int16_t> buffer(4096 * static_cast<size_t>(mixer_->channels()));
+    while (size_t got = stream->read(buffer.data(), 4096)) frames += got;
+  }
+  return static_cast<double>(frames) / mixer_->rate();
 }
 
 }  // namespace plat

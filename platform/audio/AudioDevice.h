@@ -28,6 +28,9 @@ struct Voice {
 // timing. Starts silent; `openReal` or `openRender` switches to the mixer.
 class AudioDevice : public Service {
  public:
+  // An Ogg Vorbis clip longer than this is decoded as it plays instead of at load, so a tune
+  // costs neither the wait nor the memory of its whole decoded sound.
+  static constexpr double kStreamSeconds = 8;
   ~AudioDevice() override;
   // Opens the sound device (44.1 kHz stereo). Without one, logs one line and stays silent.
   // Returns whether the device is open.
@@ -52,7 +55,8 @@ class AudioDevice : public Service {
   void halt(Voice& voice);
   // Glides the voice, if it still sounds, to `volume` (0..1, times the master volume).
   void setVolume(const Voice& voice, float volume);
-  // Seconds of decoded samples of a clip while the mixer runs (0 when silent).
+  // Seconds of decoded samples of a clip while the mixer runs (0 when silent); a streamed
+  // clip is decoded through to its end to count them.
   double decodedLength(const ClipData& clip) const;
 
   // The volume every voice is multiplied by (0..1); what sounds glides to it in 10 ms.

@@ -22,8 +22,11 @@ std::string bytesOf(const std::string& file) {
 struct FixtureClip {
   const char* path;  // as a scene writes it (the file has the extension)
   double length;     // as sox reports it
+  bool streamed;     // longer than AudioDevice::kStreamSeconds: decoded as it plays
 };
-const FixtureClip kClips[] = {{"audio/tone.wav", 0.25}, {"audio/tone", 0.5}};
+// tune.ogg: `sox -n -r 22050 -c 1 -C 0 tune.ogg synth 9 sine 440 fade 0 9 0.5 vol 0.3`.
+const FixtureClip kClips[] = {
+    {"audio/tone.wav", 0.25, false}, {"audio/tone", 0.5, false}, {"audio/tune", 9, true}};
 
 TEST(AudioClip, LengthsAgreeOnBothBackends) {
   setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -47,7 +50,8 @@ TEST(AudioClip, LengthsAgreeOnBothBackends) {
     if (!device.openReal()) GTEST_SKIP() << "no sound driver, not even the dummy one";
     auto clip = plat::loadClip(fc.path);
     ASSERT_TRUE(clip);
-    ASSERT_NE(clip->chunk, nullptr);
+    EXPECT_EQ(clip->chunk == nullptr, fc.streamed);
+    EXPECT_EQ(clip->encoded != nullptr, fc.streamed);
     EXPECT_EQ(clip->length, silentLength);
     // What the mixer decoded (resampled to the device rate) lasts as long as the header says.
     EXPECT_NEAR(device.decodedLength(*clip), silentLength, 0.002);
