@@ -1,0 +1,46 @@
+#include "platform/render/SvgShape.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace plat {
+
+namespace {
+
+// The number of the attribute `name` inside `tag`, with no unit or "px".
+std::optional<float> attribute(std::string_view tag, std::string_view name) {
+  for (size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
+    // A whole attribute name: after a space, then `="`.
+    if (at == 0 || tag[at - 1] != ' ') continue;
+    size_t value = at + name.size();
+    if (tag.substr(value, 2) != "=\"") continue;
+    value += 2;
+    const size_t end = tag.find('"', value);
+    if (end == std::string_view::npos) return std::nullopt;
+    std::string_view text = tag.substr(value, end - value);
+    if (text.ends_with("px")) text.remove_suffix(2);
+    float v = 0;
+    auto [rest, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || rest != text.data() + text.size() || !(v > 0)) return std::nullopt;
+    return v;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::pair<int, int>> svgShape(std::string_view bytes, int box) {
+  const size_t start = bytes.find("<svg ");
+  if (start == std::string_view::npos || box <= 0) return std::nullopt;
+  const size_t end = bytes.find('>', start);
+  if (end == std::string_view::npos) return std::nullopt;
+  const std::string_view tag = bytes.substr(start, end - start);
+  const auto w = attribute(tag, "width"), h = attribute(tag, "height");
+  if (!w || !h) return std::nullopt;
+  // SDL_image: the scale that fits the box, then the drawing's size times it, rounded up.
+  const float scale = std::min(static_cast<float>(box) / *w, static_cast<float>(box) / *h);
+  return std::pair{static_cast<int>(std::ceil(*w * scale)),
+                   static_cast<int>(std::ceil(*h * scale))};
+}
+
+}  // namespace plat
