@@ -7,8 +7,6 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <limits>
 
 #include <nlohmann/json.hpp>
@@ -100,7 +98,6 @@ bool AudioDevice::openMixer(const char* driver) {
   mixer_->setGain(master_);
   if (paused_) mixer_->pause(0);
   real_ = g_deviceTaken = true;
-  for (auto& [path, clip] : clips_) loadChunk(*clip);
   return true;
 }
 
@@ -160,26 +157,23 @@ AudioClip AudioDevice::load(const std::string& path) {
   clip->path = path;
   clip->file = file;
   clip->length = *length;
-  if (real_) loadChunk(*clip);
   clips_[path] = clip;
   return clip;
 }
 
-void AudioDevice::loadChunk(ClipData& clip) {
+bool AudioDevice::decode(ClipData& clip) {
+  if (clip.chunk || clip.encoded) return true;
+  if (!mixer_ || undecodable_.count(clip.path)) return false;
   if (clip.length > kStreamSeconds && clip.file.ends_with(".ogg")) {
-    std::ifstream in(clip.file, std::ios::binary);
-    auto bytes = std::make_shared<std::string>(std::istreambuf_iterator<char>(in),
-                                               std::istreambuf_iterator<char>());
-    if (openVorbisStream(bytes, mixer_->rate(), mixer_->channels())) {
-      clip.encoded = std::move(bytes);
-      return;
-    }
-    world().log.warn("audio: cannot decode " + clip.file + " as it plays; decoding it whole");
+    clip.encoded = std::make_shared<const std::string>(
+        readFileBytes(clip.file, 0, std::numeric_limits<uint32_t>::max()));
+    return true;
   }
   Mix_Chunk* chunk = Mix_LoadWAV(clip.file.c_str());
   if (!chunk) {
+    undecodable_.insert(clip.path);
     world().log.warn("audio: cannot decode " + clip.file + " (" + Mix_GetError() + ")");
-    return;
+    return false;
   }
   auto samples = std::make_shared<Samples>();
   samples->channels = mixer_->channels();
@@ -187,6 +181,7 @@ void AudioDevice::loadChunk(ClipData& clip) {
   samples->data.assign(first, first + chunk->alen / sizeof(int16_t));
   Mix_FreeChunk(chunk);
   clip.chunk = std::move(samples);
+  return true;
 }
 
 void AudioDevice::freeChunks() {
@@ -202,13 +197,15 @@ Voice AudioDevice::start(const AudioClip& clip, float volume, bool loop) {
   double now = world().time.realTime;
   v.clip = clip;
   v.endsAt = loop ? std::numeric_limits<double>::infinity() : now + clip->length;
-  if (!mixer_ || (!clip->chunk && !clip->encoded)) return v;
+  if (!decode(*clip)) return v;
   v.ticket = ++nextTicket_;
-  v.channel =
-      clip->encoded
-          ? mixer_->playStream(openVorbisStream(clip->encoded, mixer_->rate(), mixer_->channels()),
-                               volume, loop, v.ticket)
-          : mixer_->play(clip->chunk, volume, loop, v.ticket);
+  if (clip->chunk) {
+    v.channel = mixer_->play(clip->chunk, volume, loop, v.ticket);
+  } else if (auto stream = openVorbisStream(clip->encoded, mixer_->rate(), mixer_->channels())) {
+    v.channel = mixer_->playStream(std::move(stream), volume, loop, v.ticket);
+  } else if (undecodable_.insert(clip->path).second) {
+    world().log.warn("audio: cannot decode " + clip->file);
+  }
   return v;
 }
 
@@ -254,8 +251,8 @@ void AudioDevice::advance(float realDt) {
   recording_->append(renderBuffer_.data(), static_cast<size_t>(frames));
 }
 
-double AudioDevice::decodedLength(const ClipData& clip) const {
-  if (!mixer_) return 0;
+double AudioDevice::decodedLength(ClipData& clip) {
+  if (!decode(clip)) return 0;
   size_t frames = clip.chunk ? clip.chunk->frames() : 0;
   if (auto stream = openVorbisStream(clip.encoded, mixer_->rate(), mixer_->channels())) {
     std::vector<int16_t> buffer(4096 * static_cast<size_t>(mixer_->channels()));

@@ -57,7 +57,7 @@ class AudioDevice : public Service {
   void setVolume(const Voice& voice, float volume);
   // Seconds of decoded samples of a clip while the mixer runs (0 when silent); a streamed
   // clip is decoded through to its end to count them.
-  double decodedLength(const ClipData& clip) const;
+  double decodedLength(ClipData& clip);
 
   // The volume every voice is multiplied by (0..1); what sounds glides to it in 10 ms.
   void setMasterVolume(float volume);
@@ -79,11 +79,15 @@ class AudioDevice : public Service {
 
  private:
   bool openMixer(const char* driver);
-  void loadChunk(ClipData& clip);
+  // Decodes the clip for the mixer, or keeps a long tune's bytes to be decoded as it plays,
+  // when it is first played (a scene that holds many clips starts without decoding them).
+  // False when there is no mixer or the clip cannot be decoded (logged once).
+  bool decode(ClipData& clip);
   void freeChunks();
   void closeRecording();
   std::map<std::string, AudioClip> clips_;
   std::set<std::string> missing_;
+  std::set<std::string> undecodable_;
   std::unique_ptr<Mixer> mixer_;
   std::unique_ptr<WavWriter> recording_;
   std::string recordingPath_;

@@ -11,6 +11,12 @@
 #define STB_VORBIS_HEADER_ONLY
 #include <stb_vorbis.h>
 
+#ifdef __EMSCRIPTEN__
+// SDL_mixer's copy of the decoder reads through SDL_RWops (its memory reader is cut out).
+extern "C" stb_vorbis* stb_vorbis_open_rwops(SDL_RWops* rwops, int close_on_free, int* error,
+                                             const stb_vorbis_alloc* alloc);
+#endif
+
 namespace plat {
 
 namespace {
@@ -103,9 +109,14 @@ std::unique_ptr<SampleStream> openVorbisStream(std::shared_ptr<const std::string
                                                int channels) {
   if (!bytes) return nullptr;
   int error = 0;
+#ifdef __EMSCRIPTEN__
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+  stb_vorbis* decoder = rw ? stb_vorbis_open_rwops(rw, 1, &error, nullptr) : nullptr;
+#else
   stb_vorbis* decoder =
       stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(bytes->data()),
                              static_cast<int>(bytes->size()), &error, nullptr);
+#endif
   if (!decoder) return nullptr;
   auto stream = std::make_unique<VorbisStream>(std::move(bytes), decoder, rate, channels);
   if (!stream->ok()) return nullptr;

@@ -50,11 +50,14 @@ TEST(AudioClip, LengthsAgreeOnBothBackends) {
     if (!device.openReal()) GTEST_SKIP() << "no sound driver, not even the dummy one";
     auto clip = plat::loadClip(fc.path);
     ASSERT_TRUE(clip);
-    EXPECT_EQ(clip->chunk == nullptr, fc.streamed);
-    EXPECT_EQ(clip->encoded != nullptr, fc.streamed);
+    // Nothing is decoded before the clip is first played.
+    EXPECT_EQ(clip->chunk, nullptr);
+    EXPECT_EQ(clip->encoded, nullptr);
     EXPECT_EQ(clip->length, silentLength);
     // What the mixer decoded (resampled to the device rate) lasts as long as the header says.
     EXPECT_NEAR(device.decodedLength(*clip), silentLength, 0.002);
+    EXPECT_EQ(clip->chunk == nullptr, fc.streamed);
+    EXPECT_EQ(clip->encoded != nullptr, fc.streamed);
   }
 }
 
@@ -118,6 +121,8 @@ TEST(AudioClip, EveryGameSoundCanBeMeasured) {
     if (e.path().extension() != ".ogg" && e.path().extension() != ".wav") continue;
     auto length = plat::soundFileLength(e.path().string());
     ASSERT_TRUE(length) << e.path();
+    // Measured from its first and last bytes (a tune), the same as from all of it.
+    EXPECT_EQ(length, plat::soundLength(bytesOf(e.path().string()))) << e.path();
     EXPECT_GT(*length, 0.01) << e.path();
     EXPECT_LT(*length, 120) << e.path();  // the tunes last over a minute
     ++count;
