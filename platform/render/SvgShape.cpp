@@ -1,11 +1,30 @@
 #include "platform/render/SvgShape.h"
 
-#include <charconv>
+#include <algorithm>
 #include <cmath>
 
 namespace plat {
 
 namespace {
+
+// Digits with an optional fraction ("290", "12.5"), as a number greater than 0.
+std::optional<float> number(std::string_view text) {
+  double v = 0, unit = 1;
+  bool fraction = false, digits = false;
+  for (char c : text) {
+    if (c == '.' && !fraction) {
+      fraction = true;
+    } else if (c >= '0' && c <= '9') {
+      digits = true;
+      if (fraction) unit /= 10;
+      v = v * 10 + (c - '0');
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (!digits || v <= 0) return std::nullopt;
+  return static_cast<float>(v * unit);
+}
 
 // The number of the attribute `name` inside `tag`, with no unit or "px".
 std::optional<float> attribute(std::string_view tag, std::string_view name) {
@@ -19,10 +38,7 @@ std::optional<float> attribute(std::string_view tag, std::string_view name) {
     if (end == std::string_view::npos) return std::nullopt;
     std::string_view text = tag.substr(value, end - value);
     if (text.ends_with("px")) text.remove_suffix(2);
-    float v = 0;
-    auto [rest, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (ec != std::errc() || rest != text.data() + text.size() || !(v > 0)) return std::nullopt;
-    return v;
+    return number(text);
   }
   return std::nullopt;
 }
