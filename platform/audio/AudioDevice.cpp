@@ -166,7 +166,7 @@ bool AudioDevice::decode(ClipData& clip) {
   if (!mixer_ || undecodable_.count(clip.path)) return false;
   if (clip.length > kStreamSeconds && clip.file.ends_with(".ogg")) {
     clip.encoded = std::make_shared<const std::string>(
-        readFileBytes(clip.file, 0, std::numeric_limits<uint32_t>::max()));
+        readFileBytes(clip.file, 0, std::numeric_limits<uint64_t>::max()));
     return true;
   }
   Mix_Chunk* chunk = Mix_LoadWAV(clip.file.c_str());

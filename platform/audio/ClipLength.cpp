@@ -1,5 +1,6 @@
 #include "platform/audio/ClipLength.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -89,10 +90,13 @@ std::optional<double> soundLength(std::string_view bytes) {
 }
 
 std::string readFileBytes(const std::string& file, uint64_t at, uint64_t count) {
-  std::ifstream in(file, std::ios::binary);
   std::string bytes;
+  std::error_code ec;
+  const uint64_t size = std::filesystem::file_size(file, ec);
+  if (ec || at >= size) return bytes;
+  std::ifstream in(file, std::ios::binary);
   if (!in || !in.seekg(static_cast<std::streamoff>(at))) return bytes;
-  bytes.resize(count);
+  bytes.resize(static_cast<size_t>(std::min(count, size - at)));
   in.read(bytes.data(), static_cast<std::streamsize>(count));
   bytes.resize(static_cast<size_t>(in.gcount()));
   return bytes;

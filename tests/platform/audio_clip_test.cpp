@@ -130,6 +130,16 @@ TEST(AudioClip, EveryGameSoundCanBeMeasured) {
   EXPECT_GT(count, 0);
 }
 
+TEST(AudioClip, FileBytesAreWhatTheFileHolds) {
+  const std::string file = kFixtures + "/audio/tone.ogg";
+  const std::string whole = bytesOf(file);
+  EXPECT_EQ(plat::readFileBytes(file, 0, UINT64_MAX), whole);  // "all of it" asks for no more
+  EXPECT_EQ(plat::readFileBytes(file, 10, 20), whole.substr(10, 20));
+  EXPECT_EQ(plat::readFileBytes(file, whole.size() - 5, 100), whole.substr(whole.size() - 5));
+  EXPECT_EQ(plat::readFileBytes(file, whole.size(), 1), "");
+  EXPECT_EQ(plat::readFileBytes(kFixtures + "/audio/nothing.ogg", 0, 1), "");
+}
+
 TEST(AudioClip, SameClipIsShared) {
   plat::World w;
   w.assetDir = kFixtures;
