@@ -97,7 +97,7 @@ std::string readFileBytes(const std::string& file, uint64_t at, uint64_t count) 
   std::ifstream in(file, std::ios::binary);
   if (!in || !in.seekg(static_cast<std::streamoff>(at))) return bytes;
   bytes.resize(static_cast<size_t>(std::min(count, size - at)));
-  in.read(bytes.data(), static_cast<std::streamsize>(count));
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   bytes.resize(static_cast<size_t>(in.gcount()));
   return bytes;
 }
