@@ -199,13 +199,10 @@ Voice AudioDevice::start(const AudioClip& clip, float volume, bool loop) {
   v.endsAt = loop ? std::numeric_limits<double>::infinity() : now + clip->length;
   if (!decode(*clip)) return v;
   v.ticket = ++nextTicket_;
-  if (clip->chunk) {
-    v.channel = mixer_->play(clip->chunk, volume, loop, v.ticket);
-  } else if (auto stream = openVorbisStream(clip->encoded, mixer_->rate(), mixer_->channels())) {
-    v.channel = mixer_->playStream(std::move(stream), volume, loop, v.ticket);
-  } else if (undecodable_.insert(clip->path).second) {
-    world().log.warn("audio: cannot decode " + clip->file);
-  }
+  v.channel = clip->chunk ? mixer_->play(clip->chunk, volume, loop, v.ticket)
+                          : mixer_->playStream(
+                                openVorbisStream(clip->encoded, mixer_->rate(), mixer_->channels()),
+                                volume, loop, v.ticket);
   return v;
 }
 

@@ -23,24 +23,15 @@ namespace {
 
 class VorbisStream : public SampleStream {
  public:
-  VorbisStream(std::shared_ptr<const std::string> bytes, stb_vorbis* decoder, int rate,
-               int channels)
-      : bytes_(std::move(bytes)), decoder_(decoder), rate_(rate), channels_(channels) {
-    const stb_vorbis_info info = stb_vorbis_get_info(decoder_);
-    sourceChannels_ = info.channels;
-    sourceRate_ = static_cast<int>(info.sample_rate);
-    if (sourceRate_ == rate && sourceChannels_ == channels) return;
-    convert_ = SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(sourceChannels_), sourceRate_,
-                                  AUDIO_S16SYS, static_cast<Uint8>(channels), rate);
-    broken_ = !convert_;
-  }
+  VorbisStream(std::shared_ptr<const std::string> bytes, int rate, int channels)
+      : bytes_(std::move(bytes)), rate_(rate), channels_(channels) {}
   ~VorbisStream() override {
     if (convert_) SDL_FreeAudioStream(convert_);
-    stb_vorbis_close(decoder_);
+    if (decoder_) stb_vorbis_close(decoder_);
   }
-  bool ok() const { return sourceChannels_ > 0 && sourceRate_ > 0 && !broken_; }
 
   size_t read(int16_t* out, size_t frames) override {
+    if (!opened()) return 0;
     if (!convert_) return decode(out, frames);
     const int frameBytes = static_cast<int>(sizeof(int16_t)) * channels_;
     while (SDL_AudioStreamAvailable(convert_) < static_cast<int>(frames) * frameBytes && !flushed_)
@@ -55,6 +46,7 @@ class VorbisStream : public SampleStream {
   }
 
   void rewind() override {
+    if (!opened()) return;
     stb_vorbis_seek_start(decoder_);
     if (convert_) SDL_AudioStreamClear(convert_);
     flushed_ = false;
@@ -63,6 +55,30 @@ class VorbisStream : public SampleStream {
 
  private:
   static constexpr size_t kDecodeFrames = 1024;
+  // Reading the headers (the code books) takes a while: not before the sound is first heard.
+  // False when the bytes cannot be decoded.
+  bool opened() {
+    if (decoder_ || broken_) return !broken_;
+    int error = 0;
+#ifdef __EMSCRIPTEN__
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes_->data(), static_cast<int>(bytes_->size()));
+    decoder_ = rw ? stb_vorbis_open_rwops(rw, 1, &error, nullptr) : nullptr;
+#else
+    decoder_ = stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(bytes_->data()),
+                                      static_cast<int>(bytes_->size()), &error, nullptr);
+#endif
+    if (!decoder_) return !(broken_ = true);
+    const stb_vorbis_info info = stb_vorbis_get_info(decoder_);
+    sourceChannels_ = info.channels;
+    sourceRate_ = static_cast<int>(info.sample_rate);
+    if (sourceChannels_ <= 0 || sourceRate_ <= 0) return !(broken_ = true);
+    if (sourceRate_ != rate_ || sourceChannels_ != channels_) {
+      convert_ = SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(sourceChannels_), sourceRate_,
+                                    AUDIO_S16SYS, static_cast<Uint8>(channels_), rate_);
+      broken_ = !convert_;
+    }
+    return !broken_;
+  }
   // Frames of the file as it is, into `out` (its own channel count).
   size_t decodeSource(int16_t* out, size_t frames) {
     return static_cast<size_t>(stb_vorbis_get_samples_short_interleaved(
@@ -93,10 +109,10 @@ class VorbisStream : public SampleStream {
   }
 
   std::shared_ptr<const std::string> bytes_;  // the decoder reads from them
-  stb_vorbis* decoder_;
+  stb_vorbis* decoder_ = nullptr;
   int rate_, channels_;
   int sourceRate_ = 0, sourceChannels_ = 0;
-  bool broken_ = false;  // the conversion it needs cannot be made
+  bool broken_ = false;  // not a Vorbis stream, or the conversion it needs cannot be made
   SDL_AudioStream* convert_ = nullptr;
   std::vector<int16_t> decoded_;
   bool flushed_ = false;  // the whole file is in the converter
@@ -108,19 +124,7 @@ class VorbisStream : public SampleStream {
 std::unique_ptr<SampleStream> openVorbisStream(std::shared_ptr<const std::string> bytes, int rate,
                                                int channels) {
   if (!bytes) return nullptr;
-  int error = 0;
-#ifdef __EMSCRIPTEN__
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-  stb_vorbis* decoder = rw ? stb_vorbis_open_rwops(rw, 1, &error, nullptr) : nullptr;
-#else
-  stb_vorbis* decoder =
-      stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(bytes->data()),
-                             static_cast<int>(bytes->size()), &error, nullptr);
-#endif
-  if (!decoder) return nullptr;
-  auto stream = std::make_unique<VorbisStream>(std::move(bytes), decoder, rate, channels);
-  if (!stream->ok()) return nullptr;
-  return stream;
+  return std::make_unique<VorbisStream>(std::move(bytes), rate, channels);
 }
 
 }  // namespace plat

@@ -8,6 +8,7 @@
 
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/ClipLength.h"
+#include "platform/audio/VorbisStream.h"
 #include "platform/core/World.h"
 
 namespace {
@@ -138,6 +139,16 @@ TEST(AudioClip, FileBytesAreWhatTheFileHolds) {
   EXPECT_EQ(plat::readFileBytes(file, whole.size() - 5, 100), whole.substr(whole.size() - 5));
   EXPECT_EQ(plat::readFileBytes(file, whole.size(), 1), "");
   EXPECT_EQ(plat::readFileBytes(kFixtures + "/audio/nothing.ogg", 0, 1), "");
+}
+
+TEST(AudioClip, BytesThatAreNoVorbisStreamPlayAsAnEndedSound) {
+  auto stream =
+      plat::openVorbisStream(std::make_shared<std::string>("OggS, but no more"), 44100, 2);
+  ASSERT_TRUE(stream);
+  int16_t out[64];
+  EXPECT_EQ(stream->read(out, 32), 0u);
+  stream->rewind();
+  EXPECT_EQ(stream->read(out, 32), 0u);
 }
 
 TEST(AudioClip, SameClipIsShared) {
