@@ -38,7 +38,8 @@ class VorbisStream : public SampleStream {
       decodeIntoConversion();
     // The converter holds back a few frames that only silence after them pushes out: as many
     // frames as the source's length at the mixer's rate, no more.
-    if (flushed_) frames = std::min<uint64_t>(frames, lengthOut_ - framesOut_);
+    if (flushed_)
+      frames = framesOut_ < lengthOut_ ? std::min<uint64_t>(frames, lengthOut_ - framesOut_) : 0;
     const int bytes = SDL_AudioStreamGet(convert_, out, static_cast<int>(frames) * frameBytes);
     const size_t got = bytes > 0 ? static_cast<size_t>(bytes / frameBytes) : 0;
     framesOut_ += got;
@@ -89,13 +90,17 @@ class VorbisStream : public SampleStream {
     decoded_.assign(kDecodeFrames * static_cast<size_t>(sourceChannels_), 0);
     const size_t got = decodeSource(decoded_.data(), kDecodeFrames);
     framesIn_ += got;
-    if (got == 0) {
-      flushed_ = true;
-      lengthOut_ = framesIn_ * static_cast<uint64_t>(rate_) / static_cast<uint64_t>(sourceRate_);
+    if (got > 0) {
+      SDL_AudioStreamPut(convert_, decoded_.data(),
+                         static_cast<int>(got * sizeof(int16_t)) * sourceChannels_);
+      return;
     }
+    flushed_ = true;
+    lengthOut_ = framesIn_ * static_cast<uint64_t>(rate_) / static_cast<uint64_t>(sourceRate_);
+    std::fill(decoded_.begin(), decoded_.end(), 0);
     SDL_AudioStreamPut(convert_, decoded_.data(),
                        static_cast<int>(decoded_.size() * sizeof(int16_t)));
-    if (flushed_) SDL_AudioStreamFlush(convert_);
+    SDL_AudioStreamFlush(convert_);
   }
   // The file already has the mixer's rate and channels: straight into `out`.
   size_t decode(int16_t* out, size_t frames) {

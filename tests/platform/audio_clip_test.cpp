@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/ClipLength.h"
@@ -25,9 +26,11 @@ struct FixtureClip {
   double length;     // as sox reports it
   bool streamed;     // longer than AudioDevice::kStreamSeconds: decoded as it plays
 };
-// tune.ogg: `sox -n -r 22050 -c 1 -C 0 tune.ogg synth 9 sine 440 fade 0 9 0.5 vol 0.3`.
-const FixtureClip kClips[] = {
-    {"audio/tone.wav", 0.25, false}, {"audio/tone", 0.5, false}, {"audio/tune", 9, true}};
+// tune.ogg: `sox -r 22050 -c 1 -n -C 0 tune.ogg synth 197732s sine 440 fade 0 197732s 0.5
+// vol 0.3`: 197,732 frames, 100 past a whole number of 1024-frame pieces.
+const FixtureClip kClips[] = {{"audio/tone.wav", 0.25, false},
+                              {"audio/tone", 0.5, false},
+                              {"audio/tune", 197732.0 / 22050, true}};
 
 TEST(AudioClip, LengthsAgreeOnBothBackends) {
   setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -139,6 +142,21 @@ TEST(AudioClip, FileBytesAreWhatTheFileHolds) {
   EXPECT_EQ(plat::readFileBytes(file, whole.size() - 5, 100), whole.substr(whole.size() - 5));
   EXPECT_EQ(plat::readFileBytes(file, whole.size(), 1), "");
   EXPECT_EQ(plat::readFileBytes(kFixtures + "/audio/nothing.ogg", 0, 1), "");
+}
+
+TEST(AudioClip, AStreamLastsAsLongAsItsFileAtTheMixersRate) {
+  // 197,732 frames at 22050 Hz mono, converted to 44.1 kHz stereo, read in pieces that never
+  // line up with the decoder's; and once more after a rewind.
+  auto bytes = std::make_shared<const std::string>(bytesOf(kFixtures + "/audio/tune.ogg"));
+  auto stream = plat::openVorbisStream(bytes, 44100, 2);
+  ASSERT_TRUE(stream);
+  std::vector<int16_t> out(2 * 1000);
+  for (int round = 0; round < 2; ++round) {
+    size_t frames = 0;
+    while (size_t got = stream->read(out.data(), 1000)) frames += got;
+    EXPECT_EQ(frames, 2u * 197732);
+    stream->rewind();
+  }
 }
 
 TEST(AudioClip, BytesThatAreNoVorbisStreamPlayAsAnEndedSound) {
