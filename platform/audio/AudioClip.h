@@ -15,9 +15,12 @@ struct ClipData {
   std::string path;   // resource path as written in the scene
   std::string file;   // the file it was read from
   double length = 0;  // seconds
-  // The decoded samples while the mixer runs (a sound device or a rendered file), or nullptr;
-  // dropped by the audio device when it closes.
+  // The decoded samples once the clip has played while the mixer runs (a sound device or a
+  // rendered file), or nullptr; dropped by the audio device when it closes.
   std::shared_ptr<const Samples> chunk;
+  // A long Ogg Vorbis clip (a tune) is not decoded at load: its file's bytes, which each
+  // voice decodes as it plays (the audio device's kStreamSeconds).
+  std::shared_ptr<const std::string> encoded;
 };
 using AudioClip = std::shared_ptr<ClipData>;
 

@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 #include "platform/audio/ClipLength.h"
+#include "platform/audio/VorbisStream.h"
 #include "platform/core/Type.h"
 
 namespace plat {
@@ -97,7 +98,6 @@ bool AudioDevice::openMixer(const char* driver) {
   mixer_->setGain(master_);
   if (paused_) mixer_->pause(0);
   real_ = g_deviceTaken = true;
-  for (auto& [path, clip] : clips_) loadChunk(*clip);
   return true;
 }
 
@@ -157,16 +157,23 @@ AudioClip AudioDevice::load(const std::string& path) {
   clip->path = path;
   clip->file = file;
   clip->length = *length;
-  if (real_) loadChunk(*clip);
   clips_[path] = clip;
   return clip;
 }
 
-void AudioDevice::loadChunk(ClipData& clip) {
+bool AudioDevice::decode(ClipData& clip) {
+  if (clip.chunk || clip.encoded) return true;
+  if (!mixer_ || undecodable_.count(clip.path)) return false;
+  if (clip.length > kStreamSeconds && clip.file.ends_with(".ogg")) {
+    clip.encoded = std::make_shared<const std::string>(
+        readFileBytes(clip.file, 0, std::numeric_limits<uint64_t>::max()));
+    return true;
+  }
   Mix_Chunk* chunk = Mix_LoadWAV(clip.file.c_str());
   if (!chunk) {
+    undecodable_.insert(clip.path);
     world().log.warn("audio: cannot decode " + clip.file + " (" + Mix_GetError() + ")");
-    return;
+    return false;
   }
   auto samples = std::make_shared<Samples>();
   samples->channels = mixer_->channels();
@@ -174,10 +181,14 @@ void AudioDevice::loadChunk(ClipData& clip) {
   samples->data.assign(first, first + chunk->alen / sizeof(int16_t));
   Mix_FreeChunk(chunk);
   clip.chunk = std::move(samples);
+  return true;
 }
 
 void AudioDevice::freeChunks() {
-  for (auto& [path, clip] : clips_) clip->chunk = nullptr;
+  for (auto& [path, clip] : clips_) {
+    clip->chunk = nullptr;
+    clip->encoded = nullptr;
+  }
 }
 
 Voice AudioDevice::start(const AudioClip& clip, float volume, bool loop) {
@@ -186,9 +197,12 @@ Voice AudioDevice::start(const AudioClip& clip, float volume, bool loop) {
   double now = world().time.realTime;
   v.clip = clip;
   v.endsAt = loop ? std::numeric_limits<double>::infinity() : now + clip->length;
-  if (!mixer_ || !clip->chunk) return v;
+  if (!decode(*clip)) return v;
   v.ticket = ++nextTicket_;
-  v.channel = mixer_->play(clip->chunk, volume, loop, v.ticket);
+  v.channel = clip->chunk ? mixer_->play(clip->chunk, volume, loop, v.ticket)
+                          : mixer_->playStream(
+                                openVorbisStream(clip->encoded, mixer_->rate(), mixer_->channels()),
+                                volume, loop, v.ticket);
   return v;
 }
 
@@ -234,9 +248,14 @@ void AudioDevice::advance(float realDt) {
   recording_->append(renderBuffer_.data(), static_cast<size_t>(frames));
 }
 
-double AudioDevice::decodedLength(const ClipData& clip) const {
-  if (!mixer_ || !clip.chunk) return 0;
-  return static_cast<double>(clip.chunk->frames()) / mixer_->rate();
+double AudioDevice::decodedLength(ClipData& clip) {
+  if (!decode(clip)) return 0;
+  size_t frames = clip.chunk ? clip.chunk->frames() : 0;
+  if (auto stream = openVorbisStream(clip.encoded, mixer_->rate(), mixer_->channels())) {
+    std::vector<int16_t> buffer(4096 * static_cast<size_t>(mixer_->channels()));
+    while (size_t got = stream->read(buffer.data(), 4096)) frames += got;
+  }
+  return static_cast<double>(frames) / mixer_->rate();
 }
 
 }  // namespace plat

@@ -28,6 +28,9 @@ struct Voice {
 // timing. Starts silent; `openReal` or `openRender` switches to the mixer.
 class AudioDevice : public Service {
  public:
+  // An Ogg Vorbis clip longer than this is decoded as it plays instead of at load, so a tune
+  // costs neither the wait nor the memory of its whole decoded sound.
+  static constexpr double kStreamSeconds = 8;
   ~AudioDevice() override;
   // Opens the sound device (44.1 kHz stereo). Without one, logs one line and stays silent.
   // Returns whether the device is open.
@@ -52,8 +55,9 @@ class AudioDevice : public Service {
   void halt(Voice& voice);
   // Glides the voice, if it still sounds, to `volume` (0..1, times the master volume).
   void setVolume(const Voice& voice, float volume);
-  // Seconds of decoded samples of a clip while the mixer runs (0 when silent).
-  double decodedLength(const ClipData& clip) const;
+  // Seconds of decoded samples of a clip while the mixer runs (0 when silent); a streamed
+  // clip is decoded through to its end to count them.
+  double decodedLength(ClipData& clip);
 
   // The volume every voice is multiplied by (0..1); what sounds glides to it in 10 ms.
   void setMasterVolume(float volume);
@@ -75,11 +79,15 @@ class AudioDevice : public Service {
 
  private:
   bool openMixer(const char* driver);
-  void loadChunk(ClipData& clip);
+  // Decodes the clip for the mixer, or keeps a long tune's bytes to be decoded as it plays,
+  // when it is first played (a scene that holds many clips starts without decoding them).
+  // False when there is no mixer or the clip cannot be decoded (logged once).
+  bool decode(ClipData& clip);
   void freeChunks();
   void closeRecording();
   std::map<std::string, AudioClip> clips_;
   std::set<std::string> missing_;
+  std::set<std::string> undecodable_;
   std::unique_ptr<Mixer> mixer_;
   std::unique_ptr<WavWriter> recording_;
   std::string recordingPath_;

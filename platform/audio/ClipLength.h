@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,7 +17,10 @@ std::optional<double> wavLength(std::string_view bytes);
 std::optional<double> oggLength(std::string_view bytes);
 // Either kind, told apart by the file's first bytes.
 std::optional<double> soundLength(std::string_view bytes);
-// Reads the file at `file` and measures it; nullopt when it cannot be read or measured.
+// Measures the file at `file` from its first and last bytes; nullopt when it cannot be read
+// or measured.
 std::optional<double> soundFileLength(const std::string& file);
+// Up to `count` bytes of `file` from byte `at` (fewer at its end, none when it cannot be read).
+std::string readFileBytes(const std::string& file, uint64_t at, uint64_t count);
 
 }  // namespace plat

@@ -18,16 +18,46 @@ Mixer::Mixer(int rate, int channels)
   leaving_.assign(channels_, 0.0f);
 }
 
+Mixer::Voice& Mixer::freeSlot(float volume, bool loop, unsigned long ticket, int& slot) {
+  auto free =
+      std::find_if(voices_.begin(), voices_.end(), [](const Voice& v) { return !v.busy(); });
+  if (free == voices_.end()) free = voices_.insert(voices_.end(), Voice{});
+  slot = static_cast<int>(free - voices_.begin());
+  *free = Voice{};
+  free->volume = free->target = std::clamp(volume, 0.0f, 1.0f);
+  free->loop = loop;
+  free->ticket = ticket;
+  return *free;
+}
+
 int Mixer::play(std::shared_ptr<const Samples> samples, float volume, bool loop,
                 unsigned long ticket) {
   if (!samples || samples->channels != channels_ || samples->frames() == 0) return -1;
   std::lock_guard lock(mutex_);
-  auto free =
-      std::find_if(voices_.begin(), voices_.end(), [](const Voice& v) { return !v.samples; });
-  if (free == voices_.end()) free = voices_.insert(voices_.end(), Voice{});
-  const float v = std::clamp(volume, 0.0f, 1.0f);
-  *free = Voice{std::move(samples), 0, v, v, loop, ticket};
-  return static_cast<int>(free - voices_.begin());
+  int slot = -1;
+  freeSlot(volume, loop, ticket, slot).samples = std::move(samples);
+  return slot;
+}
+
+int Mixer::playStream(std::unique_ptr<SampleStream> stream, float volume, bool loop,
+                      unsigned long ticket) {
+  if (!stream) return -1;
+  std::lock_guard lock(mutex_);
+  int slot = -1;
+  Voice& v = freeSlot(volume, loop, ticket, slot);
+  v.stream = std::move(stream);
+  v.buffer.resize(kStreamFrames * channels_);
+  return slot;
+}
+
+bool Mixer::refill(Voice& v) {
+  v.pos = 0;
+  v.buffered = v.stream->read(v.buffer.data(), kStreamFrames);
+  if (v.buffered == 0 && v.loop) {
+    v.stream->rewind();
+    v.buffered = v.stream->read(v.buffer.data(), kStreamFrames);
+  }
+  return v.buffered > 0;
 }
 
 void Mixer::stop(int slot, unsigned long ticket) {
@@ -76,12 +106,20 @@ MixMeter Mixer::meter() const {
 void Mixer::mixFrame(float* frame) {
   std::fill(frame, frame + channels_, 0.0f);
   for (Voice& v : voices_) {
-    if (!v.samples) continue;
+    if (!v.busy()) continue;
+    if (v.stream && v.pos == v.buffered && !refill(v)) {
+      v = Voice{};  // the stream has ended: the slot is free again
+      continue;
+    }
     if (v.volume < v.target) v.volume = std::min(v.target, v.volume + volumeStep_);
     if (v.volume > v.target) v.volume = std::max(v.target, v.volume - volumeStep_);
-    const int16_t* s = v.samples->data.data() + v.pos * channels_;
+    const int16_t* s = (v.stream ? v.buffer.data() : v.samples->data.data()) + v.pos * channels_;
     const float scale = v.volume / 32768.0f;
     for (int c = 0; c < channels_; ++c) frame[c] += s[c] * scale;
+    if (v.stream) {
+      ++v.pos;  // the next buffer is decoded when the frame after this one needs it
+      continue;
+    }
     if (++v.pos < v.samples->frames()) continue;
     if (v.loop)
       v.pos = 0;

@@ -13,6 +13,17 @@ struct Samples {
   size_t frames() const { return channels > 0 ? data.size() / channels : 0; }
 };
 
+// Sound decoded while it plays (a long tune), a buffer at a time, instead of all at once.
+class SampleStream {
+ public:
+  virtual ~SampleStream() = default;
+  // Writes up to `frames` frames (interleaved 16-bit at the mixer's rate and channel count)
+  // into `out`; fewer only at the end of the sound, 0 once it has ended.
+  virtual size_t read(int16_t* out, size_t frames) = 0;
+  // Back to the sound's first frame (a loop goes round).
+  virtual void rewind() = 0;
+};
+
 // What the mix did since the mixer was made.
 struct MixMeter {
   uint64_t frames = 0;     // frames rendered
@@ -50,6 +61,9 @@ class Mixer {
   // Starts `samples` at `volume` (0..1), once or looping; returns its slot. `ticket` tells this
   // use of the slot from a later one.
   int play(std::shared_ptr<const Samples> samples, float volume, bool loop, unsigned long ticket);
+  // The same for a sound decoded as it plays; the voice owns the stream.
+  int playStream(std::unique_ptr<SampleStream> stream, float volume, bool loop,
+                 unsigned long ticket);
   // Stops the voice in `slot` if it is still the one `ticket` started.
   void stop(int slot, unsigned long ticket);
   // Glides that voice to `volume` (0..1), at most 1 per kVolumeSeconds.
@@ -68,13 +82,23 @@ class Mixer {
   float fade() const;
 
  private:
+  // Frames a streamed voice decodes at a time.
+  static constexpr size_t kStreamFrames = 1024;
   struct Voice {
-    std::shared_ptr<const Samples> samples;
-    size_t pos = 0;
+    std::shared_ptr<const Samples> samples;  // decoded whole, or
+    std::unique_ptr<SampleStream> stream;    // decoded into `buffer` as it plays
+    std::vector<int16_t> buffer;
+    size_t buffered = 0;  // frames of the stream in `buffer`
+    size_t pos = 0;       // the frame playing, in `samples` or in `buffer`
     float volume = 1, target = 1;
     bool loop = false;
     unsigned long ticket = 0;
+    bool busy() const { return samples || stream; }
   };
+  // A free slot (made when none is) for a voice starting at `volume`.
+  Voice& freeSlot(float volume, bool loop, unsigned long ticket, int& slot);
+  // Decodes the stream's next buffer (going round a loop); false once the sound has ended.
+  bool refill(Voice& v);
   // The sum of every voice for one frame, into `frame`; advances them.
   void mixFrame(float* frame);
   // The limiter's gain for the frame leaving the look-ahead now.

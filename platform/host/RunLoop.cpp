@@ -73,6 +73,8 @@ void runUntilQuit(World& world, std::function<void()> step) {
   g_run.step = std::move(step);
   // tools/web/pre.js mounted the data folder on the page's IndexedDB.
   world.prefs.onSaved = [] { EM_ASM(Module.trukkoSyncData && Module.trukkoSyncData();); };
+  // The first scene is built; the page times it.
+  EM_ASM(Module.trukkoStarted && Module.trukkoStarted(););
   // 0 frames per second: on the browser's animation frames. Simulating an endless loop keeps
   // main's stack (the World, the host) alive.
   emscripten_set_main_loop(browserFrame, 0, 1);

@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "platform/core/Limits.h"
 #include "platform/render/Images.h"
+#include "platform/render/SvgShape.h"
 
 namespace plat {
 
@@ -50,16 +52,22 @@ bool TextureCache::open(Picture& p, Images& images, const std::string& path,
                         const Images::Source& src) {
   p.svg = src.svg;
   if (p.svg) {
-    // Only the shape matters: a small raster gives it, where one at the natural size of a
-    // large drawing would cost more than the picture drawn. A long thin drawing is probed
-    // again until its short side has enough pixels to be measured.
+    // Only the shape matters: the root element's size gives it without rasterising (a whole
+    // rasterisation of each drawing before its first use was a good part of the start-up);
+    // otherwise a small raster gives it, where one at the natural size of a large drawing
+    // would cost more than the picture drawn. A long thin drawing is probed again until its
+    // short side has enough pixels to be measured.
     for (int box = kProbe; box <= kMaxSide * 4 && !p.broken; box *= 4) {
-      SDL_Surface* s = load(src.bytes, box, box);
-      p.broken = !s;
-      if (s) {
-        p.width = s->w;
-        p.height = s->h;
-        SDL_FreeSurface(s);
+      if (auto shape = svgShape(src.bytes, box)) {
+        std::tie(p.width, p.height) = *shape;
+      } else {
+        SDL_Surface* s = load(src.bytes, box, box);
+        p.broken = !s;
+        if (s) {
+          p.width = s->w;
+          p.height = s->h;
+          SDL_FreeSurface(s);
+        }
       }
       if (std::min(p.width, p.height) * 8 >= kProbe) break;
     }
@@ -91,7 +99,15 @@ SDL_Texture* TextureCache::get(Images& images, const std::string& path, float w,
   if (!r.texture) {
     int rw = std::max(1, static_cast<int>(std::ceil(static_cast<float>(p.width) * scale)));
     int rh = std::max(1, static_cast<int>(std::ceil(static_cast<float>(p.height) * scale)));
-    r.texture = toTexture(target_, load(src->bytes, rw, rh));
+    SDL_Surface* surface = load(src->bytes, rw, rh);
+    if (!surface) {
+      // Its shape was read from its first tag: only now does it show that it is no picture.
+      p.steps.erase(step);
+      p.broken = true;
+      images.unreadable(path);
+      return nullptr;
+    }
+    r.texture = toTexture(target_, surface);
     if (!r.texture) {
       p.steps.erase(step);
       return nullptr;

@@ -5,9 +5,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/ClipLength.h"
+#include "platform/audio/VorbisStream.h"
 #include "platform/core/World.h"
 
 namespace {
@@ -22,8 +24,13 @@ std::string bytesOf(const std::string& file) {
 struct FixtureClip {
   const char* path;  // as a scene writes it (the file has the extension)
   double length;     // as sox reports it
+  bool streamed;     // longer than AudioDevice::kStreamSeconds: decoded as it plays
 };
-const FixtureClip kClips[] = {{"audio/tone.wav", 0.25}, {"audio/tone", 0.5}};
+// tune.ogg: `sox -r 22050 -c 1 -n -C 0 tune.ogg synth 197732s sine 440 fade 0 197732s 0.5
+// vol 0.3`: 197,732 frames, 100 past a whole number of 1024-frame pieces.
+const FixtureClip kClips[] = {{"audio/tone.wav", 0.25, false},
+                              {"audio/tone", 0.5, false},
+                              {"audio/tune", 197732.0 / 22050, true}};
 
 TEST(AudioClip, LengthsAgreeOnBothBackends) {
   setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -47,10 +54,14 @@ TEST(AudioClip, LengthsAgreeOnBothBackends) {
     if (!device.openReal()) GTEST_SKIP() << "no sound driver, not even the dummy one";
     auto clip = plat::loadClip(fc.path);
     ASSERT_TRUE(clip);
-    ASSERT_NE(clip->chunk, nullptr);
+    // Nothing is decoded before the clip is first played.
+    EXPECT_EQ(clip->chunk, nullptr);
+    EXPECT_EQ(clip->encoded, nullptr);
     EXPECT_EQ(clip->length, silentLength);
     // What the mixer decoded (resampled to the device rate) lasts as long as the header says.
     EXPECT_NEAR(device.decodedLength(*clip), silentLength, 0.002);
+    EXPECT_EQ(clip->chunk == nullptr, fc.streamed);
+    EXPECT_EQ(clip->encoded != nullptr, fc.streamed);
   }
 }
 
@@ -114,11 +125,48 @@ TEST(AudioClip, EveryGameSoundCanBeMeasured) {
     if (e.path().extension() != ".ogg" && e.path().extension() != ".wav") continue;
     auto length = plat::soundFileLength(e.path().string());
     ASSERT_TRUE(length) << e.path();
+    // Measured from its first and last bytes (a tune), the same as from all of it.
+    EXPECT_EQ(length, plat::soundLength(bytesOf(e.path().string()))) << e.path();
     EXPECT_GT(*length, 0.01) << e.path();
     EXPECT_LT(*length, 120) << e.path();  // the tunes last over a minute
     ++count;
   }
   EXPECT_GT(count, 0);
+}
+
+TEST(AudioClip, FileBytesAreWhatTheFileHolds) {
+  const std::string file = kFixtures + "/audio/tone.ogg";
+  const std::string whole = bytesOf(file);
+  EXPECT_EQ(plat::readFileBytes(file, 0, UINT64_MAX), whole);  // "all of it" asks for no more
+  EXPECT_EQ(plat::readFileBytes(file, 10, 20), whole.substr(10, 20));
+  EXPECT_EQ(plat::readFileBytes(file, whole.size() - 5, 100), whole.substr(whole.size() - 5));
+  EXPECT_EQ(plat::readFileBytes(file, whole.size(), 1), "");
+  EXPECT_EQ(plat::readFileBytes(kFixtures + "/audio/nothing.ogg", 0, 1), "");
+}
+
+TEST(AudioClip, AStreamLastsAsLongAsItsFileAtTheMixersRate) {
+  // 197,732 frames at 22050 Hz mono, converted to 44.1 kHz stereo, read in pieces that never
+  // line up with the decoder's; and once more after a rewind.
+  auto bytes = std::make_shared<const std::string>(bytesOf(kFixtures + "/audio/tune.ogg"));
+  auto stream = plat::openVorbisStream(bytes, 44100, 2);
+  ASSERT_TRUE(stream);
+  std::vector<int16_t> out(2 * 1000);
+  for (int round = 0; round < 2; ++round) {
+    size_t frames = 0;
+    while (size_t got = stream->read(out.data(), 1000)) frames += got;
+    EXPECT_EQ(frames, 2u * 197732);
+    stream->rewind();
+  }
+}
+
+TEST(AudioClip, BytesThatAreNoVorbisStreamPlayAsAnEndedSound) {
+  auto stream =
+      plat::openVorbisStream(std::make_shared<std::string>("OggS, but no more"), 44100, 2);
+  ASSERT_TRUE(stream);
+  int16_t out[64];
+  EXPECT_EQ(stream->read(out, 32), 0u);
+  stream->rewind();
+  EXPECT_EQ(stream->read(out, 32), 0u);
 }
 
 TEST(AudioClip, SameClipIsShared) {

@@ -125,4 +125,43 @@ TEST(Mixer, AStoppedVoiceFreesItsSlotAndAnOldTicketStopsNothing) {
   EXPECT_EQ(m.play(nullptr, 1, false, 4), -1);
 }
 
+// Hands out `samples` a few frames at a time, as a decoder would.
+class SlowStream : public plat::SampleStream {
+ public:
+  explicit SlowStream(std::shared_ptr<const plat::Samples> samples)
+      : samples_(std::move(samples)) {}
+  size_t read(int16_t* out, size_t frames) override {
+    const size_t n = std::min({frames, size_t{300}, samples_->frames() - at_});
+    std::copy_n(samples_->data.data() + at_ * 2, n * 2, out);
+    at_ += n;
+    return n;
+  }
+  void rewind() override { at_ = 0; }
+
+ private:
+  std::shared_ptr<const plat::Samples> samples_;
+  size_t at_ = 0;
+};
+
+TEST(Mixer, AStreamedVoiceSoundsLikeTheSameSoundDecodedWhole) {
+  // Half a second of a ramp, so a frame out of place shows; played once and looping, for
+  // longer than the sound lasts.
+  auto ramp = std::make_shared<plat::Samples>();
+  for (int i = 0; i < kRate / 2; ++i) {
+    ramp->data.push_back(static_cast<int16_t>(i % 20000));
+    ramp->data.push_back(static_cast<int16_t>(-(i % 15000)));
+  }
+  for (bool loop : {false, true}) {
+    SCOPED_TRACE(loop ? "looping" : "once");
+    plat::Mixer whole(kRate, 2), streamed(kRate, 2);
+    whole.play(ramp, 0.8f, loop, 1);
+    const int slot = streamed.playStream(std::make_unique<SlowStream>(ramp), 0.8f, loop, 1);
+    EXPECT_EQ(render(streamed, kRate * 3 / 2), render(whole, kRate * 3 / 2));
+    // Once it has ended, its slot serves the next voice; a loop still holds it.
+    EXPECT_EQ(streamed.play(square(0.5f, 1), 1, false, 2) == slot, !loop);
+  }
+  plat::Mixer m(kRate, 2);
+  EXPECT_EQ(m.playStream(nullptr, 1, false, 1), -1);
+}
+
 }  // namespace

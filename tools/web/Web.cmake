@@ -32,6 +32,14 @@ add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
 set_target_properties(nlohmann_json::nlohmann_json PROPERTIES
   INTERFACE_INCLUDE_DIRECTORIES ${CMAKE_BINARY_DIR}/host-include)
 
+# The tunes' Vorbis decoder: its declarations from Debian's stb header; the code is the copy
+# inside SDL2_mixer (built with its stb_vorbis), so it is not linked twice.
+find_path(TRUKKO_STB_INCLUDE stb_vorbis.h PATHS /usr/include/stb NO_CMAKE_FIND_ROOT_PATH
+  NO_DEFAULT_PATH REQUIRED)
+file(COPY ${TRUKKO_STB_INCLUDE}/stb_vorbis.h DESTINATION ${CMAKE_BINARY_DIR}/host-include/stb)
+add_library(trukko_stb_vorbis INTERFACE)
+target_include_directories(trukko_stb_vorbis INTERFACE ${CMAKE_BINARY_DIR}/host-include/stb)
+
 # Coroutines are still <experimental/coroutine> in this toolchain (platform/core/Coroutine.h),
 # and its compiler takes a routine that starts a fresh one of itself for endless recursion.
 add_compile_options(-Wno-deprecated-experimental-coroutine -Wno-infinite-recursion -fexceptions)

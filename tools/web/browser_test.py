@@ -52,6 +52,10 @@ TRUCK = (0.5, 0.5)  # where a child's other hand rests in the chassis station
 PHONE = (844, 390)
 FIRST_VISIT_BYTES = 2 * 1000 * 1000
 LINK = dict(offline=False, latency=40, downloadThroughput=10e6 / 8, uploadThroughput=10e6 / 8)
+# What the page times on the way to its first frame (trukkoTimes), in order.
+FIRST_VISIT_STEPS = [("data", "assets downloaded"), ("downloaded", "code compiled"),
+                     ("runtime", "WebAssembly running"),
+                     ("main", "stored preferences read"), ("started", "first scene built")]
 NO_LINK_LIMIT = dict(offline=False, latency=0, downloadThroughput=-1, uploadThroughput=-1)
 SMALLEST_BUTTON = 48  # CSS px: 9 mm on a 6-inch phone at 844 x 390
 # The sizes of buttons and grab areas are printed; with True a size that falls short fails
@@ -511,18 +515,18 @@ def main():
         page.call("Emulation.setCPUThrottlingRate", rate=4)
         page.received = 0
         game.open(server.url(), 120)
-        first_frame = page.evaluate("trukkoTimes.firstFrame")
-        downloaded = page.evaluate("trukkoTimes.downloaded")
-        runtime = page.evaluate("trukkoTimes.runtime")
+        times = page.evaluate("trukkoTimes")
+        first_frame = times["firstFrame"]
         page.wait_for("navigator.serviceWorker.controller !== null", 30)
         time.sleep(1)
         transferred = page.received
         page.call("Network.emulateNetworkConditions", **NO_LINK_LIMIT)
         page.call("Emulation.setCPUThrottlingRate", rate=1)
-        print("web test: first visit: %d bytes over the network; downloaded at %.0f ms, "
-              "WebAssembly running at %.0f ms, first frame at %.0f ms (10 Mbit/s, 40 ms, "
-              "processor 4x slower; the goal is 2 MB and 2000 ms)"
-              % (transferred, downloaded, runtime, first_frame))
+        print("web test: first visit: %d bytes over the network; %s, first frame at %.0f ms "
+              "(10 Mbit/s, 40 ms, processor 4x slower; the goal is 2 MB and 2000 ms)"
+              % (transferred, ", ".join("%s at %.0f ms" % (what, times[key])
+                                        for key, what in FIRST_VISIT_STEPS if key in times),
+                 first_frame))
         if transferred > FIRST_VISIT_BYTES:
             fail("the first visit took %d bytes, more than %d" % (transferred, FIRST_VISIT_BYTES))
 

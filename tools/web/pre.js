@@ -40,6 +40,7 @@ Module['preRun'] = [].concat(Module['preRun'] || [], function () {
   var args = Module['arguments'];
   function start(stored) {
     Module['trukkoStorage'] = stored;
+    if (Module['trukkoMain']) Module['trukkoMain']();
     var data = stored ? ['--data-dir', '/data'] : ['--no-storage'];
     args.push.apply(args, data.concat(['--assets', '/assets', '--log', '/tmp/trukko.log']));
     removeRunDependency('trukko-data');

@@ -5,7 +5,7 @@
 # --test the headless browser and the WebSocket module its test drives it with.
 # Exits 3 (saying why) when something cannot be installed.
 set -euo pipefail
-packages=(emscripten dpkg-dev cmake make nlohmann-json3-dev gzip python3 python3-fonttools
+packages=(emscripten dpkg-dev cmake make nlohmann-json3-dev libstb-dev gzip python3 python3-fonttools
   vorbis-tools zopfli brotli)
 [ "${1:-}" = "--test" ] && packages+=(chromium python3-websocket)
 sudo=""
