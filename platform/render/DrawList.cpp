@@ -14,15 +14,35 @@ namespace plat {
 
 namespace {
 
-// The nearest enabled canvas on the object or its parents.
-const Canvas* canvasOf(const Object& o) {
-  for (const Object* p = &o; p; p = p->parent())
-    for (auto& c : p->components())
-      if (auto* canvas = dynamic_cast<const Canvas*>(c.get());
-          canvas && canvas->enabled() && !canvas->removed())
-        return canvas;
+// The enabled canvas on the object itself, or nullptr. Canvas is final: its type table tells
+// it without a cast's search.
+const Canvas* ownCanvas(const Object& o) {
+  for (auto& c : o.components())
+    if (&c->type() == &Canvas::typeInfo() && c->enabled() && !c->removed())
+      return static_cast<const Canvas*>(c.get());
   return nullptr;
 }
+
+// The nearest enabled canvas on the object or its parents. Objects next to each other in the
+// world mostly share their parent, so the last parent's answer is kept.
+class CanvasFinder {
+ public:
+  const Canvas* of(const Object& o) {
+    if (const Canvas* own = ownCanvas(o)) return own;
+    const Object* p = o.parent();
+    if (!p) return nullptr;
+    if (p != parent_) {
+      parent_ = p;
+      canvas_ = nullptr;
+      for (; p && !canvas_; p = p->parent()) canvas_ = ownCanvas(*p);
+    }
+    return canvas_;
+  }
+
+ private:
+  const Object* parent_ = nullptr;
+  const Canvas* canvas_ = nullptr;
+};
 
 // The object's world depth: its position's z through the parents, as Object::position gives
 // it (turns about z leave z alone), without the turns' sines and cosines.
@@ -33,7 +53,7 @@ float worldZ(const Object& o) {
   return z;
 }
 
-bool drawnBefore(const DrawItem& a, const DrawItem& b) {
+bool drawnBefore(const DrawKey& a, const DrawKey& b) {
   if (a.order != b.order) return a.order < b.order;
   if (a.depth != b.depth) return a.depth > b.depth;
   if (a.serial != b.serial) return a.serial < b.serial;
@@ -42,15 +62,26 @@ bool drawnBefore(const DrawItem& a, const DrawItem& b) {
 
 }  // namespace
 
-const std::vector<DrawLayer>& DrawList::collect(const World& world, float cameraZ) {
+const std::vector<DrawLayer>& DrawList::collect(const World& world, float cameraZ,
+                                                Placing* placing) {
   DrawLayer worldLayer;
+  if (placing && placing->worldView) worldLayer.view = *placing->worldView;
   std::map<const Canvas*, DrawLayer> canvases;
+  CanvasFinder canvasOf;
   for (auto& owned : world.objects()) {
     const Object& o = *owned;
     if (o.destroyed() || !o.activeInHierarchy()) continue;
-    const Canvas* canvas = canvasOf(o);
-    DrawLayer& layer = canvas ? canvases[canvas] : worldLayer;
-    layer.canvas = canvas;
+    const Canvas* canvas = canvasOf.of(o);
+    DrawLayer* layer = &worldLayer;
+    if (canvas) {
+      auto [at, fresh] = canvases.try_emplace(canvas);
+      layer = &at->second;
+      if (fresh) {
+        layer->canvas = canvas;
+        if (placing) layer->view = View::ofCanvas(*canvas, placing->screenW, placing->screenH);
+      }
+    }
+    bool place = placing && (canvas || placing->worldView);
     float depth = canvas ? 0 : worldZ(o) - cameraZ;
     int index = 0;
     for (auto& c : o.components()) {
@@ -59,18 +90,24 @@ const std::vector<DrawLayer>& DrawList::collect(const World& world, float camera
       const Component* comp = c.get();
       // The drawing types are final: their type tables tell them apart without a cast's search.
       const TypeInfo* type = &comp->type();
-      if (type == &Sprite::typeInfo())
-        layer.items.push_back({DrawItem::SpriteKind, comp, static_cast<const Sprite*>(comp)->order,
-                               depth, o.serial(), index});
-      else if (type == &Particles::typeInfo())
-        layer.items.push_back({DrawItem::ParticlesKind, comp,
-                               static_cast<const Particles*>(comp)->order, depth, o.serial(),
-                               index});
-      else if (type == &TextLabel::typeInfo())
-        layer.items.push_back({DrawItem::TextKind, comp, static_cast<const TextLabel*>(comp)->order,
-                               depth, o.serial(), index});
-      else if (type == &SpriteMask::typeInfo())
-        layer.masks.push_back(static_cast<const SpriteMask*>(comp));
+      if (type == &Sprite::typeInfo()) {
+        auto& s = static_cast<const Sprite&>(*comp);
+        DrawItem item{{DrawKey::SpriteKind, comp, s.order, depth, o.serial(), index}, {}};
+        if (place) item.placed = placeSprite(s, layer->view, placing->tools);
+        layer->items.push_back(item);
+      } else if (type == &Particles::typeInfo()) {
+        layer->items.push_back(
+            {{DrawKey::ParticlesKind, comp, static_cast<const Particles*>(comp)->order, depth,
+              o.serial(), index},
+             {}});
+      } else if (type == &TextLabel::typeInfo()) {
+        layer->items.push_back(
+            {{DrawKey::TextKind, comp, static_cast<const TextLabel*>(comp)->order, depth,
+              o.serial(), index},
+             {}});
+      } else if (type == &SpriteMask::typeInfo()) {
+        layer->masks.push_back(static_cast<const SpriteMask*>(comp));
+      }
     }
   }
   std::vector<DrawLayer> out;
@@ -90,13 +127,21 @@ const std::vector<DrawLayer>& DrawList::collect(const World& world, float camera
 void DrawList::order(DrawLayer& layer) {
   Kept& kept = kept_[layer.canvas];
   kept.seen = true;
-  if (kept.collected == layer.items) {
-    layer.items = kept.sorted;
-    return;
+  const std::vector<DrawItem>& items = layer.items;
+  bool same = kept.collected.size() == items.size() &&
+              std::equal(items.begin(), items.end(), kept.collected.begin(),
+                         [](const DrawKey& a, const DrawKey& b) { return a == b; });
+  if (!same) {
+    kept.collected.assign(items.begin(), items.end());
+    kept.sorted.resize(items.size());
+    for (size_t i = 0; i < items.size(); ++i) kept.sorted[i] = static_cast<int>(i);
+    std::sort(kept.sorted.begin(), kept.sorted.end(),
+              [&](int a, int b) { return drawnBefore(items[a], items[b]); });
   }
-  kept.collected = layer.items;
-  std::sort(layer.items.begin(), layer.items.end(), drawnBefore);
-  kept.sorted = layer.items;
+  gathered_.clear();
+  gathered_.reserve(items.size());
+  for (int i : kept.sorted) gathered_.push_back(items[i]);
+  layer.items.swap(gathered_);
 }
 
 }  // namespace plat

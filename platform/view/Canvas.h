@@ -15,7 +15,7 @@ namespace plat {
 // of the screen). The reference resolution is `reference` (1920 x 1080) on a landscape screen
 // and its transpose on a portrait one, scaled uniformly so that it fits the screen. Canvases
 // are drawn by `order`, then in scene order.
-class Canvas : public Component {
+class Canvas final : public Component {
   PLAT_COMPONENT(Canvas)
  public:
   int order = 0;
