@@ -1,8 +1,8 @@
 #include "platform/render/DrawList.h"
 
 #include <algorithm>
-#include <map>
 
+#include "platform/core/Prefetch.h"
 #include "platform/core/World.h"
 #include "platform/render/Particles.h"
 #include "platform/render/Sprite.h"
@@ -23,23 +23,37 @@ const Canvas* ownCanvas(const Object& o) {
   return nullptr;
 }
 
-// The nearest enabled canvas on the object or its parents. Objects next to each other in the
-// world mostly share their parent, so the last parent's answer is kept.
+// The nearest enabled canvas on an object or its parents. Only the few objects that carry a
+// canvas are looked at; objects next to each other in the world mostly share their parent, so
+// the last parent's answer is kept.
 class CanvasFinder {
  public:
+  explicit CanvasFinder(const World& world) {
+    if (const Canvases* all = world.findService<Canvases>())
+      for (const Canvas* c : all->all)
+        if (c->enabled() && !c->removed()) carriers_.push_back(&c->object());
+  }
+
   const Canvas* of(const Object& o) {
-    if (const Canvas* own = ownCanvas(o)) return own;
+    if (carriers_.empty()) return nullptr;
+    if (const Canvas* own = carried(o)) return own;
     const Object* p = o.parent();
     if (!p) return nullptr;
     if (p != parent_) {
       parent_ = p;
       canvas_ = nullptr;
-      for (; p && !canvas_; p = p->parent()) canvas_ = ownCanvas(*p);
+      for (; p && !canvas_; p = p->parent()) canvas_ = carried(*p);
     }
     return canvas_;
   }
 
  private:
+  const Canvas* carried(const Object& o) const {
+    return std::find(carriers_.begin(), carriers_.end(), &o) != carriers_.end() ? ownCanvas(o)
+                                                                                : nullptr;
+  }
+
+  std::vector<const Object*> carriers_;
   const Object* parent_ = nullptr;
   const Canvas* canvas_ = nullptr;
 };
@@ -53,6 +67,28 @@ float worldZ(const Object& o) {
   return z;
 }
 
+// Gathering reads, for each object, the object, its list of components and the components:
+// three places in memory, the second and third not in any order the processor can guess. Each
+// is asked for ahead, once what leads to it has had time to arrive.
+template <class Objects>
+void prefetchAhead(const Objects& objects, size_t i) {
+  constexpr size_t kAhead = 4;
+  const size_t n = objects.size();
+  if (i + 3 * kAhead < n) {
+    const auto* o = objects[i + 3 * kAhead].get();
+    prefetch(o);
+    prefetch(reinterpret_cast<const char*>(o) + 128);
+  }
+  if (i + 2 * kAhead < n) prefetch(objects[i + 2 * kAhead]->components().data());
+  if (i + kAhead < n) {
+    const auto& cs = objects[i + kAhead]->components();
+    for (const auto& c : cs) {
+      prefetch(c.get());
+      prefetch(reinterpret_cast<const char*>(c.get()) + 64);
+    }
+  }
+}
+
 bool drawnBefore(const DrawKey& a, const DrawKey& b) {
   if (a.order != b.order) return a.order < b.order;
   if (a.depth != b.depth) return a.depth > b.depth;
@@ -62,24 +98,47 @@ bool drawnBefore(const DrawKey& a, const DrawKey& b) {
 
 }  // namespace
 
+// The layers' vectors are kept from frame to frame, so that gathering reuses their room.
+DrawLayer& DrawList::layerOf(const Canvas* canvas, const Placing* placing) {
+  for (size_t i = 0; i < layers_.size(); ++i)
+    if (layers_[i].canvas == canvas) {
+      if (!used_[i]) {
+        used_[i] = true;
+        if (canvas && placing)
+          layers_[i].view = View::ofCanvas(*canvas, placing->screenW, placing->screenH);
+      }
+      return layers_[i];
+    }
+  DrawLayer& layer = layers_.emplace_back();
+  used_.push_back(true);
+  layer.canvas = canvas;
+  if (canvas && placing) layer.view = View::ofCanvas(*canvas, placing->screenW, placing->screenH);
+  return layer;
+}
+
 const std::vector<DrawLayer>& DrawList::collect(const World& world, float cameraZ,
                                                 Placing* placing) {
-  DrawLayer worldLayer;
-  if (placing && placing->worldView) worldLayer.view = *placing->worldView;
-  std::map<const Canvas*, DrawLayer> canvases;
-  CanvasFinder canvasOf;
-  for (auto& owned : world.objects()) {
-    const Object& o = *owned;
+  if (layers_.empty() || layers_[0].canvas) layers_.insert(layers_.begin(), DrawLayer{});
+  for (DrawLayer& layer : layers_) {
+    layer.items.clear();
+    layer.masks.clear();
+  }
+  used_.assign(layers_.size(), false);
+  used_[0] = true;
+  layers_[0].view = placing && placing->worldView ? *placing->worldView : View{};
+  CanvasFinder canvasOf(world);
+  const Canvas* lastCanvas = nullptr;
+  DrawLayer* layer = &layers_[0];
+  const auto& objects = world.objects();
+  const size_t n = objects.size();
+  for (size_t i = 0; i < n; ++i) {
+    prefetchAhead(objects, i);
+    const Object& o = *objects[i];
     if (o.destroyed() || !o.activeInHierarchy()) continue;
     const Canvas* canvas = canvasOf.of(o);
-    DrawLayer* layer = &worldLayer;
-    if (canvas) {
-      auto [at, fresh] = canvases.try_emplace(canvas);
-      layer = &at->second;
-      if (fresh) {
-        layer->canvas = canvas;
-        if (placing) layer->view = View::ofCanvas(*canvas, placing->screenW, placing->screenH);
-      }
+    if (canvas != lastCanvas) {
+      layer = canvas ? &layerOf(canvas, placing) : &layers_[0];
+      lastCanvas = canvas;
     }
     bool place = placing && (canvas || placing->worldView);
     float depth = canvas ? 0 : worldZ(o) - cameraZ;
@@ -92,9 +151,9 @@ const std::vector<DrawLayer>& DrawList::collect(const World& world, float camera
       const TypeInfo* type = &comp->type();
       if (type == &Sprite::typeInfo()) {
         auto& s = static_cast<const Sprite&>(*comp);
-        DrawItem item{{DrawKey::SpriteKind, comp, s.order, depth, o.serial(), index}, {}};
+        DrawItem& item = layer->items.emplace_back(
+            DrawItem{{DrawKey::SpriteKind, comp, s.order, depth, o.serial(), index}, {}});
         if (place) item.placed = placeSprite(s, layer->view, placing->tools);
-        layer->items.push_back(item);
       } else if (type == &Particles::typeInfo()) {
         layer->items.push_back(
             {{DrawKey::ParticlesKind, comp, static_cast<const Particles*>(comp)->order, depth,
@@ -110,17 +169,17 @@ const std::vector<DrawLayer>& DrawList::collect(const World& world, float camera
       }
     }
   }
-  std::vector<DrawLayer> out;
-  out.push_back(std::move(worldLayer));
-  for (auto& [canvas, layer] : canvases) out.push_back(std::move(layer));
-  std::stable_sort(out.begin() + 1, out.end(), [](const DrawLayer& a, const DrawLayer& b) {
+  // Layers of canvases that were not met this frame go; the rest follow the world's by canvas
+  // order, then scene order.
+  for (size_t i = layers_.size(); i-- > 1;)
+    if (!used_[i]) layers_.erase(layers_.begin() + static_cast<std::ptrdiff_t>(i));
+  std::stable_sort(layers_.begin() + 1, layers_.end(), [](const DrawLayer& a, const DrawLayer& b) {
     if (a.canvas->order != b.canvas->order) return a.canvas->order < b.canvas->order;
     return a.canvas->object().serial() < b.canvas->object().serial();
   });
   for (auto& [canvas, kept] : kept_) kept.seen = false;
-  for (auto& layer : out) order(layer);
+  for (auto& l : layers_) order(l);
   std::erase_if(kept_, [](const auto& entry) { return !entry.second.seen; });
-  layers_ = std::move(out);
   return layers_;
 }
 

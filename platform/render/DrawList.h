@@ -60,6 +60,7 @@ class DrawList {
 
  private:
   void order(DrawLayer& layer);
+  DrawLayer& layerOf(const Canvas* canvas, const Placing* placing);
 
   struct Kept {
     std::vector<DrawKey> collected;  // as gathered, in the order of the world's objects
@@ -67,8 +68,9 @@ class DrawList {
     bool seen = false;
   };
   std::unordered_map<const Canvas*, Kept> kept_;  // by layer: nullptr is the world's
-  std::vector<DrawLayer> layers_;
-  std::vector<DrawItem> gathered_;  // room for one layer's items in drawing order
+  std::vector<DrawLayer> layers_;                 // the world's first
+  std::vector<bool> used_;                        // by layer: met this frame
+  std::vector<DrawItem> gathered_;                // room for one layer's items in drawing order
 };
 
 }  // namespace plat

@@ -77,8 +77,15 @@ bool TextureCache::open(Picture& p, Images& images, const std::string& path,
 SDL_Texture* TextureCache::get(Images& images, const std::string& path, float w, float h) {
   const Images::Source* src = images.find(path);
   if (!src) return nullptr;
-  auto [it, fresh] = pictures_.try_emplace(path);
-  Picture& p = it->second;
+  // Sprites drawn one after another mostly share their image: the last one's is at hand.
+  bool fresh = false;
+  if (!last_ || path != lastPath_) {
+    auto [it, added] = pictures_.try_emplace(path);
+    fresh = added;
+    last_ = &it->second;
+    lastPath_ = path;
+  }
+  Picture& p = *last_;
   if (fresh && !open(p, images, path, *src)) return nullptr;
   if (p.broken) return nullptr;
   if (!p.svg) return p.fixed;

@@ -48,7 +48,9 @@ class TextureCache {
 
   SDL_Renderer* target_;
   SDL_Texture* dot_ = nullptr;
-  std::unordered_map<std::string, Picture> pictures_;
+  std::unordered_map<std::string, Picture> pictures_;  // never erased: `last_` stays valid
+  std::string lastPath_;
+  Picture* last_ = nullptr;  // the picture of `lastPath_`
   long frame_ = 0;
 };
 
