@@ -99,36 +99,68 @@ bool drawnBefore(const DrawKey& a, const DrawKey& b) {
 }  // namespace
 
 // The layers' vectors are kept from frame to frame, so that gathering reuses their room.
-DrawLayer& DrawList::layerOf(const Canvas* canvas, const Placing* placing) {
-  for (size_t i = 0; i < layers_.size(); ++i)
-    if (layers_[i].canvas == canvas) {
-      if (!used_[i]) {
-        used_[i] = true;
-        if (canvas && placing)
-          layers_[i].view = View::ofCanvas(*canvas, placing->screenW, placing->screenH);
-      }
-      return layers_[i];
+size_t DrawList::layerOf(const Canvas* canvas, const Placing* placing) {
+  size_t i = 0;
+  while (i < layers_.size() && layers_[i].canvas != canvas) ++i;
+  if (i == layers_.size()) {
+    layers_.emplace_back().canvas = canvas;
+    gathering_.emplace_back();
+  }
+  Gathering& g = gathering_[i];
+  if (!g.used) {
+    g.used = true;
+    g.kept = &kept_[canvas];
+    g.count = 0;
+    g.inOrder = true;
+    DrawLayer& layer = layers_[i];
+    layer.masks.clear();
+    // In order, every item lands on its place of last frame, each place taken once.
+    layer.items.resize(g.kept->collected.size());
+    if (canvas && placing) layer.view = View::ofCanvas(*canvas, placing->screenW, placing->screenH);
+  }
+  return i;
+}
+
+// An item lands where it was drawn last frame while every key so far is as it was then; from
+// the first that is not, the layer is gathered in the world's order and sorted at the end.
+void DrawList::add(size_t layerIndex, const DrawItem& item) {
+  Gathering& g = gathering_[layerIndex];
+  DrawLayer& layer = layers_[layerIndex];
+  const Kept& kept = *g.kept;
+  if (g.inOrder) {
+    if (g.count < kept.collected.size() && kept.collected[g.count] == item) {
+      layer.items[kept.slot[g.count++]] = item;
+      return;
     }
-  DrawLayer& layer = layers_.emplace_back();
-  used_.push_back(true);
-  layer.canvas = canvas;
-  if (canvas && placing) layer.view = View::ofCanvas(*canvas, placing->screenW, placing->screenH);
-  return layer;
+    leaveOrder(layerIndex);
+  }
+  layer.items.push_back(item);
+  ++g.count;
+}
+
+// The items gathered so far, put back in the order they were gathered in.
+void DrawList::leaveOrder(size_t layerIndex) {
+  Gathering& g = gathering_[layerIndex];
+  DrawLayer& layer = layers_[layerIndex];
+  g.inOrder = false;
+  spare_.clear();
+  for (size_t j = 0; j < g.count; ++j) spare_.push_back(layer.items[g.kept->slot[j]]);
+  layer.items.swap(spare_);
 }
 
 const std::vector<DrawLayer>& DrawList::collect(const World& world, float cameraZ,
                                                 Placing* placing) {
-  if (layers_.empty() || layers_[0].canvas) layers_.insert(layers_.begin(), DrawLayer{});
-  for (DrawLayer& layer : layers_) {
-    layer.items.clear();
-    layer.masks.clear();
+  if (layers_.empty() || layers_[0].canvas) {
+    layers_.insert(layers_.begin(), DrawLayer{});
+    gathering_.insert(gathering_.begin(), Gathering{});
   }
-  used_.assign(layers_.size(), false);
-  used_[0] = true;
+  for (Gathering& g : gathering_) g.used = false;
+  for (auto& [canvas, kept] : kept_) kept.seen = false;
+  layerOf(nullptr, placing);
   layers_[0].view = placing && placing->worldView ? *placing->worldView : View{};
   CanvasFinder canvasOf(world);
   const Canvas* lastCanvas = nullptr;
-  DrawLayer* layer = &layers_[0];
+  size_t layer = 0;
   const auto& objects = world.objects();
   const size_t n = objects.size();
   for (size_t i = 0; i < n; ++i) {
@@ -137,7 +169,7 @@ const std::vector<DrawLayer>& DrawList::collect(const World& world, float camera
     if (o.destroyed() || !o.activeInHierarchy()) continue;
     const Canvas* canvas = canvasOf.of(o);
     if (canvas != lastCanvas) {
-      layer = canvas ? &layerOf(canvas, placing) : &layers_[0];
+      layer = canvas ? layerOf(canvas, placing) : 0;
       lastCanvas = canvas;
     }
     bool place = placing && (canvas || placing->worldView);
@@ -151,56 +183,63 @@ const std::vector<DrawLayer>& DrawList::collect(const World& world, float camera
       const TypeInfo* type = &comp->type();
       if (type == &Sprite::typeInfo()) {
         auto& s = static_cast<const Sprite&>(*comp);
-        DrawItem& item = layer->items.emplace_back(
-            DrawItem{{DrawKey::SpriteKind, comp, s.order, depth, o.serial(), index}, {}});
-        if (place) item.placed = placeSprite(s, layer->view, placing->tools);
+        DrawItem item{{DrawKey::SpriteKind, comp, s.order, depth, o.serial(), index}, {}};
+        if (place) item.placed = placeSprite(s, layers_[layer].view, placing->tools);
+        add(layer, item);
       } else if (type == &Particles::typeInfo()) {
-        layer->items.push_back(
-            {{DrawKey::ParticlesKind, comp, static_cast<const Particles*>(comp)->order, depth,
-              o.serial(), index},
-             {}});
+        add(layer, {{DrawKey::ParticlesKind, comp, static_cast<const Particles*>(comp)->order,
+                     depth, o.serial(), index},
+                    {}});
       } else if (type == &TextLabel::typeInfo()) {
-        layer->items.push_back(
-            {{DrawKey::TextKind, comp, static_cast<const TextLabel*>(comp)->order, depth,
-              o.serial(), index},
-             {}});
+        add(layer, {{DrawKey::TextKind, comp, static_cast<const TextLabel*>(comp)->order, depth,
+                     o.serial(), index},
+                    {}});
       } else if (type == &SpriteMask::typeInfo()) {
-        layer->masks.push_back(static_cast<const SpriteMask*>(comp));
+        layers_[layer].masks.push_back(static_cast<const SpriteMask*>(comp));
       }
     }
   }
+  for (size_t i = 0; i < layers_.size(); ++i)
+    if (gathering_[i].used) order(i);
   // Layers of canvases that were not met this frame go; the rest follow the world's by canvas
   // order, then scene order.
   for (size_t i = layers_.size(); i-- > 1;)
-    if (!used_[i]) layers_.erase(layers_.begin() + static_cast<std::ptrdiff_t>(i));
+    if (!gathering_[i].used) {
+      layers_.erase(layers_.begin() + static_cast<std::ptrdiff_t>(i));
+      gathering_.erase(gathering_.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+  std::erase_if(kept_, [](const auto& entry) { return !entry.second.seen; });
+  // Each layer's gathering state is set afresh as the next frame meets it, so the layers are
+  // sorted alone.
   std::stable_sort(layers_.begin() + 1, layers_.end(), [](const DrawLayer& a, const DrawLayer& b) {
     if (a.canvas->order != b.canvas->order) return a.canvas->order < b.canvas->order;
     return a.canvas->object().serial() < b.canvas->object().serial();
   });
-  for (auto& [canvas, kept] : kept_) kept.seen = false;
-  for (auto& l : layers_) order(l);
-  std::erase_if(kept_, [](const auto& entry) { return !entry.second.seen; });
   return layers_;
 }
 
-void DrawList::order(DrawLayer& layer) {
-  Kept& kept = kept_[layer.canvas];
+// A layer whose items all came in last frame's keys is in drawing order already; any other is
+// sorted, and its keys and places are kept for the next frame.
+void DrawList::order(size_t layerIndex) {
+  Gathering& g = gathering_[layerIndex];
+  DrawLayer& layer = layers_[layerIndex];
+  Kept& kept = *g.kept;
   kept.seen = true;
+  if (g.inOrder && g.count == kept.collected.size()) return;
+  if (g.inOrder) leaveOrder(layerIndex);
   const std::vector<DrawItem>& items = layer.items;
-  bool same = kept.collected.size() == items.size() &&
-              std::equal(items.begin(), items.end(), kept.collected.begin(),
-                         [](const DrawKey& a, const DrawKey& b) { return a == b; });
-  if (!same) {
-    kept.collected.assign(items.begin(), items.end());
-    kept.sorted.resize(items.size());
-    for (size_t i = 0; i < items.size(); ++i) kept.sorted[i] = static_cast<int>(i);
-    std::sort(kept.sorted.begin(), kept.sorted.end(),
-              [&](int a, int b) { return drawnBefore(items[a], items[b]); });
+  kept.collected.assign(items.begin(), items.end());
+  std::vector<int> sorted(items.size());
+  for (size_t i = 0; i < items.size(); ++i) sorted[i] = static_cast<int>(i);
+  std::sort(sorted.begin(), sorted.end(),
+            [&](int a, int b) { return drawnBefore(items[a], items[b]); });
+  kept.slot.resize(items.size());
+  spare_.clear();
+  for (size_t at = 0; at < sorted.size(); ++at) {
+    kept.slot[sorted[at]] = static_cast<int>(at);
+    spare_.push_back(items[sorted[at]]);
   }
-  gathered_.clear();
-  gathered_.reserve(items.size());
-  for (int i : kept.sorted) gathered_.push_back(items[i]);
-  layer.items.swap(gathered_);
+  layer.items.swap(spare_);
 }
 
 }  // namespace plat

@@ -59,18 +59,27 @@ class DrawList {
                                         Placing* placing = nullptr);
 
  private:
-  void order(DrawLayer& layer);
-  DrawLayer& layerOf(const Canvas* canvas, const Placing* placing);
-
   struct Kept {
     std::vector<DrawKey> collected;  // as gathered, in the order of the world's objects
-    std::vector<int> sorted;         // places in `collected`, in drawing order
+    std::vector<int> slot;           // for each of them, its place in drawing order
     bool seen = false;
   };
+  // A layer's state while this frame gathers it (beside it in `layers_` until the end).
+  struct Gathering {
+    bool used = false;  // met this frame
+    Kept* kept = nullptr;
+    size_t count = 0;     // items gathered so far
+    bool inOrder = true;  // each of them came with last frame's key, onto its place
+  };
+  size_t layerOf(const Canvas* canvas, const Placing* placing);
+  void add(size_t layerIndex, const DrawItem& item);
+  void leaveOrder(size_t layerIndex);
+  void order(size_t layerIndex);
+
   std::unordered_map<const Canvas*, Kept> kept_;  // by layer: nullptr is the world's
   std::vector<DrawLayer> layers_;                 // the world's first
-  std::vector<bool> used_;                        // by layer: met this frame
-  std::vector<DrawItem> gathered_;                // room for one layer's items in drawing order
+  std::vector<Gathering> gathering_;
+  std::vector<DrawItem> spare_;  // room for one layer's items in another order
 };
 
 }  // namespace plat
