@@ -3,17 +3,21 @@
 #include "ads/MobAdsNetwork.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/core/World.h"
-#include "shell/GrownUpsGate.h"
-#include "shell/Main.h"
-#include "shell/PrefKeys.h"
-#include "shell/SpriteButton.h"
+#include "shell/base/GrownUpsGate.h"
+#include "shell/base/PrefKeys.h"
 
-PLAT_DEFINE_TYPE(ConcentAndPolicy, t.field("consentPanel", &ConcentAndPolicy::consentPanel)
-                                       .field("privacyPanel", &ConcentAndPolicy::privacyPanel)
-                                       .op("Accept", &ConcentAndPolicy::Accept)
-                                       .op("Decline", &ConcentAndPolicy::Decline)
-                                       .op("ShowPrivacy", &ConcentAndPolicy::ShowPrivacy)
-                                       .op("PrivacyOkay", &ConcentAndPolicy::PrivacyOkay))
+PLAT_DEFINE_TYPE(ConcentAndPolicy,
+                 t.field("consentPanel", &ConcentAndPolicy::consentPanel)
+                     .field("privacyPanel", &ConcentAndPolicy::privacyPanel)
+                     .field("menu", &ConcentAndPolicy::menu)
+                     .field("onNoticeShown", &ConcentAndPolicy::onNoticeShown)
+                     .sends("onNoticeShown", "menu")
+                     .field("onNoticeConfirmed", &ConcentAndPolicy::onNoticeConfirmed)
+                     .sends("onNoticeConfirmed", "menu")
+                     .op("Accept", &ConcentAndPolicy::Accept)
+                     .op("Decline", &ConcentAndPolicy::Decline)
+                     .op("ShowPrivacy", &ConcentAndPolicy::ShowPrivacy)
+                     .op("PrivacyOkay", &ConcentAndPolicy::PrivacyOkay))
 
 namespace {
 MobAdsNetwork* ads() {
@@ -21,11 +25,8 @@ MobAdsNetwork* ads() {
 }
 }  // namespace
 
-void ConcentAndPolicy::setMenuButtons(bool on) {
-  Main::setPlayButtons(on);
-  setButtonEnabled("rate", on);
-  setButtonEnabled("privacybtn", on);
-  setButtonEnabled("sound", on);
+void ConcentAndPolicy::tellMenu(const std::string& operation) {
+  if (menu) menu->sendMessage(operation);
 }
 
 void ConcentAndPolicy::showAnswer() {
@@ -47,11 +48,9 @@ void ConcentAndPolicy::start() {
     note->setActive(!plat::prefs().keeps());
   if (plat::prefs().getInt(PrefKeys::Privacy) == 0) {
     if (privacyPanel) privacyPanel->setActive(true);
-    Main::exitcheck = false;
-    setMenuButtons(false);
+    tellMenu(onNoticeShown);
   } else {
     if (privacyPanel) privacyPanel->setActive(false);
-    Main::exitcheck = true;
     if (ads()) ads()->InitializeAds();
   }
 }
@@ -75,17 +74,12 @@ void ConcentAndPolicy::ShowPrivacy() {
   if (ads()) ads()->HideBanner();
   showAnswer();
   if (privacyPanel) privacyPanel->setActive(true);
-  Main::exitcheck = false;
-  setMenuButtons(false);
+  tellMenu(onNoticeShown);
 }
 
 void ConcentAndPolicy::PrivacyOkay() {
   plat::prefs().setInt(PrefKeys::Privacy, 1);
   if (privacyPanel) privacyPanel->setActive(false);
   if (ads()) ads()->InitializeAds();
-  auto* menu = object().get<Main>();
-  if (menu && menu->privacyInfoOpen()) return;  // back to the information panel, still held
-  Main::exitcheck = true;
-  if (ads()) ads()->showBanner();
-  setMenuButtons(true);
+  tellMenu(onNoticeConfirmed);
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "platform/core/Object.h"
 #include "platform/core/Type.h"
 
@@ -9,12 +11,19 @@
 // "consentDeclineChosen") and used once the notice is confirmed. Until a grown-up answers, the
 // key stays absent and every ad request is non-personalised. Yes (personalised ads) asks the
 // grown-ups' question first (GrownUpsGate). When this run cannot keep its preferences, the
-// notice says so in one line ("storageNote").
+// notice says so in one line ("storageNote"). The gate leaves the menu under the notice to the
+// scene: it only tells `menu` (by the messages the scene names) when the notice covers it and
+// when the notice is confirmed.
 class ConcentAndPolicy : public plat::Component {
   PLAT_COMPONENT(ConcentAndPolicy)
  public:
   plat::Handle<plat::Object> consentPanel;
   plat::Handle<plat::Object> privacyPanel;
+  // The menu under the notice, and the operations it is sent: `onNoticeShown` when the notice
+  // covers it, `onNoticeConfirmed` once a grown-up confirmed the notice. No menu: nothing sent.
+  plat::Handle<plat::Object> menu;
+  std::string onNoticeShown;
+  std::string onNoticeConfirmed;
 
   void start() override;
 
@@ -22,12 +31,11 @@ class ConcentAndPolicy : public plat::Component {
   void Accept();
   void Decline();
   void ShowPrivacy();
-  // Confirms the notice and starts the advertising; when the notice was opened from the
-  // privacy information panel, the menu goes back to that panel instead of coming alive.
+  // Confirms the notice and starts the advertising, then tells the menu.
   void PrivacyOkay();
 
  private:
-  void setMenuButtons(bool on);
+  void tellMenu(const std::string& operation);
   // Shows the stored answer on the consent question (none while unanswered).
   void showAnswer();
 };

@@ -5,7 +5,7 @@
 #include "platform/core/TypeBuilder.h"
 #include "platform/core/World.h"
 #include "platform/system/System.h"
-#include "shell/PrefKeys.h"
+#include "shell/base/PrefKeys.h"
 
 namespace {
 plat::AdNetwork& network() {

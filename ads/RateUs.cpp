@@ -3,9 +3,9 @@
 #include "ads/MobAdsNetwork.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/core/World.h"
-#include "shell/GrownUpsGate.h"
-#include "shell/PrefKeys.h"
-#include "shell/SpriteButton.h"
+#include "shell/base/GrownUpsGate.h"
+#include "shell/base/PrefKeys.h"
+#include "shell/base/SpriteButton.h"
 
 PLAT_DEFINE_TYPE(RateUs, t.field("rateUsBox", &RateUs::rateUsBox)
                              .field("nextBtn", &RateUs::nextBtn)

@@ -13,9 +13,9 @@
 #include "platform/system/System.h"
 #include "platform/view/Canvas.h"
 #include "platform/view/Screen.h"
-#include "shell/GrownUpsGate.h"
-#include "shell/PrefKeys.h"
-#include "shell/SpriteButton.h"
+#include "shell/base/GrownUpsGate.h"
+#include "shell/base/PrefKeys.h"
+#include "shell/base/SpriteButton.h"
 
 RatingPrompt* RatingPrompt::instance = nullptr;
 

@@ -7,7 +7,7 @@
 #include "platform/core/Prefs.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/data/SceneLoader.h"
-#include "shell/PrefKeys.h"
+#include "shell/base/PrefKeys.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "platform/host/HeadlessHost.h"
 #include "platform/host/Options.h"
 #include "platform/host/SdlHost.h"
-#include "shell/Autoplay.h"
 #include "shell/Game.h"
 #include "shell/Monkey.h"
+#include "shell/base/Autoplay.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);

@@ -2,7 +2,7 @@
 
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/World.h"
-#include "shell/PrefKeys.h"
+#include "shell/base/PrefKeys.h"
 
 bool soundOn() {
   return plat::prefs().getInt(PrefKeys::SoundOn, 1) != 0;

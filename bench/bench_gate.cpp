@@ -12,7 +12,7 @@
 #include "platform/input/Input.h"
 #include "platform/system/System.h"
 #include "platform/view/ScreenPoint.h"
-#include "shell/GrownUpsGate.h"
+#include "shell/base/GrownUpsGate.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "platform/core/World.h"
 #include "platform/host/Loop.h"
 #include "platform/system/System.h"
-#include "shell/Autoplay.h"
+#include "shell/base/Autoplay.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include "platform/anim/Tweens.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/core/World.h"
-#include "platform/view/Camera.h"
-#include "shell/GameManager.h"
-#include "shell/ParkedTrucks.h"
-#include "shell/TruckInProgress.h"
-#include "shell/TruckLooks.h"
+#include "shell/base/GameManager.h"
+#include "shell/base/ParkedTrucks.h"
+#include "shell/base/SceneCamera.h"
+#include "shell/base/TruckInProgress.h"
+#include "shell/base/TruckLooks.h"
 
 PLAT_DEFINE_TYPE(Final, t.op("home", &Final::home).op("replay", &Final::replay))
 
@@ -25,7 +25,7 @@ void popIn(TweenShortcuts& shortcuts, const char* name, float delay) {
 }  // namespace
 
 void Final::start() {
-  if (plat::Camera* main = plat::Camera::main()) main->aspect = 1.5f;
+  scene_camera::setAspect();
   const GameManager& gm = GameManager::Instance();
   truck_looks::dress("colortruck", truck_looks::kBody, gm.truck_bodycolor);
   truck_looks::dress("Tanker", truck_looks::kTanker, gm.truck_tanker);

@@ -1,5 +1,5 @@
 #include "platform/core/World.h"
-#include "shell/Autoplay.h"
+#include "shell/base/Autoplay.h"
 
 // Plays the showcase: looks at the finished truck for a while, then goes on. The demo builds
 // truck after truck: after every other one it goes home to the title menu, after the others

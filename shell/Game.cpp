@@ -4,8 +4,8 @@
 #include "audio/VoiceGuide.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
-#include "shell/GameManager.h"
 #include "shell/StationBack.h"
+#include "shell/base/GameManager.h"
 
 void startGame(plat::World& world, const std::string& firstScene) {
   GameManager::Instance();

@@ -7,18 +7,18 @@
 #include "platform/core/TypeBuilder.h"
 #include "platform/core/World.h"
 #include "platform/render/Sprite.h"
-#include "platform/view/Camera.h"
-#include "shell/ParkedTrucks.h"
 #include "shell/Sel.h"
-#include "shell/TruckLooks.h"
+#include "shell/base/ParkedTrucks.h"
+#include "shell/base/SceneCamera.h"
+#include "shell/base/TruckLooks.h"
 #include "stations/common/Names.h"
 
-PLAT_DEFINE_TYPE(Garage, t.field("emptyHint", &Garage::emptyHint).op("home", &Garage::home))
+PLAT_DEFINE_TYPE(Garage, t.field("emptyHint", &Garage::emptyHint)
+                             .within("baysPerLevel", &Garage::baysPerLevel, {1, 100})
+                             .op("home", &Garage::home))
 PLAT_DEFINE_TYPE(ParkedTruck, t.requiresTouchArea())
 
 namespace {
-
-constexpr int kBaysPerLevel = 5;
 
 void dressPart(plat::Object& truck, const char* part, const char* prefix, int number) {
   plat::Object* o = truck.findChild(part);
@@ -44,7 +44,7 @@ void dress(plat::Object& truck, const parked_trucks::Truck& t) {
 }  // namespace
 
 void Garage::start() {
-  if (plat::Camera* main = plat::Camera::main()) main->aspect = 1.5f;
+  scene_camera::setAspect();
   const std::vector<parked_trucks::Truck> trucks = parked_trucks::all();
   for (int k = 1; k <= parked_trucks::kKept; ++k) {
     plat::Object* truck = plat::find(station::numbered("truck", k));
@@ -66,7 +66,7 @@ void Garage::update() {
   const plat::Object* lift = plat::find("Sel");
   const Sel* sel = lift ? lift->get<Sel>() : nullptr;
   if (!down || !sel) return;
-  const int levelsWithTrucks = (parked + kBaysPerLevel - 1) / kBaysPerLevel;
+  const int levelsWithTrucks = (parked + baysPerLevel - 1) / baysPerLevel;
   down->setActive(sel->F1Counter + 1 < levelsWithTrucks);
 }
 

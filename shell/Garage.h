@@ -12,6 +12,7 @@ class Garage : public plat::Component {
   PLAT_COMPONENT(Garage)
  public:
   plat::Handle<plat::Object> emptyHint;  // shown when no truck is parked
+  int baysPerLevel = 1;                  // bays a level of the car park holds (the scene's)
 
   void start() override;
   void update() override;

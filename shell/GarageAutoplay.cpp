@@ -2,8 +2,8 @@
 #include "platform/core/World.h"
 #include "platform/view/Screen.h"
 #include "platform/view/ScreenPoint.h"
-#include "shell/Autoplay.h"
 #include "shell/Garage.h"
+#include "shell/base/Autoplay.h"
 
 namespace {
 

@@ -11,11 +11,11 @@
 #include "platform/input/Input.h"
 #include "platform/render/Sprite.h"
 #include "platform/system/System.h"
-#include "platform/view/Camera.h"
-#include "shell/GrownUpsGate.h"
-#include "shell/PrefKeys.h"
-#include "shell/SpriteButton.h"
-#include "shell/TruckInProgress.h"
+#include "shell/base/GrownUpsGate.h"
+#include "shell/base/PrefKeys.h"
+#include "shell/base/SceneCamera.h"
+#include "shell/base/SpriteButton.h"
+#include "shell/base/TruckInProgress.h"
 
 bool Main::exitcheck = false;
 
@@ -30,11 +30,11 @@ PLAT_DEFINE_TYPE(Main, t.field("privacyBtnCheck", &Main::privacyBtnCheck)
                            .op("BtnYes", &Main::BtnYes)
                            .op("BtnNo", &Main::BtnNo)
                            .op("SoundBtn", &Main::SoundBtn)
+                           .op("noticeShown", &Main::noticeShown)
+                           .op("noticeConfirmed", &Main::noticeConfirmed)
                            .state("exitcheck", &Main::exitcheck))
 
 namespace {
-const plat::Vec3 kExitShown{0, 0, 5};
-const plat::Vec3 kExitHidden{10, 0, 5};
 constexpr float kExitShadeAlpha = 0.55f;  // how far the menu behind the exit dialog is dimmed
 
 // Dims the menu behind the exit dialog ("exitShade", see-through while the dialog is away).
@@ -48,7 +48,7 @@ void shadeMenu(bool dim) {
 }  // namespace
 
 void Main::start() {
-  if (auto* cam = plat::Camera::main()) cam->aspect = 1.5f;
+  scene_camera::setAspect();
   plat::input().multiTouch = false;
   if (plat::Object* hand = plat::find("hand"))
     plat::tweens()
@@ -58,8 +58,11 @@ void Main::start() {
   if (plat::Object* music = plat::find("BgSound"))
     if (auto* src = music->get<plat::AudioSource>(); src && !src->isPlaying()) src->play();
   showSoundSetting();
-  // The notice covers the menu until a grown-up confirms it: the child is asked nothing yet.
-  if (plat::prefs().getInt(PrefKeys::Privacy) == 1) VoiceGuide::guide(voice_lines::kLetsPlay);
+  // The notice covers the menu until a grown-up confirms it: the child is asked nothing yet,
+  // and the back key opens no exit dialog.
+  const bool confirmed = plat::prefs().getInt(PrefKeys::Privacy) == 1;
+  exitcheck = confirmed;
+  if (confirmed) VoiceGuide::guide(voice_lines::kLetsPlay);
 }
 
 void Main::update() {
@@ -67,10 +70,7 @@ void Main::update() {
   if (plat::Object* exit = plat::find("exit"))
     plat::tweens().move(exit, kExitShown, 0.7f).ease(plat::Ease::OutBack);
   shadeMenu(true);
-  setButtonEnabled("privacybtn", false);
-  setPlayButtons(false);
-  setButtonEnabled("rate", false);
-  setButtonEnabled("sound", false);
+  setMenuButtons(false);
   if (PPBtn) PPBtn->setActive(false);
   exitcheck = false;
 }
@@ -78,6 +78,13 @@ void Main::update() {
 void Main::setPlayButtons(bool on) {
   setButtonEnabled("Play", on);
   setButtonEnabled("garageBtn", on);
+}
+
+void Main::setMenuButtons(bool on) {
+  setPlayButtons(on);
+  setButtonEnabled("rate", on);
+  setButtonEnabled("privacybtn", on);
+  setButtonEnabled("sound", on);
 }
 
 void Main::Play() {
@@ -118,10 +125,7 @@ bool Main::privacyInfoOpen() const {
 
 void Main::okBtn() {
   if (privacyBtnCheck) privacyBtnCheck->setActive(false);
-  setButtonEnabled("privacybtn", true);
-  setPlayButtons(true);
-  setButtonEnabled("rate", true);
-  setButtonEnabled("sound", true);
+  setMenuButtons(true);
   exitcheck = true;
   // The menu is live again: the banner shows, also when the notice opened from the panel hid
   // it and its Start came back here without showing it.
@@ -142,6 +146,18 @@ void Main::BtnNo() {
   setButtonEnabled("rate", true);
   setButtonEnabled("sound", true);
   if (PPBtn) PPBtn->setActive(true);
+}
+
+void Main::noticeShown() {
+  exitcheck = false;
+  setMenuButtons(false);
+}
+
+void Main::noticeConfirmed() {
+  if (privacyInfoOpen()) return;  // back to the information panel, still held
+  exitcheck = true;
+  showBannerAd();
+  setMenuButtons(true);
 }
 
 void Main::SoundBtn() {

@@ -10,19 +10,20 @@
 class Main : public plat::Component {
   PLAT_COMPONENT(Main)
  public:
-  // True while the back key may open the exit dialog; shared with the consent panels.
+  // True while the back key may open the exit dialog.
   static bool exitcheck;
 
   plat::Handle<plat::Object> privacyBtnCheck;
   plat::Handle<plat::Object> PPBtn;
 
+  // Where the exit dialog "exit" shows, and where it waits off screen (as the scene places it).
+  static constexpr plat::Vec3 kExitShown{0, 0, 5};
+  static constexpr plat::Vec3 kExitHidden{10, 0, 5};
+
   void start() override;
   void update() override;
   // Whether the privacy information panel is showing (the notice may be opened from it).
   bool privacyInfoOpen() const;
-
-  // Switches the ways into the game (play and the garage) on or off together.
-  static void setPlayButtons(bool on);
 
   // Bound to the scene's buttons.
   void Play();
@@ -36,7 +37,19 @@ class Main : public plat::Component {
   // The sound switch "sound": turns the music and effects on or off.
   void SoundBtn();
 
+  // Sent by the consent gate (ConcentAndPolicy): its notice covers the menu, so the menu and
+  // the exit dialog wait.
+  void noticeShown();
+  // Sent by the consent gate once the notice is confirmed: the menu comes alive with its
+  // banner, unless the notice was opened from the privacy information panel, which still holds
+  // the menu.
+  void noticeConfirmed();
+
  private:
+  // Switches the ways into the game (play and the garage) on or off together.
+  static void setPlayButtons(bool on);
+  // The play buttons, rate, the privacy information and the sound switch, on or off together.
+  static void setMenuButtons(bool on);
   // The open privacy information panel (what privacyBtn does once the grown-up answered).
   void openPrivacyInfo();
   // Shows the stored sound setting on the sound switch.

@@ -1,7 +1,7 @@
 // The title menu's demo play: confirm the grown-ups' notice if it is up, close the privacy
 // information if someone opened it, then press play.
 #include "platform/core/World.h"
-#include "shell/Autoplay.h"
+#include "shell/base/Autoplay.h"
 
 namespace {
 

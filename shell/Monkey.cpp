@@ -12,8 +12,8 @@
 #include "platform/view/Camera.h"
 #include "platform/view/Screen.h"
 #include "platform/view/ScreenPoint.h"
-#include "shell/Autoplay.h"
-#include "shell/SpriteButton.h"
+#include "shell/base/Autoplay.h"
+#include "shell/base/SpriteButton.h"
 
 PLAT_DEFINE_TYPE(Monkey, (void)t)
 

@@ -4,7 +4,7 @@
 #include "platform/core/TypeBuilder.h"
 #include "platform/core/World.h"
 #include "platform/system/System.h"
-#include "shell/SpriteButton.h"
+#include "shell/base/SpriteButton.h"
 #include "stations/common/Sprites.h"
 
 PLAT_DEFINE_TYPE(Sel, t.field("F1Counter", &Sel::F1Counter)

@@ -3,8 +3,8 @@
 #include "platform/core/TypeBuilder.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
-#include "shell/GameManager.h"
-#include "shell/GrownUpsGate.h"
+#include "shell/base/GameManager.h"
+#include "shell/base/GrownUpsGate.h"
 
 PLAT_DEFINE_TYPE(StationBack, (void)t)
 

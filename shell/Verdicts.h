@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/core/Math.h"
-#include "shell/Autoplay.h"
+#include "shell/base/Autoplay.h"
 
 // What a child sees of a station's parts, as the monkey judges it once the game has come to
 // rest (after the monkey, and again when the autoplay has finished the station):

@@ -4,15 +4,18 @@
     python3 tools/buttons_to_template.py            every assets/scenes/*.json
     python3 tools/buttons_to_template.py FILE ...   the files given
 
-A button is a scene object without a template that has one Sprite and one SpriteButton, at most
-one BoxVolume and one AudioSource, and any other components. It becomes {"template": "Button",
-...} with only what differs from the template: each component of the template keeps the fields
-that differ from it, a template field the button does not set is written as null (a button
-without sounds stays silent), a touch area of the sprite's size with depth 0.2 is left to the
-template (a zero-size volume takes the sprite's size), components the template does not have
-follow as they are. The scene loads to the same objects and fields, in the template's component
-order; a button without sounds gains an idle audio source, and a button in a hidden panel has
-its touch area from the start instead of from its first showing. Then run
+A button is a scene object without a template that has one Sprite and one SpriteButton, at
+most one BoxVolume and one AudioSource, and any other components. It becomes {"template":
+"Button", "parameters": {"image": SPRITE'S IMAGE}, ...} with only what differs from the
+template filled with that image (its held look IMAGE_down, shown while pressed, IMAGE again
+after): each component of the template
+keeps the fields that differ from it, a template field the button does not set is written as
+null (a button without sounds stays silent) or, where the template fills it from the image, as
+"" (a button that never changes its picture), a touch area of the sprite's size with depth 0.2
+is left to the template (a zero-size volume takes the sprite's size), components the template
+does not have follow as they are. The scene loads to the same objects and fields, in the
+template's component order; a button without sounds gains an idle audio source, and a button in
+a hidden panel has its touch area from the start instead of from its first showing. Then run
 tools/format_scenes.py.
 """
 import glob
@@ -20,13 +23,17 @@ import json
 import os
 import sys
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+import scene_templates  # noqa: E402
+
 TEMPLATE = "Button"
 
 
 def template_components():
-    with open(os.path.join(ROOT, "assets", "templates", TEMPLATE + ".json")) as f:
-        return json.load(f)["object"]["components"]
+    """The button template's components as the file writes them (texts with "{image}")."""
+    return scene_templates.load(TEMPLATE)["object"]["components"]
 
 
 def one(comps, kind):
@@ -47,8 +54,13 @@ def sprite_box(comps):
     return [w, h, 0.2]
 
 
-def overrides(given, base, comps):
-    """The fields of `given` (None: the button has no such component) that differ from `base`."""
+def from_parameter(text):
+    return isinstance(text, str) and "{" in text
+
+
+def overrides(given, base, raw, comps):
+    """The fields of `given` (None: the button has no such component) that differ from `base`
+    (the template's component filled in; `raw` the same as the file writes it)."""
     kind = base["type"]
     out = {"type": kind}
     given = dict(given) if given is not None else {"type": kind}
@@ -61,15 +73,18 @@ def overrides(given, base, comps):
             out[k] = v
     for k in base:
         if k != "type" and k not in given:
-            out[k] = None
+            out[k] = "" if from_parameter(raw.get(k)) else None
     return out
 
 
-def convert(o, base):
+def convert(o, raw):
     comps = o["components"]
+    image = one(comps, "Sprite").get("image")
+    params = {"image": image} if image else None
+    base = scene_templates.filled({"object": {"components": raw}}, params)["components"]
     made = []
-    for b in base:
-        diff = overrides(one(comps, b["type"]), b, comps)
+    for b, r in zip(base, raw):
+        diff = overrides(one(comps, b["type"]), b, r, comps)
         if len(diff) > 1:
             made.append(diff)
     taken = {b["type"] for b in base}
@@ -79,29 +94,32 @@ def convert(o, base):
         out[k] = v
         if k == "name":
             out["template"] = TEMPLATE
+            if params:
+                out["parameters"] = params
     out["components"] = made
     if not made:
         del out["components"]
     return out
 
 
-def walk(objects, base, counter):
+def walk(objects, raw, counter):
     for i, o in enumerate(objects):
         if "children" in o:
-            walk(o["children"], base, counter)
+            walk(o["children"], raw, counter)
         if is_button(o):
-            objects[i] = convert(o, base)
+            objects[i] = convert(o, raw)
             counter.append(o["name"])
 
 
 def main(argv):
-    files = argv or sorted(glob.glob(os.path.join(ROOT, "assets", "scenes", "*.json")))
-    base = template_components()
+    scenes = os.path.join(scene_templates.ROOT, "assets", "scenes")
+    files = argv or sorted(glob.glob(os.path.join(scenes, "*.json")))
+    raw = template_components()
     for path in files:
         with open(path, encoding="utf-8") as f:
             doc = json.load(f)
         done = []
-        walk(doc.get("objects", []), base, done)
+        walk(doc.get("objects", []), raw, done)
         if not done:
             continue
         with open(path, "w", encoding="utf-8") as f:

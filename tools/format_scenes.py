@@ -7,10 +7,10 @@
 
 The layout (platform/data/SceneFormat.h writes the same for the lint): 2-space indent, ": "
 after keys, ", " between items on one line, a final newline; a scene object's keys in the order
-name, template, tag, active, position, rotation, scale, components, children, others after them
-as written; a component's "type" first; the file, every scene object and the lists "objects",
-"components" and "children" one item per line; any other list or object (a component too) on one
-line when that line fits in 100 columns. Running it twice changes nothing.
+name, template, parameters, tag, active, position, rotation, scale, components, children, others
+after them as written; a component's "type" first; the file, every scene object and the lists
+"objects", "components" and "children" one item per line; any other list or object (a component
+too) on one line when that line fits in 100 columns. Running it twice changes nothing.
 """
 import glob
 import json
@@ -18,7 +18,7 @@ import os
 import sys
 
 WIDTH = 100
-OBJECT_KEYS = ["name", "template", "tag", "active", "position", "rotation", "scale",
+OBJECT_KEYS = ["name", "template", "parameters", "tag", "active", "position", "rotation", "scale",
                "components", "children"]
 PLAIN, FILE, SCENE_OBJECT, COMPONENT, OBJECTS, COMPONENTS = range(6)
 

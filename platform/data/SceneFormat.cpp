@@ -12,8 +12,9 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr size_t kWidth = 100;
-constexpr std::array<const char*, 9> kObjectKeys = {
-    "name", "template", "tag", "active", "position", "rotation", "scale", "components", "children"};
+constexpr std::array<const char*, 10> kObjectKeys = {
+    "name",     "template", "parameters", "tag",        "active",
+    "position", "rotation", "scale",      "components", "children"};
 
 // What a value is in the file: the roles decide key order and which containers always break.
 enum class Role { Plain, File, SceneObject, Component, Objects, Components };

@@ -16,8 +16,9 @@ namespace plat {
 
 namespace {
 
-const std::set<std::string> kObjectKeys = {
-    "name", "tag", "active", "position", "rotation", "scale", "components", "children", "template"};
+const std::set<std::string> kObjectKeys = {"name",     "tag",       "active",     "position",
+                                           "rotation", "scale",     "components", "children",
+                                           "template", "parameters"};
 
 class FileContext : public LoadContext {
  public:
@@ -82,6 +83,79 @@ std::string mergeInto(nlohmann::json& base, const nlohmann::json& given) {
   return "";
 }
 
+// The parameters of a template and their values: a name -> text.
+using Parameters = std::map<std::string, std::string>;
+
+// Reads the defaults a template file declares ({"parameters": {"image": "UI/btn_ok"}, ...})
+// into `values`. Returns "" or the error, naming the template file and the field.
+std::string declaredParameters(const nlohmann::json& doc, const std::string& file,
+                               Parameters& values) {
+  if (!doc.contains("parameters")) return "";
+  const nlohmann::json& declared = doc["parameters"];
+  if (!declared.is_object())
+    return dataError(file, "", "parameters", "expected {\"NAME\": \"default text\", ...}");
+  for (auto& [k, v] : declared.items()) {
+    if (!v.is_string()) return dataError(file, "", "parameters." + k, "expected a text");
+    values[k] = v.get<std::string>();
+  }
+  return "";
+}
+
+// Sets the values an object gives beside its template's name ({"parameters": {"image": ...}})
+// over the template's defaults. Returns "" or what is wrong, with `field` naming the field.
+std::string givenParameters(const nlohmann::json& given, const std::string& templateName,
+                            Parameters& values, std::string& field) {
+  field = "parameters";
+  if (!given.is_object()) return "expected {\"NAME\": \"text\", ...}";
+  for (auto& [k, v] : given.items()) {
+    field = "parameters." + k;
+    if (!values.count(k)) return "the template \"" + templateName + "\" has no such parameter";
+    if (!v.is_string()) return "expected a text";
+    values[k] = v.get<std::string>();
+  }
+  return "";
+}
+
+// Replaces "{NAME}" by the value of parameter NAME in every text of `j` (other braces stay as
+// they are). `budget` is how many bytes the texts may still grow; returns false once spent.
+bool fillParameters(nlohmann::json& j, const Parameters& values, size_t& budget) {
+  if (j.is_structured()) {
+    for (auto& v : j)
+      if (!fillParameters(v, values, budget)) return false;
+    return true;
+  }
+  if (!j.is_string()) return true;
+  const std::string& text = j.get_ref<const std::string&>();
+  if (text.find('{') == std::string::npos) return true;
+  std::string out;
+  for (size_t i = 0; i < text.size();) {
+    size_t close = text[i] == '{' ? text.find('}', i) : std::string::npos;
+    auto it =
+        close == std::string::npos ? values.end() : values.find(text.substr(i + 1, close - i - 1));
+    if (it == values.end()) {
+      out += text[i++];
+      continue;
+    }
+    if (it->second.size() > budget) return false;
+    budget -= it->second.size();
+    out += it->second;
+    i = close + 1;
+  }
+  j = std::move(out);
+  return true;
+}
+
+// The object of template file `doc` with its parameters filled in from `values`.
+std::string filledObject(const nlohmann::json& doc, const std::string& file,
+                         const Parameters& values, nlohmann::json& object) {
+  object = doc["object"];
+  size_t budget = limits::kFileBytes;
+  if (!fillParameters(object, values, budget))
+    return dataError(file, "", "parameters",
+                     "filled in, larger than " + std::to_string(limits::kFileBytes) + " bytes");
+  return "";
+}
+
 struct Builder {
   World& world;
   const std::string& file;
@@ -89,6 +163,9 @@ struct Builder {
   std::vector<std::unique_ptr<Object>>& out;
   const FieldVisitor& visit;
   std::set<std::pair<const Object*, std::string>> siblings;  // (parent, name) taken so far
+  // The template files read so far, by name, with the error of reading each: a scene of
+  // sixty buttons reads the button template once.
+  std::map<std::string, std::pair<nlohmann::json, std::string>> templates;
 
   std::string fail(const std::string& objPath, const std::string& field, const std::string& msg) {
     return dataError(file, objPath, field, msg);
@@ -102,23 +179,42 @@ struct Builder {
   }
 
   // An object may start from a template: {"template": "BgSound", "position": [...]} takes the
-  // template's object and merges the scene's fields into it (mergeInto) in `merged`; `use`
-  // then points at it. Without a template `use` points at `j` itself (nothing is copied).
+  // template's object, fills in its parameters (the template's defaults, or the texts the
+  // object gives in "parameters") and merges the object's other fields into it (mergeInto) in
+  // `merged`; `use` then points at it. Without a template `use` points at `j` itself (nothing
+  // is copied).
   std::string expand(const nlohmann::json& j, nlohmann::json& merged, const nlohmann::json*& use,
                      const std::string& where) {
     use = &j;
-    if (!j.is_object() || !j.contains("template")) return "";
+    if (!j.is_object()) return "";
+    if (!j.contains("template")) {
+      if (j.contains("parameters"))
+        return fail(where, "parameters", "only an object made from a template takes parameters");
+      return "";
+    }
     if (!j["template"].is_string()) return fail(where, "template", "expected a template name");
     std::string name = j["template"];
     std::string path = world.assetDir + "/templates/" + name + ".json";
-    nlohmann::json doc;
-    if (std::string e = readDataFile(path, doc); !e.empty())
-      return fail(where, "template", "no usable template \"" + name + "\" (" + e + ")");
+    auto [it, fresh] = templates.try_emplace(name);
+    auto& [doc, readError] = it->second;
+    if (fresh) readError = readDataFile(path, doc);
+    if (!readError.empty())
+      return fail(where, "template", "no usable template \"" + name + "\" (" + readError + ")");
     if (!doc.is_object() || !doc.contains("object") || !doc["object"].is_object())
       return fail(where, "template", "no usable template \"" + name + "\"");
-    merged = std::move(doc["object"]);
+    Parameters values;
+    if (std::string e = declaredParameters(doc, path, values); !e.empty())
+      return fail(where, "template", "no usable template \"" + name + "\" (" + e + ")");
+    if (j.contains("parameters")) {
+      std::string field;
+      if (auto e = givenParameters(j["parameters"], name, values, field); !e.empty())
+        return fail(where, field, e);
+    }
+    if (std::string e = filledObject(doc, path, values, merged); !e.empty())
+      return fail(where, "template", "no usable template \"" + name + "\" (" + e + ")");
     nlohmann::json given = j;
     given.erase("template");
+    given.erase("parameters");
     if (auto e = mergeInto(merged, given); !e.empty()) return fail(where, e, "expected a list");
     use = &merged;
     return "";
@@ -220,13 +316,19 @@ std::string buildFromJson(World& world, const nlohmann::json& doc, const std::st
                           std::vector<std::unique_ptr<Object>>& out, const FieldVisitor& visit) {
   out.clear();
   world.holdLifecycle(true);
-  Builder b{world, file, {}, out, visit, {}};
+  Builder b{world, file, {}, out, visit, {}, {}};
   std::string err;
   try {
     if (!doc.is_object()) {
       err = file + ": expected {\"objects\": [...]}";
     } else if (doc.contains("object")) {
-      err = b.build(doc["object"], nullptr, 0);
+      // A template file built on its own (an instance made at run time, the lint): its
+      // parameters take their defaults.
+      Parameters values;
+      nlohmann::json object;
+      err = declaredParameters(doc, file, values);
+      if (err.empty()) err = filledObject(doc, file, values, object);
+      if (err.empty()) err = b.build(object, nullptr, 0);
     } else if (doc.contains("objects") && doc["objects"].is_array()) {
       for (auto& oj : doc["objects"])
         if (err = b.build(oj, nullptr, 0); !err.empty()) break;

@@ -26,7 +26,11 @@ struct FieldInfo;
 // given beside it: plain fields replace the template's; a component sets single fields of the
 // template's component of its type (the n-th of a type meets the n-th) or, when the template has
 // none left, is added after them; a child merges the same way into the template's child of its name
-// or is added. Object references in fields are paths from the file's roots
+// or is added. A template may take parameters: {"parameters": {"image": "UI/btn_ok"},
+// "object": OBJECT} declares them with their defaults, "{image}" in any text of OBJECT stands
+// for the value, and an object gives its own beside the name:
+// {"template": "Button", "parameters": {"image": "Main/play"}, ...}. Object references in
+// fields are paths from the file's roots
 // ("controller/btnLeft") or names that are unique in the file.
 //
 // Builds the objects of `path` into `out` (roots and children, in file order) without waking

@@ -21,13 +21,16 @@ struct NamedResource {
   std::string object, field, kind, name;
 };
 
-// The texts a field value names: the text itself or the texts of a list.
+// The texts a field value names: the text itself or the texts of a list. An empty text names
+// nothing (a button that never changes its picture clears its image names so).
 std::vector<std::string> textsOf(const nlohmann::json& v) {
   std::vector<std::string> out;
-  if (v.is_string()) out.push_back(v.get<std::string>());
+  auto take = [&](const nlohmann::json& e) {
+    if (e.is_string() && !e.get<std::string>().empty()) out.push_back(e.get<std::string>());
+  };
+  take(v);
   if (v.is_array())
-    for (auto& e : v)
-      if (e.is_string()) out.push_back(e.get<std::string>());
+    for (auto& e : v) take(e);
   return out;
 }
 

@@ -7,7 +7,7 @@
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/render/Sprite.h"
-#include "shell/SpriteButton.h"
+#include "shell/base/SpriteButton.h"
 #include "stations/chassis/Drag.h"
 #include "stations/chassis/TruckSide.h"
 #include "stations/chassis/frontparts_drag.h"

@@ -3,7 +3,8 @@
 #include "stations/chassis/TruckSide.h"
 #include "audio/VoiceGuide.h"
 #include "audio/VoiceLines.h"
-#include "shell/TruckInProgress.h"
+#include "shell/base/SceneCamera.h"
+#include "shell/base/TruckInProgress.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,7 +16,7 @@
 #include "platform/physics/BoxVolume.h"
 #include "platform/render/Sprite.h"
 #include "platform/view/Camera.h"
-#include "shell/SpriteButton.h"
+#include "shell/base/SpriteButton.h"
 #include "stations/chassis/Guides.h"
 #include "stations/common/Effects.h"
 #include "stations/common/Miss.h"
@@ -80,7 +81,7 @@ void stopLoop() {
 }  // namespace
 
 void TruckSide::start() {
-  if (plat::Camera* main = plat::Camera::main()) main->aspect = 1.5f;
+  scene_camera::setAspect();
   frontParts = 0;
   truck_in_progress::store("TruckSide");
 
@@ -194,7 +195,7 @@ void TruckSide::pickUp() {
   plat::Object* part = plat::find(numbered("part", partCounter));
   if (part && middle) {
     part->setParent(middle.get());
-    part->localPosition = {0, 0.43f, 0};
+    part->localPosition = kOnHook;
   }
   station::setColor(spriteOf(numbered("part", partCounter) + "a"), station::kHalf);
   chassis::showGuide(numbered("part", partCounter) + "a");
@@ -238,12 +239,11 @@ void TruckSide::Left() {
 
 void TruckSide::okBtn() {
   setButtonEnabled("ok", false);
-  station::slide("pop", {20, 0.32f, 1}, 1, 0.2f, plat::Ease::InOutElastic,
-                 [this] { showController(); });
+  station::slide("pop", kPopOut, 1, 0.2f, plat::Ease::InOutElastic, [this] { showController(); });
 }
 
 void TruckSide::showController() {
-  station::slide("controller", {4.1f, 0.32f, 1}, 0.7f, 0, plat::Ease::Linear, [this] {
+  station::slide("controller", kPanelIn, 0.7f, 0, plat::Ease::Linear, [this] {
     setControllerButtons(true);
     ++partCounter;
     VoiceGuide::guide(voice_lines::kCrane);
@@ -282,11 +282,11 @@ void TruckSide::drop() {
   stopCrane();
   station::playEffect("hit2");
   station::playCheerUp();
-  station::slide("controller", {4.1f, 7, 1}, 0.7f, 0, plat::Ease::Linear, [this] { railOut(); });
+  station::slide("controller", kPanelOut, 0.7f, 0, plat::Ease::Linear, [this] { railOut(); });
 }
 
 void TruckSide::railOut() {
-  station::slide("rail", {-8, 2.47f, 1}, 0.7f, 0, plat::Ease::Linear, [this] {
+  station::slide("rail", kRailOut, 0.7f, 0, plat::Ease::Linear, [this] {
     partCounter = 4;
     showRoboticArm();
   });

@@ -3,7 +3,7 @@
 
 #include "platform/core/Handle.h"
 #include "platform/core/Routine.h"
-#include "shell/LoadingStation.h"
+#include "shell/base/LoadingStation.h"
 #include "stations/common/FrameSteps.h"
 #include "stations/common/Hint.h"
 
@@ -59,6 +59,24 @@ class TruckSide : public LoadingStation {
   static constexpr float kZoomedOut = 3.2f;
   // How far in front of the arm (towards the camera) its grip on the carried part lies.
   static constexpr float kArmGripDepth = 2.0f;
+  // Where the chain moves things (local positions) and the arm's and torch's touch areas. The
+  // art is drawn around them; the layout test checks the scene and its layout against them.
+  static constexpr plat::Vec3 kPopOut{20, 0.32f, 1};       // the intro popup, gone
+  static constexpr plat::Vec3 kPanelIn{4.1f, 0.32f, 1};    // the crane panel at work
+  static constexpr plat::Vec3 kPanelOut{4.1f, 7, 1};       // and gone, where it also waits
+  static constexpr plat::Vec3 kRailOut{-8, 2.47f, 1};      // the crane's rail, gone
+  static constexpr plat::Vec3 kOnHook{0, 0.43f, 0};        // a picked-up part, on "middle"
+  static constexpr plat::Vec3 kArmIn{-3.1f, -3.76f, 1};    // the arm brings its part here
+  static constexpr plat::Vec3 kArmHome{-5.71f, 0.36f, 1};  // and fetches the next from here
+  static constexpr plat::Vec3 kArmArea{0.5f, 0.5f, 1};     // the arm's touch and trigger box
+  static constexpr plat::Vec3 kCylinderIn{3.97f, -4.05f, 0};
+  static constexpr plat::Vec3 kCylinderOut{3.97f, -7, 0};
+  static constexpr plat::Vec3 kTorchIn{2.5f, -2, 0};
+  static constexpr plat::Vec3 kTorchOut{2.5f, -7, 0};
+  static constexpr plat::Vec3 kTorchHandleCenter{0.8f, -0.89f, 0};  // the torch's touch area
+  static constexpr plat::Vec3 kTorchHandleSize{0.71f, 1.56f, 0.5f};
+  static constexpr plat::Vec3 kCameraAtFront{9.6f, 0, -10};  // "Main Camera" at the front bay
+  static constexpr plat::Vec3 kFrontRailIn{11.38f, 2.47f, 1};
 
  private:
   // Intro and crane.

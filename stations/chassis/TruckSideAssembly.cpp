@@ -8,7 +8,7 @@
 #include "platform/physics/BoxVolume.h"
 #include "platform/render/Sprite.h"
 #include "platform/view/Camera.h"
-#include "shell/LoadingStation.h"
+#include "shell/base/LoadingStation.h"
 #include "stations/chassis/Drag.h"
 #include "stations/chassis/Guides.h"
 #include "stations/chassis/TruckSide.h"
@@ -39,20 +39,19 @@ void TruckSide::showRoboticArm() {
       if (auto* volume = outline->get<plat::BoxVolume>()) volume->setEnabled(true);
       if (auto* socket = outline->get<truckparts_col>()) socket->setEnabled(true);
     }
-    station::slide("dragArm", {-3.1f, -3.76f, 1}, 0.7f, 0.5f, plat::Ease::Linear,
-                   [this, outlineName] {
-                     station::setColor(spriteOf(outlineName), station::kHalf);
-                     chassis::showGuide(outlineName);
-                     dragArm();
-                     VoiceGuide::guide(voice_lines::kArm);
-                   });
+    station::slide("dragArm", kArmIn, 0.7f, 0.5f, plat::Ease::Linear, [this, outlineName] {
+      station::setColor(spriteOf(outlineName), station::kHalf);
+      chassis::showGuide(outlineName);
+      dragArm();
+      VoiceGuide::guide(voice_lines::kArm);
+    });
     return;
   }
   plat::log("all fixed");
   station::playEffect("hit2");
   station::playCheerUp();
-  station::slide("cylinder", {3.97f, -4.05f, 0}, 1, 0.2f, plat::Ease::OutBack);
-  station::slide("torch", {2.5f, -2, 0}, 1, 0.4f, plat::Ease::Linear, [this] {
+  station::slide("cylinder", kCylinderIn, 1, 0.2f, plat::Ease::OutBack);
+  station::slide("torch", kTorchIn, 1, 0.4f, plat::Ease::Linear, [this] {
     for (int s = 1; s <= 3; ++s)
       if (plat::Sprite* seam = spriteOf(numbered("weldline", s)))
         seam->color = {seam->color.r, seam->color.g, 1, 1};
@@ -70,7 +69,7 @@ void TruckSide::dragArm() {
   if (!arm) return;
   arm->add<Drag>();
   if (auto* area = arm->get<plat::BoxVolume>()) {
-    area->size = {0.5f, 0.5f, 1};
+    area->size = kArmArea;
     area->isTrigger = true;
   }
   auto* grip = arm->add<plat::BoxVolume>();
@@ -80,8 +79,7 @@ void TruckSide::dragArm() {
 }
 
 void TruckSide::rePosArm() {
-  station::slide("dragArm", {-5.71f, 0.36f, 1}, 0.7f, 0.3f, plat::Ease::Linear,
-                 [this] { showRoboticArm(); });
+  station::slide("dragArm", kArmHome, 0.7f, 0.3f, plat::Ease::Linear, [this] { showRoboticArm(); });
 }
 
 void TruckSide::dragTorch() {
@@ -91,8 +89,8 @@ void TruckSide::dragTorch() {
     if (torch) {
       torch->add<weld_drag>();
       if (auto* area = torch->get<plat::BoxVolume>()) {
-        area->center = {0.8f, -0.89f, 0};
-        area->size = {0.71f, 1.56f, 0.5f};
+        area->center = kTorchHandleCenter;
+        area->size = kTorchHandleSize;
       }
       station::fitTouchArea(*torch);  // the head takes a touch too, not just the handle
       plat::tweens()
@@ -113,8 +111,8 @@ void TruckSide::dragTorch() {
     return;
   }
   plat::log("welding done");
-  station::slide("cylinder", {3.97f, -7, 0}, 1, 0.1f, plat::Ease::InOutBack);
-  station::slide("torch", {2.5f, -7, 0}, 1, 0.3f, plat::Ease::InOutBack, [this] { moveCam(); });
+  station::slide("cylinder", kCylinderOut, 1, 0.1f, plat::Ease::InOutBack);
+  station::slide("torch", kTorchOut, 1, 0.3f, plat::Ease::InOutBack, [this] { moveCam(); });
 }
 
 void TruckSide::torchDrag() {
@@ -122,12 +120,12 @@ void TruckSide::torchDrag() {
 }
 
 void TruckSide::moveCam() {
-  station::slide("Main Camera", {9.6f, 0, -10}, 1, 0.5f, plat::Ease::Linear,
+  station::slide("Main Camera", kCameraAtFront, 1, 0.5f, plat::Ease::Linear,
                  [this] { showRail(); });
 }
 
 void TruckSide::showRail() {
-  station::slide("frontSideRail", {11.38f, 2.47f, 1}, 1, 0.2f, plat::Ease::Linear,
+  station::slide("frontSideRail", kFrontRailIn, 1, 0.2f, plat::Ease::Linear,
                  [this] { startRoutine(camZoomIn()); });
 }
 

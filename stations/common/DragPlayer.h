@@ -5,7 +5,7 @@
 
 #include "platform/core/Handle.h"
 #include "platform/core/Math.h"
-#include "shell/Autoplay.h"
+#include "shell/base/Autoplay.h"
 
 namespace plat {
 class Object;

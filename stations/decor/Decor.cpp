@@ -1,17 +1,17 @@
 #include "stations/decor/Decor.h"
 #include "audio/VoiceGuide.h"
 #include "audio/VoiceLines.h"
-#include "shell/TruckInProgress.h"
+#include "shell/base/SceneCamera.h"
+#include "shell/base/TruckInProgress.h"
 
 #include "ads/MobAdsNetwork.h"
 #include "platform/anim/Tweens.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/core/World.h"
 #include "platform/render/Sprite.h"
-#include "platform/view/Camera.h"
-#include "shell/GameManager.h"
-#include "shell/SpriteButton.h"
-#include "shell/TruckLooks.h"
+#include "shell/base/GameManager.h"
+#include "shell/base/SpriteButton.h"
+#include "shell/base/TruckLooks.h"
 #include "stations/common/Effects.h"
 #include "stations/common/Motion.h"
 #include "stations/common/Names.h"
@@ -44,19 +44,19 @@ void show(plat::Object* o, bool on) {
 }  // namespace
 
 void Decor::start() {
-  if (plat::Camera* main = plat::Camera::main()) main->aspect = 1.5f;
+  scene_camera::setAspect();
   switchBtn = 1;
   truck_in_progress::store("Decor");
   startLoading();
   truck_looks::dress("colortruck", truck_looks::kBody, GameManager::Instance().truck_bodycolor);
   truck_looks::dress("cargoBox", truck_looks::kCargoBox, GameManager::Instance().truck_bodycolor);
-  station::slide("Grid", {4.09f, -0.48f, 1}, 0.7f, 0, plat::Ease::OutBack);
+  station::slide("Grid", kGridIn, 0.7f, 0, plat::Ease::OutBack);
   if (auto* ads = MobAdsNetwork::instance) ads->showBanner();
 }
 
 void Decor::update() {
   if (check1 && check2 && check3 && check4 && !checkAll) {
-    revealNextButton({1, 1, 1});
+    revealNextButton(kNextShown);
     VoiceGuide::guide(voice_lines::kNext);
     checkAll = true;
     glowSwitch(false);
@@ -130,7 +130,7 @@ void Decor::tankerBtns(int num) {
   truck_looks::dress("Tanker", truck_looks::kTanker, num);
   truck_looks::dress("dummy", truck_looks::kTanker, num);
   station::setColor(station::spriteOf("Tanker"), station::kClear);
-  station::slide("rail", {-5.5f, 2.47f, 1}, 2, 0.2f, plat::Ease::Linear, [this] { fitTanker(); });
+  station::slide("rail", kRailIn, 2, 0.2f, plat::Ease::Linear, [this] { fitTanker(); });
 }
 
 void Decor::fitTanker() {
@@ -138,8 +138,7 @@ void Decor::fitTanker() {
   station::fadeTo(station::spriteOf("cargoBox"), station::kClear, 0.5f);  // the tanker replaces it
   station::fadeTo(station::spriteOf("Tanker"), station::kOpaque, 0.5f);
   station::playEffect("hit4");
-  station::slide("rail", {-8.6f, 2.47f, 1}, 1.5f, 0.4f, plat::Ease::Linear,
-                 [this] { tankerFitted(); });
+  station::slide("rail", kRailOut, 1.5f, 0.4f, plat::Ease::Linear, [this] { tankerFitted(); });
 }
 
 void Decor::tankerFitted() {

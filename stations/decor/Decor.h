@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/core/Handle.h"
-#include "shell/LoadingStation.h"
+#include "shell/base/LoadingStation.h"
 
 // The decoration station's controller, on the scene object "Decor". A panel of choice
 // buttons slides in and the child dresses the painted truck: windows, a sticker, rims and a
@@ -31,6 +31,13 @@ class Decor : public LoadingStation {
   void switchGrid();
 
   static constexpr float kSwitchHintAfter = 4;  // seconds without a choice before the switch glows
+  // Where the chain moves "Grid" and the tanker's "rail" (local positions). The art is drawn
+  // around them; the layout test checks the scene and its layout against them.
+  static constexpr plat::Vec3 kGridIn{4.09f, -0.48f, 1};
+  static constexpr plat::Vec3 kRailIn{-5.5f, 2.47f, 1};
+  static constexpr plat::Vec3 kRailOut{-8.6f, 2.47f, 1};  // where it also waits
+  // The scale "next" grows to: as big as every station's next, for a child's finger.
+  static constexpr plat::Vec3 kNextShown{1, 1, 1};
 
  private:
   // A choice was made: the switch's glow ends and the wait for it starts again.

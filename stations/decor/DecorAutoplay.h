@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/Autoplay.h"
+#include "shell/base/Autoplay.h"
 
 class Decor;
 

@@ -1,7 +1,8 @@
 #include "stations/engine/Engine.h"
 #include "audio/VoiceGuide.h"
 #include "audio/VoiceLines.h"
-#include "shell/TruckInProgress.h"
+#include "shell/base/SceneCamera.h"
+#include "shell/base/TruckInProgress.h"
 
 #include <string>
 
@@ -12,11 +13,10 @@
 #include "platform/core/TypeBuilder.h"
 #include "platform/core/World.h"
 #include "platform/system/System.h"
-#include "platform/view/Camera.h"
-#include "shell/GameManager.h"
-#include "shell/LoadingStation.h"
-#include "shell/PrefKeys.h"
-#include "shell/SpriteButton.h"
+#include "shell/base/GameManager.h"
+#include "shell/base/LoadingStation.h"
+#include "shell/base/PrefKeys.h"
+#include "shell/base/SpriteButton.h"
 #include "stations/common/Effects.h"
 #include "stations/common/Glow.h"
 #include "stations/common/Motion.h"
@@ -51,9 +51,6 @@ PLAT_DEFINE_TYPE(Engine, t.field("grid2Check", &Engine::grid2Check)
                              .op("next", &Engine::next))
 
 namespace {
-constexpr plat::Vec3 kGrid2In{-4.01f, -0.12f, 1}, kGrid1In{-4.02f, -0.12f, 1};
-constexpr plat::Vec3 kGridOut{-7, -0.12f, 1};
-constexpr plat::Vec3 kBottleIn{3.53f, -0.13f, 1}, kBottleOut{7, -0.13f, 1};
 constexpr float kStep = 0.7f;  // the length of nearly every move of the chain
 
 void show(plat::Object* o, bool on) {
@@ -72,7 +69,7 @@ void glowOnOffer(const std::string& part, bool on) {
 }  // namespace
 
 void Engine::start() {
-  if (plat::Camera* main = plat::Camera::main()) main->aspect = 1.5f;
+  scene_camera::setAspect();
   partCounter = 0;
   truck_in_progress::store("Engine");
 
@@ -133,7 +130,7 @@ void Engine::grid2Out() {
 }
 
 void Engine::popUpOut() {
-  station::slide("popup", {10, 0, 1}, kStep, 0, plat::Ease::InOutBack, [this] { showGrid1(); });
+  station::slide("popup", kPopupOut, kStep, 0, plat::Ease::InOutBack, [this] { showGrid1(); });
 }
 
 void Engine::showGrid1() {

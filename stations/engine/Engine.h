@@ -40,6 +40,14 @@ class Engine : public plat::Component {
   // Wiggle of the offered parts: grid 2 / grid 1 and the bottle.
   static constexpr float kGrid2Wiggle = 8;
   static constexpr float kGrid1Wiggle = 5;
+  // Where the chain moves the panels and the bottle (local positions). The art is drawn
+  // around them; the layout test checks the scene and its layout against them.
+  static constexpr plat::Vec3 kGrid2In{-4.01f, -0.12f, 1};
+  static constexpr plat::Vec3 kGrid1In{-4.02f, -0.12f, 1};
+  static constexpr plat::Vec3 kGridOut{-7, -0.12f, 1};  // both grids wait here too
+  static constexpr plat::Vec3 kPopupOut{10, 0, 1};
+  static constexpr plat::Vec3 kBottleIn{3.53f, -0.13f, 1};
+  static constexpr plat::Vec3 kBottleOut{7, -0.13f, 1};  // where it also waits
 
  private:
   void showgrid2();

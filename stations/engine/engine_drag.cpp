@@ -116,7 +116,7 @@ void engine_drag::placeBottle() {
   plat::tweens().cancelAll(&object());
   if (auto* sm = SoundManager::instance) sm->PlayRandomSound();
   station::playEffect("hit3");
-  object().localPosition = {2.83f, -0.13f, 0};
+  object().localPosition = kBottleSet;
   setArrow(station::kClear);
   if (Engine* e = engine()) e->rotateBottle();
 }

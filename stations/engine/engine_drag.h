@@ -27,6 +27,8 @@ class engine_drag : public plat::Component, public DragNotifications {
   static constexpr float kGrid2Reach = 0.5f;
   static constexpr float kZoneLeft = 0.23f, kZoneRight = 2.82f;
   static constexpr float kZoneBottom = -2.28f, kZoneTop = 0.13f;
+  // Where the placed bottle is set (its local position).
+  static constexpr plat::Vec3 kBottleSet{2.83f, -0.13f, 0};
 
   void awake() override;
   void onFingerDown() override;

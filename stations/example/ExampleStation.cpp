@@ -2,7 +2,7 @@
 
 #include "platform/core/TypeBuilder.h"
 #include "platform/core/World.h"
-#include "platform/view/Camera.h"
+#include "shell/base/SceneCamera.h"
 #include "stations/common/Motion.h"
 #include "stations/common/TouchArea.h"
 #include "stations/example/example_drag.h"
@@ -13,7 +13,7 @@ PLAT_DEFINE_TYPE(ExampleStation, t.field("loadingscene", &ExampleStation::loadin
                                      .op("next", &ExampleStation::next))
 
 void ExampleStation::start() {
-  if (plat::Camera* main = plat::Camera::main()) main->aspect = 1.5f;
+  scene_camera::setAspect();
   startLoading();
 }
 

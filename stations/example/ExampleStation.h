@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/core/Object.h"
 #include "platform/core/Type.h"
-#include "shell/LoadingStation.h"
+#include "shell/base/LoadingStation.h"
 
 // The smallest station, kept as the pattern for every station after it: on the object
 // "ExampleStation", it starts under the loading cover; when the bar is full it offers part1

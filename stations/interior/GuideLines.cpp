@@ -14,13 +14,13 @@ void runTo(plat::Object& o, plat::Vec3 target) {
 }  // namespace
 
 void line1indicating::start() {
-  runTo(object(), {1.89f, -0.6f, 0});
+  runTo(object(), kTarget);
 }
 
 void line2indicating::start() {
-  runTo(object(), {1.07f, -0.7f, 0});
+  runTo(object(), kTarget);
 }
 
 void line3indicating::start() {
-  runTo(object(), {1.16f, object().position().y, 0});
+  runTo(object(), {kTargetX, object().position().y, 0});
 }

@@ -1,13 +1,13 @@
 #include "stations/interior/TruckInterior.h"
 #include "audio/VoiceGuide.h"
 #include "audio/VoiceLines.h"
-#include "shell/TruckInProgress.h"
+#include "shell/base/SceneCamera.h"
+#include "shell/base/TruckInProgress.h"
 
 #include "ads/MobAdsNetwork.h"
 #include "platform/anim/Tweens.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/core/World.h"
-#include "platform/view/Camera.h"
 #include "stations/common/Motion.h"
 #include "stations/common/Names.h"
 #include "stations/common/Sprites.h"
@@ -51,10 +51,10 @@ void TruckInterior::update() {
 }
 
 void TruckInterior::showPart() {
-  if (plat::Camera* main = plat::Camera::main()) main->aspect = 1.5f;
+  scene_camera::setAspect();
   if (counter < kParts) {
     const int n = ++counter;
-    station::slide(station::numbered("part", n), {0, 0.9f, 1}, 0.7f, 0.3f, plat::Ease::OutElastic,
+    station::slide(station::numbered("part", n), kOffer, 0.7f, 0.3f, plat::Ease::OutElastic,
                    [this] { dragPart(); });
     if (n == 1) startLoading();
   } else {

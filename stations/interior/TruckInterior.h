@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/LoadingStation.h"
+#include "shell/base/LoadingStation.h"
 
 // The interior station's controller, on the scene object "TruckInterior". Its step routine
 // `showPart` offers part1 to part20 one at a time: each moves to its presentation spot and
@@ -9,6 +9,9 @@ class TruckInterior : public LoadingStation {
   PLAT_COMPONENT(TruckInterior)
  public:
   static constexpr int kParts = 20;
+  // Where each part in turn is brought (its local position): the presentation spot, which
+  // the art is drawn around (the layout test checks the scene and its layout against it).
+  static constexpr plat::Vec3 kOffer{0, 0.9f, 1};
 
   void start() override;
   void update() override;

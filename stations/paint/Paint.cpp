@@ -1,7 +1,8 @@
 #include "stations/paint/Paint.h"
 #include "audio/VoiceGuide.h"
 #include "audio/VoiceLines.h"
-#include "shell/TruckInProgress.h"
+#include "shell/base/SceneCamera.h"
+#include "shell/base/TruckInProgress.h"
 
 #include <string>
 
@@ -13,11 +14,10 @@
 #include "platform/physics/BoxVolume.h"
 #include "platform/render/Particles.h"
 #include "platform/render/Sprite.h"
-#include "platform/view/Camera.h"
-#include "shell/GameManager.h"
-#include "shell/LoadingStation.h"
-#include "shell/SpriteButton.h"
-#include "shell/TruckLooks.h"
+#include "shell/base/GameManager.h"
+#include "shell/base/LoadingStation.h"
+#include "shell/base/SpriteButton.h"
+#include "shell/base/TruckLooks.h"
 #include "stations/common/Motion.h"
 #include "stations/common/Names.h"
 #include "stations/common/Sprites.h"
@@ -103,12 +103,12 @@ void Paint::update() {
 }
 
 void Paint::newColor() {
-  if (plat::Camera* main = plat::Camera::main()) main->aspect = 1.5f;
+  scene_camera::setAspect();
   if (plat::Object* machine = plat::find("color")) {
     machine->add<paintmachine>();
     auto* area = machine->add<plat::BoxVolume>();
-    area->size = {1, 1, 0.2f};
-    area->center = {0, 0, -0.64f};
+    area->size = kMachineAreaSize;
+    area->center = kMachineAreaCenter;
     station::fitTouchArea(*machine);  // the whole machine takes a touch, not just its middle
   }
   setMachineTouch();

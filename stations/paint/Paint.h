@@ -15,6 +15,9 @@ class Paint : public plat::Component {
  public:
   static constexpr int kColours = 4;
   static constexpr int kSprays = 9;  // spray particle effects "color1".."color9"
+  // The touch area the controller gives the spray machine (before growing it to the picture).
+  static constexpr plat::Vec3 kMachineAreaCenter{0, 0, -0.64f};
+  static constexpr plat::Vec3 kMachineAreaSize{1, 1, 0.2f};
 
   std::vector<plat::Color> colors;  // spray colour of body colour k at k - 1
 

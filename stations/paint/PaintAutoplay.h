@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/Autoplay.h"
+#include "shell/base/Autoplay.h"
 
 // Plays the paint station like a child who always does the right thing: presses "on", picks
 // a colour (drawn from the seeded random generator, so each run with --seed N is the same),

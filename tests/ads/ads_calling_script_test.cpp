@@ -5,7 +5,7 @@
 #include "ads/AdsCallingScript.h"
 #include "ads/MobAdsNetwork.h"
 #include "platform/render/TextLabel.h"
-#include "shell/SpriteButton.h"
+#include "shell/base/SpriteButton.h"
 #include "tests/platform/ads_fixture.h"
 
 namespace {

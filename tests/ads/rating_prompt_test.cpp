@@ -9,7 +9,7 @@
 #include "platform/system/System.h"
 #include "platform/view/Canvas.h"
 #include "platform/view/Screen.h"
-#include "shell/GrownUpsGate.h"
+#include "shell/base/GrownUpsGate.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/GateAnswers.h"

@@ -13,9 +13,9 @@
 #include "platform/render/Sprite.h"
 #include "platform/system/System.h"
 #include "platform/view/Screen.h"
-#include "shell/Autoplay.h"
 #include "shell/Game.h"
-#include "shell/GameManager.h"
+#include "shell/base/Autoplay.h"
+#include "shell/base/GameManager.h"
 
 namespace {
 

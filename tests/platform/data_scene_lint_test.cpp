@@ -114,6 +114,19 @@ INSTANTIATE_TEST_SUITE_P(
       return n.substr(0, n.size() - 5);
     });
 
+// A button's images come from its template's "image" parameter: a wrong one is named at each
+// field the template fills with it, the sprite's first.
+TEST(SceneLintTemplates, NameTheFieldsATemplateParameterFills) {
+  fs::path file = kFixtures / "MissingButtonImage.json";
+  auto errors = lint(file);
+  ASSERT_EQ(errors.size(), 6u) << joined(errors);
+  EXPECT_EQ(errors[0],
+            file.string() + ", object \"ok\", field \"Sprite.image\": no image \"UI/btn_okk\"");
+  EXPECT_EQ(
+      errors[2],
+      file.string() + ", object \"ok\", field \"Sprite.images\": no image \"UI/btn_okk_down\"");
+}
+
 TEST(SceneLintNames, ReportsEachMissingNameWithItsLine) {
   plat::NameList names;
   ASSERT_EQ(plat::readNameList((kFixtures / "names.txt").string(), names), "");

@@ -271,6 +271,36 @@ TEST_F(SceneFiles, TemplateFieldsMergeComponentByComponent) {
   EXPECT_EQ(p->child(1)->name, "extra");
 }
 
+// A template's parameters fill its texts: names, references and lists alike; an object gives
+// its own values or takes the defaults, and braces that name no parameter stay as written.
+TEST_F(SceneFiles, TemplateParametersFillTheTemplatesTexts) {
+  write("templates/Look.json", R"({"parameters": {"image": "plain", "peer": "a"},
+    "object": {"name": "look", "components": [
+      {"type": "Recorder", "label": "{image}_down {x} {image", "other": "{peer}"}],
+      "children": [{"name": "{image}"}]}})");
+  write("scenes/M.json", R"({"objects": [{"name": "a"},
+    {"template": "Look", "name": "play", "parameters": {"image": "play"}},
+    {"template": "Look", "name": "plain",
+     "components": [{"type": "Recorder", "label": "{image} as written"}]}]})");
+  ASSERT_TRUE(w.loadSceneNow("M"));
+  plat::Object* play = w.find("play");
+  ASSERT_NE(play, nullptr);
+  EXPECT_EQ(play->get<Recorder>()->label, "play_down {x} {image");
+  EXPECT_EQ(play->get<Recorder>()->other, w.find("a"));
+  ASSERT_EQ(play->childCount(), 1);
+  EXPECT_EQ(play->child(0)->name, "play");
+  plat::Object* plain = w.find("plain");
+  ASSERT_NE(plain, nullptr);
+  EXPECT_EQ(plain->get<Recorder>()->label, "{image} as written");
+  EXPECT_EQ(plain->child(0)->name, "plain");
+  // Made on its own, the template takes its defaults.
+  write("templates/Alone.json", R"({"parameters": {"image": "plain"},
+    "object": {"name": "alone", "components": [{"type": "Recorder", "label": "{image}_down"}]}})");
+  plat::Object* alone = w.instantiate("Alone");
+  ASSERT_NE(alone, nullptr);
+  EXPECT_EQ(alone->get<Recorder>()->label, "plain_down");
+}
+
 }  // namespace
 
 namespace {
@@ -315,6 +345,42 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"TemplateOfItself", R"({"objects": [{"template": "T"}]})",
                 R"({"object": {"name": "t", "children": [{"template": "T"}]}})",
                 "nested deeper than 64 levels"},
+        BadFile{"TemplateNameWrong", R"({"objects": [{"template": "Nope", "name": "a"}]})", "",
+                "object \"a\", field \"template\": no usable template \"Nope\""},
+        BadFile{"OverrideFieldWrong",
+                R"({"objects": [{"template": "T", "name": "a",
+                    "components": [{"type": "Recorder", "lable": "x"}]}]})",
+                R"({"object": {"name": "t", "components": [{"type": "Recorder"}]}})",
+                "object \"a\", field \"Recorder.lable\": unknown field"},
+        BadFile{"OverrideValueWrong",
+                R"({"objects": [{"template": "T", "name": "a",
+                    "components": [{"type": "Recorder", "count": "x"}]}]})",
+                R"({"object": {"name": "t", "components": [{"type": "Recorder"}]}})",
+                "object \"a\", field \"Recorder.count\": "},
+        BadFile{"OverrideInAChildWrong",
+                R"({"objects": [{"template": "T", "name": "a",
+                    "children": [{"name": "k", "components": [{"type": "Recorder", "peer": "z"}]}]}]})",
+                R"({"object": {"name": "t", "children": [{"name": "k"}]}})",
+                "object \"a/k\", field \"Recorder.peer\": no object \"z\""},
+        BadFile{
+            "ParameterWrong",
+            R"({"objects": [{"template": "T", "name": "a", "parameters": {"imgae": "x"}}]})",
+            R"({"parameters": {"image": "i"}, "object": {"name": "t"}})",
+            "object \"a\", field \"parameters.imgae\": the template \"T\" has no such parameter"},
+        BadFile{"ParameterNotAText",
+                R"({"objects": [{"template": "T", "name": "a", "parameters": {"image": 3}}]})",
+                R"({"parameters": {"image": "i"}, "object": {"name": "t"}})",
+                "object \"a\", field \"parameters.image\": expected a text"},
+        BadFile{"ParametersNotAnObject",
+                R"({"objects": [{"template": "T", "name": "a", "parameters": ["x"]}]})",
+                R"({"parameters": {"image": "i"}, "object": {"name": "t"}})",
+                "object \"a\", field \"parameters\": expected {"},
+        BadFile{"ParametersWithoutTemplate",
+                R"({"objects": [{"name": "a", "parameters": {"image": "x"}}]})", "",
+                "object \"a\", field \"parameters\": only an object made from a template"},
+        BadFile{"DefaultNotAText", R"({"objects": [{"template": "T", "name": "a"}]})",
+                R"({"parameters": {"image": 1}, "object": {"name": "t"}})",
+                "templates/T.json, field \"parameters.image\": expected a text)"},
         BadFile{"BrokenJson", "{\"objects\": [\n  {\"name\": \"a\",,}\n]}", "",
                 "S.json: not valid JSON at line 2, column 16"},
         BadFile{"CutShort", "{\"objects\": [", "", "not valid JSON at line 1, column 14"},

@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Sprite.h"
-#include "shell/GameManager.h"
+#include "shell/base/GameManager.h"
 #include "tests/support/StationFixture.h"
 
 namespace {

@@ -5,10 +5,10 @@
 
 #include "platform/core/World.h"
 #include "platform/render/Sprite.h"
-#include "shell/ParkedTrucks.h"
-#include "shell/PrefKeys.h"
 #include "shell/Sel.h"
-#include "shell/SpriteButton.h"
+#include "shell/base/ParkedTrucks.h"
+#include "shell/base/PrefKeys.h"
+#include "shell/base/SpriteButton.h"
 #include "tests/support/StationFixture.h"
 
 namespace {

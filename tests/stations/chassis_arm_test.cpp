@@ -46,7 +46,7 @@ TEST_F(Arm, ArrivesWithThePartThenTheOutlineShowsAndTheArmCanBeDragged) {
   bring(5);
   EXPECT_TRUE(logged("5"));
   EXPECT_EQ(find("part5")->parent(), arm);
-  EXPECT_TRUE(chassis_test::near(arm->localPosition, {-3.1f, -3.76f, 1}));
+  EXPECT_TRUE(chassis_test::near(arm->localPosition, TruckSide::kArmIn));
   EXPECT_FLOAT_EQ(alpha("part5a"), 0.5f);
   ASSERT_NE(arm->get<Drag>(), nullptr);
   auto* area = arm->get<plat::BoxVolume>();
@@ -65,7 +65,7 @@ TEST_F(Arm, FollowsTheFingerAtDepthZeroAndJumpsBackWhenReleasedShort) {
   EXPECT_NEAR(arm->position().y, -1.76f, 1e-4f);
   EXPECT_FLOAT_EQ(arm->position().z, 0);
   up();
-  EXPECT_TRUE(chassis_test::near(arm->position(), {-3.1f, -3.76f, 1}));
+  EXPECT_TRUE(chassis_test::near(arm->position(), TruckSide::kArmIn));
   EXPECT_EQ(find("part5")->parent(), arm);  // the part stays on the arm
   EXPECT_FALSE(logged("crack1*******"));
 }

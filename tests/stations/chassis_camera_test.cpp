@@ -29,7 +29,7 @@ TEST_P(Zoom, InEndsAtMostOneFramesChangeBelowTheTargetThenArmsTheFirstFrontPart)
   cam->size = 3.2f;
   send("showRail");
   for (int i = 0; i < static_cast<int>(1.2f / dt()) + 2; ++i) frame(dt());
-  EXPECT_TRUE(chassis_test::near(find("frontSideRail")->localPosition, {11.38f, 2.47f, 1}));
+  EXPECT_TRUE(chassis_test::near(find("frontSideRail")->localPosition, TruckSide::kFrontRailIn));
   int frames = 0;
   while (TruckSide::frontParts == 0 && frames < 2000) frame(dt()), ++frames;
   EXPECT_LE(cam->size, TruckSide::kZoomedIn);

@@ -6,7 +6,8 @@
 #include <string>
 
 #include "platform/anim/Tweens.h"
-#include "shell/SpriteButton.h"
+#include "shell/base/SceneCamera.h"
+#include "shell/base/SpriteButton.h"
 #include "tests/stations/chassis_fixture.h"
 #include "tests/support/CaseName.h"
 
@@ -142,13 +143,13 @@ TEST_F(Crane, LeftEndHangsThePartInTurnOnTheHookEachTimeItIsReached) {
   frames(2);
   plat::Object* part = find("part2");
   EXPECT_EQ(part->parent(), hook);
-  EXPECT_TRUE(chassis_test::near(part->localPosition, {0, 0.43f, 0}));
+  EXPECT_TRUE(chassis_test::near(part->localPosition, TruckSide::kOnHook));
   EXPECT_FLOAT_EQ(alpha("part2a"), 0.5f);
   EXPECT_EQ(find("part1")->parent(), nullptr);
   part->localPosition = {1, 1, 0};
   send("btnLeft");
   frame();
-  EXPECT_TRUE(chassis_test::near(part->localPosition, {0, 0.43f, 0}));
+  EXPECT_TRUE(chassis_test::near(part->localPosition, TruckSide::kOnHook));
 }
 
 struct DropCase {
@@ -223,8 +224,8 @@ TEST_F(Crane, FourthDropDisablesThePanelThenPanelAndRailLeaveAndTheArmTakesOver)
   seconds(0.4);
   EXPECT_EQ(logCount("main body fixed"), 1);
   seconds(1.5);
-  EXPECT_TRUE(chassis_test::near(find("controller")->localPosition, {4.1f, 7, 1}));
-  EXPECT_TRUE(chassis_test::near(find("rail")->localPosition, {-8, 2.47f, 1}));
+  EXPECT_TRUE(chassis_test::near(find("controller")->localPosition, TruckSide::kPanelOut));
+  EXPECT_TRUE(chassis_test::near(find("rail")->localPosition, TruckSide::kRailOut));
   // No arm in this scene: showRoboticArm still counts the next part in.
   EXPECT_TRUE(logged("5"));
   EXPECT_EQ(TruckSide::partCounter, 5);
@@ -296,8 +297,8 @@ TEST_F(Crane, TheButtonToPressNextGlows) {
   EXPECT_FALSE(glows("btnDrop"));
   plat::Object* part = find("part1");
   part->setParent(hook);
-  part->localPosition = {0, 0.43f, 0};
-  find("part1a")->localPosition = hook->position() + plat::Vec3{0, 0.43f, 0};
+  part->localPosition = TruckSide::kOnHook;
+  find("part1a")->localPosition = hook->position() + TruckSide::kOnHook;
   seconds(1);
   EXPECT_TRUE(glows("btnDrop"));
   EXPECT_FALSE(glows("btnLeft"));
@@ -326,7 +327,7 @@ TEST_P(CranePass, HoldsStillRightOverTheOutlineWhileDropPulses) {
   seconds(0.8);
   plat::Object* part = find("part1");
   part->setParent(hook);
-  part->localPosition = {0, 0.43f, 0};
+  part->localPosition = TruckSide::kOnHook;
   const plat::Vec3 start = part->position();
   find("part1a")->localPosition = start + plat::Vec3{1.0f, GetParam().outlineDy, 0};
   plat::Object* drop = find("btnDrop");
@@ -376,7 +377,7 @@ TEST_F(Crane, SceneStartResetsTheCountersAndSetsTheAspect) {
   EXPECT_EQ(TruckSide::partCounter, 0);
   EXPECT_EQ(TruckSide::frontParts, 0);
   EXPECT_EQ(TruckSide::weldSpot, 0);
-  EXPECT_FLOAT_EQ(plat::Camera::main()->aspect, 1.5f);
+  EXPECT_FLOAT_EQ(plat::Camera::main()->aspect, scene_camera::kAspect);
 }
 
 }  // namespace

@@ -147,7 +147,7 @@ TEST_F(Welding, OnlyTheTipWeldsAndOnlyTheSeamInTurn) {
 
 TEST_F(Welding, HoldingShowsTheArrowAndFlareAndReleaseTakesTheTorchHome) {
   plat::Vec3 home = torch->position();
-  plat::Vec3 grip = torch->transformPoint({0.8f, -0.89f, 0});
+  plat::Vec3 grip = torch->transformPoint(TruckSide::kTorchHandleCenter);
   down(grip);
   EXPECT_FLOAT_EQ(alpha("Arrow1"), 1);
   EXPECT_TRUE(flare()->isPlaying());  // from the finger-down on, far from any seam
@@ -181,7 +181,7 @@ TEST_F(Welding, TheSeamInTurnIsPointedAtFromItsArming) {
 
 TEST_F(Welding, FinishedWhileHeldTheTorchStaysAndTheNextSeamTakesThatAsHome) {
   // Drag the tip onto seam 1's centre (-2, 1) and hold it there until the seam is finished.
-  plat::Vec3 grip = torch->transformPoint({0.8f, -0.89f, 0});
+  plat::Vec3 grip = torch->transformPoint(TruckSide::kTorchHandleCenter);
   down(grip);
   plat::Vec3 tip = find("torch_col")->position();
   move(grip + plat::Vec3{-2 - tip.x, 1 - tip.y, 0});
@@ -206,10 +206,10 @@ TEST_F(Welding, AfterTheThirdSeamTorchAndCylinderLeaveAndTheCameraMoves) {
   EXPECT_EQ(TruckSide::weldSpot, 4);
   EXPECT_TRUE(logged("welding done"));
   seconds(1.4);
-  EXPECT_TRUE(chassis_test::near(torch->localPosition, {2.5f, -7, 0}));
-  EXPECT_TRUE(chassis_test::near(find("cylinder")->localPosition, {3.97f, -7, 0}));
+  EXPECT_TRUE(chassis_test::near(torch->localPosition, TruckSide::kTorchOut));
+  EXPECT_TRUE(chassis_test::near(find("cylinder")->localPosition, TruckSide::kCylinderOut));
   seconds(1.6);
-  EXPECT_TRUE(chassis_test::near(find("Main Camera")->localPosition, {9.6f, 0, -10}));
+  EXPECT_TRUE(chassis_test::near(find("Main Camera")->localPosition, TruckSide::kCameraAtFront));
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/Autoplay.h"
-#include "shell/GameManager.h"
+#include "shell/base/Autoplay.h"
+#include "shell/base/GameManager.h"
 #include "tests/support/GameFixture.h"
 
 namespace {

@@ -6,8 +6,8 @@
 
 #include <nlohmann/json.hpp>
 #include "platform/render/Particles.h"
-#include "shell/GameManager.h"
-#include "shell/SpriteButton.h"
+#include "shell/base/GameManager.h"
+#include "shell/base/SpriteButton.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/StationFixture.h"
 
@@ -57,7 +57,7 @@ class Decorating : public testing_support::StationFixture {
       objs.push_back(
           {{"name", fx}, {"components", {{{"type", "Particles"}, {"playOnAwake", false}}}}});
     objs.push_back({{"name", "cargoBox"}, {"components", {{{"type", "Sprite"}}}}});
-    objs.push_back({{"name", "rail"}, {"position", {-8.6f, 2.47f, 1}}});
+    objs.push_back({{"name", "rail"}, {"position", testing_support::jsonOf(Decor::kRailOut)}});
     objs.push_back({{"name", "next"}, {"scale", {0, 0, 0}}});
     objs.push_back(
         {{"name", "stars"},
@@ -81,7 +81,7 @@ TEST_F(Decorating, StartShowsThePaintedBodyAndSlidesTheGridIn) {
   EXPECT_FLOAT_EQ(alpha("colortruck"), 1);
   EXPECT_TRUE(decor().loadingscene->activeSelf());
   seconds(0.8);
-  EXPECT_TRUE(near(find("Grid")->localPosition, {4.09f, -0.48f, 1}));
+  EXPECT_TRUE(near(find("Grid")->localPosition, Decor::kGridIn));
   seconds(4.4);
   EXPECT_FALSE(decor().loadingscene->activeSelf());
 }
@@ -111,12 +111,12 @@ TEST_F(Decorating, TheTankerRidesInOnTheRailWhileItsButtonsWait) {
   EXPECT_EQ(sprite("dummy")->image, "Decoration/Back side 2");
   EXPECT_FLOAT_EQ(alpha("Tanker"), 0);
   seconds(2.25);  // 0.2 s delay and 2 s ride
-  EXPECT_TRUE(near(find("rail")->localPosition, {-5.5f, 2.47f, 1}));
+  EXPECT_TRUE(near(find("rail")->localPosition, Decor::kRailIn));
   seconds(0.6);
   EXPECT_FLOAT_EQ(alpha("Tanker"), 1);
   EXPECT_FALSE(decor().check3);
   seconds(1.3);  // 0.4 s and 1.5 s back: 4.1 s in all
-  EXPECT_TRUE(near(find("rail")->localPosition, {-8.6f, 2.47f, 1}));
+  EXPECT_TRUE(near(find("rail")->localPosition, Decor::kRailOut));
   EXPECT_TRUE(decor().check3);
   EXPECT_TRUE(tankerButtonsOn());
   decor().tankerBtns(3);  // a second ride starts from where the first left it
@@ -199,7 +199,7 @@ TEST_P(DecorCompletion, NextGrowsInOnceEverythingNeededIsThere) {
   EXPECT_EQ(nextShown(), c.next);
   EXPECT_EQ(decor().checkAll, c.next);
   if (c.next) {
-    EXPECT_TRUE(near(find("next")->localScale, {1, 1, 1}, 0.05f));  // as big as every next
+    EXPECT_TRUE(near(find("next")->localScale, Decor::kNextShown, 0.05f));  // as big as every next
   }
 }
 

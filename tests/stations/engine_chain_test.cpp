@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "platform/render/Particles.h"
-#include "shell/SpriteButton.h"
+#include "shell/base/SpriteButton.h"
 #include "tests/stations/engine_fixture.h"
 #include "tests/support/CaseName.h"
 
@@ -20,7 +20,7 @@ TEST_F(EngineChain, SceneStartResetsTheCountersAndTheRatingServiceStartsTheChain
   EXPECT_EQ(Engine::engPartsCounter, 1);
   EXPECT_EQ(Engine::partCounter, 0);
   EXPECT_TRUE(near(find("popup")->localScale, {1, 1, 1}));
-  EXPECT_TRUE(near(find("grid2")->localPosition, {-4.01f, -0.12f, 1}));
+  EXPECT_TRUE(near(find("grid2")->localPosition, Engine::kGrid2In));
   EXPECT_TRUE(offered("engpart1"));
   EXPECT_FALSE(engine().grid1Check->activeSelf());
   EXPECT_TRUE(engine().grid2Check->activeSelf());
@@ -39,21 +39,21 @@ TEST_F(EngineChain, EachGridTakesThirteenCallsAndNoPartThirteenIsLookedUp) {
   EXPECT_TRUE(logged("engine parts assembled"));
   // Out in 0.7 s, then a 0.7 s hold before the markers swap.
   seconds(1.3);
-  EXPECT_TRUE(near(find("grid2")->localPosition, {-7, -0.12f, 1}));
+  EXPECT_TRUE(near(find("grid2")->localPosition, Engine::kGridOut));
   EXPECT_TRUE(engine().grid2Check->activeSelf());
   seconds(0.15);
   EXPECT_FALSE(engine().grid2Check->activeSelf());
   EXPECT_TRUE(engine().grid1Check->activeSelf());
   seconds(1.5);  // the popup leaves and grid 1 comes in
-  EXPECT_TRUE(near(find("popup")->localPosition, {10, 0, 1}));
-  EXPECT_TRUE(near(find("grid")->localPosition, {-4.02f, -0.12f, 1}));
+  EXPECT_TRUE(near(find("popup")->localPosition, Engine::kPopupOut));
+  EXPECT_TRUE(near(find("grid")->localPosition, Engine::kGrid1In));
   EXPECT_TRUE(offered("part1"));
   for (int n = 2; n <= 13; ++n) engine().dragObjects();
   EXPECT_TRUE(logged("end"));
   EXPECT_EQ(logCount("13"), 1);  // grid 2 logs each count, grid 1 does not
   EXPECT_EQ(logCount("12"), 1);
   seconds(1.5);
-  EXPECT_TRUE(near(find("bottle")->localPosition, {3.53f, -0.13f, 1}));
+  EXPECT_TRUE(near(find("bottle")->localPosition, Engine::kBottleIn));
   EXPECT_TRUE(offered("bottle"));
 }
 
@@ -118,7 +118,7 @@ TEST_F(EngineChain, WaterRunsOneSecondAfterTheTipThenCoversAndNext) {
   // Rights itself (0.3 s + 0.7 s), leaves (0.7 s), then the covers start.
   seconds(1.75);
   EXPECT_NEAR(find("bottle")->localRotation.z, 0, 1e-3f);
-  EXPECT_TRUE(near(find("bottle")->localPosition, {7, -0.13f, 1}));
+  EXPECT_TRUE(near(find("bottle")->localPosition, Engine::kBottleOut));
   EXPECT_TRUE(near(find("cover2")->localScale, {0.5f, 0.5f, 0.5f}));
   seconds(1.25);
   EXPECT_TRUE(near(find("cover2")->localScale, {1, 1, 1}, 0.05f));

@@ -121,7 +121,7 @@ TEST_P(BottleZone, PlacedInsideTheOpenZoneAndSetToItsPouringPlace) {
   frame();
   plat::tweens().cancelAll(find("popup"));
   plat::Object* bottle = find("bottle");
-  bottle->localPosition = {3.53f, -0.13f, 1};
+  bottle->localPosition = Engine::kBottleIn;
   bottle->add<engine_drag>();
   station::wiggle(bottle);
   frames(2);
@@ -130,7 +130,7 @@ TEST_P(BottleZone, PlacedInsideTheOpenZoneAndSetToItsPouringPlace) {
   move(GetParam().at);
   EXPECT_EQ(bottle->get<engine_drag>() == nullptr, GetParam().placed);
   if (GetParam().placed) {
-    EXPECT_TRUE(near(bottle->localPosition, {2.83f, -0.13f, 0}));
+    EXPECT_TRUE(near(bottle->localPosition, engine_drag::kBottleSet));
     EXPECT_FLOAT_EQ(alpha("Arrow"), 0);
     seconds(1.05);  // tipped over, and its wiggle no longer turns it back
     EXPECT_NEAR(bottle->localRotation.z, 83, 0.01f);
@@ -138,7 +138,7 @@ TEST_P(BottleZone, PlacedInsideTheOpenZoneAndSetToItsPouringPlace) {
   up();
   EXPECT_FLOAT_EQ(alpha("Arrow"), 0);
   if (!GetParam().placed) {
-    EXPECT_TRUE(near(bottle->position(), {3.53f, -0.13f, 1}));
+    EXPECT_TRUE(near(bottle->position(), Engine::kBottleIn));
   }
 }
 

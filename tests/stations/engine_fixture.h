@@ -8,7 +8,7 @@
 
 #include "ads/RateUs.h"
 #include "platform/system/System.h"
-#include "shell/GameManager.h"
+#include "shell/base/GameManager.h"
 #include "stations/engine/Engine.h"
 #include "stations/engine/engine_drag.h"
 #include "tests/support/StationFixture.h"
@@ -58,8 +58,8 @@ class Station : public testing_support::StationFixture {
                        {"nextButton", "next"}}}}});
     for (const char* n : {"grid2Check", "grid1Check", "all"}) objs.push_back({{"name", n}});
     objs.push_back({{"name", "popup"}, {"scale", {0, 0, 0}}});
-    objs.push_back({{"name", "grid2"}, {"position", {-7, -0.12f, 1}}});
-    objs.push_back({{"name", "grid"}, {"position", {-7, -0.12f, 1}}});
+    objs.push_back({{"name", "grid2"}, {"position", testing_support::jsonOf(Engine::kGridOut)}});
+    objs.push_back({{"name", "grid"}, {"position", testing_support::jsonOf(Engine::kGridOut)}});
     for (int n = 1; n <= 12; ++n)
       for (bool g2 : {true, false}) {
         const std::string name = (g2 ? "engpart" : "part") + std::to_string(n);
@@ -68,7 +68,7 @@ class Station : public testing_support::StationFixture {
         glowOn(objs, name);
         glowOn(objs, name + "a");
       }
-    objs.push_back(spriteObject("bottle", {7, -0.13f, 1}, 1));
+    objs.push_back(spriteObject("bottle", Engine::kBottleOut, 1));
     glowOn(objs, "bottle");
     objs.push_back(spriteObject("bottlea", {2.7f, -0.13f, 0}, 0));
     objs.push_back(spriteObject("Arrow", {1.5f, 1, 0}, 0));

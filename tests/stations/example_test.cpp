@@ -33,7 +33,7 @@ TEST_F(Example, ThePartWaitsForTheCoverThenTakesAFingerAndPlacingItRevealsNext) 
   ASSERT_NE(cover, nullptr);
   EXPECT_TRUE(cover->activeSelf());
   EXPECT_EQ(find("part1")->get<example_drag>(), nullptr);
-  seconds(7.64 / 1.5 + 0.1);
+  seconds(ExampleStation::kBarFull / ExampleStation::kBarSpeed + 0.1);
   EXPECT_FALSE(cover->activeSelf());
   plat::Object* part = find("part1");
   ASSERT_NE(part->get<example_drag>(), nullptr);
@@ -42,8 +42,8 @@ TEST_F(Example, ThePartWaitsForTheCoverThenTakesAFingerAndPlacingItRevealsNext) 
   ASSERT_NE(area, nullptr);
   EXPECT_GE(area->size.x, 1.0f);
   EXPECT_GE(area->size.y, 1.0f);
-  down({-4.4f, -2.9f, 0});  // off the sprite, inside the fitted area
-  move({2.5f, -0.5f, 0});
+  down(part->position() + plat::Vec3{-0.4f, -0.4f, 0});  // off the sprite, inside the fitted area
+  move(find("part1a")->position());
   frame();
   EXPECT_EQ(part->get<example_drag>(), nullptr);  // placed while the finger is still down
   up();

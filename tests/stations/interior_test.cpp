@@ -84,7 +84,7 @@ TEST_F(Interior, TheFirstPartIsDraggableOneSecondInWhileTheLoadingScreenStillFil
   EXPECT_FALSE(offered(1));
   seconds(0.1);
   EXPECT_TRUE(offered(1));
-  EXPECT_TRUE(near(find("part1")->localPosition, {0, 0.9f, 1}));
+  EXPECT_TRUE(near(find("part1")->localPosition, TruckInterior::kOffer));
   EXPECT_TRUE(cover()->activeSelf());
   seconds(4.2);  // 7.64 / 1.5 s in all
   EXPECT_FALSE(cover()->activeSelf());
@@ -209,10 +209,11 @@ TEST_P(GuideLine, RunsToItsTargetAndStartsAgainEverySecond) {
 INSTANTIATE_TEST_SUITE_P(
     Interior, GuideLine,
     ::testing::Values(
-        Guide{"line1", "line1indicating", {-1, 1, 2}, {1.89f, -0.6f, 0}},
-        Guide{"line2", "line2indicating", {3, 0, 0}, {1.07f, -0.7f, 0}},
-        Guide{"line3", "line3indicating", {-2, 2, 1}, {1.16f, 2, 0}},
-        Guide{"line1 already there", "line1indicating", {1.89f, -0.6f, 0}, {1.89f, -0.6f, 0}}),
+        Guide{"line1", "line1indicating", {-1, 1, 2}, line1indicating::kTarget},
+        Guide{"line2", "line2indicating", {3, 0, 0}, line2indicating::kTarget},
+        Guide{"line3", "line3indicating", {-2, 2, 1}, {line3indicating::kTargetX, 2, 0}},
+        Guide{"line1 already there", "line1indicating", line1indicating::kTarget,
+              line1indicating::kTarget}),
     testing_support::NameBy<&Guide::what>{});
 
 }  // namespace

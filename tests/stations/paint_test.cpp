@@ -5,8 +5,8 @@
 
 #include <nlohmann/json.hpp>
 #include "platform/render/Particles.h"
-#include "shell/GameManager.h"
-#include "shell/SpriteButton.h"
+#include "shell/base/GameManager.h"
+#include "shell/base/SpriteButton.h"
 #include "stations/paint/Paint.h"
 #include "stations/paint/paintmachine.h"
 #include "tests/support/CaseName.h"
@@ -30,7 +30,7 @@ class Painting : public testing_support::StationFixture {
       objs.push_back(button("colorbtn" + std::to_string(i), "paintBtns", i,
                             {-6.0f + 1.5f * i, 3.5f, 0}, false));
     objs.push_back({{"name", "color"},
-                    {"position", {2.76f, -2.29f, 0}},
+                    {"position", testing_support::jsonOf(paintmachine::kRest)},
                     {"components", {{{"type", "Sprite"}, {"size", {0.8f, 0.8f}}}}},
                     {"children",
                      {{{"name", "colorTap"},
@@ -166,9 +166,11 @@ TEST_F(Painting, TheTrackHoldsTheMachineWhereverTheFingerGoes) {
   choose(1);
   down(find("color")->position());
   move({-7, 4, 0});
-  EXPECT_TRUE(near(find("color")->localPosition, {1.58f, -2.29f, 0}));
+  EXPECT_TRUE(
+      near(find("color")->localPosition, {paintmachine::kTrackLeft, paintmachine::kTrackY, 0}));
   move({9, -4, 0});
-  EXPECT_TRUE(near(find("color")->localPosition, {3.77f, -2.29f, 0}));
+  EXPECT_TRUE(
+      near(find("color")->localPosition, {paintmachine::kTrackRight, paintmachine::kTrackY, 0}));
   for (int i = 0; i < 10; ++i) move({9.0f + 0.1f * i, -4, 0});  // outside the zone at x 3.77
   EXPECT_FLOAT_EQ(bodyAlpha(), 0);
 }
@@ -186,7 +188,7 @@ TEST_P(PaintRate, ContinuousMotionCompletesAfterAboutSeventySixtiethsOfASecond) 
   EXPECT_FLOAT_EQ(alpha("cargoBox"), bodyAlpha());
   sweep(static_cast<int>(0.3f / dt + 0.5f), dt);
   EXPECT_EQ(machine(), nullptr);
-  EXPECT_TRUE(near(find("color")->localPosition, {2.76f, -2.29f, 0}));
+  EXPECT_TRUE(near(find("color")->localPosition, paintmachine::kRest));
   EXPECT_FLOAT_EQ(alpha("Arrow3"), 0);
   EXPECT_TRUE(find("hit1")->get<plat::Particles>()->isPlaying());
   EXPECT_GE(bodyAlpha(), 1);  // the completing frame sets no alpha

@@ -2,7 +2,7 @@
 // Answers to the grown-ups' gate, as a grown-up or a child would give them.
 #include <vector>
 
-#include "shell/GrownUpsGate.h"
+#include "shell/base/GrownUpsGate.h"
 
 namespace testing_support {
 

@@ -11,10 +11,10 @@
 #include "audio/SoundManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/data/SceneLoader.h"
-#include "platform/view/Screen.h"
 #include "platform/physics/BoxVolume.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Sprite.h"
+#include "platform/view/Screen.h"
 #include "tests/support/GameFixture.h"
 
 namespace testing_support {
@@ -25,6 +25,11 @@ inline ::testing::AssertionResult near(plat::Vec3 a, plat::Vec3 b, float tol = 1
     return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "(" << a.x << ", " << a.y << ", " << a.z << ") vs ("
                                        << b.x << ", " << b.y << ", " << b.z << ")";
+}
+
+// A point as the scene format writes it.
+inline nlohmann::json jsonOf(plat::Vec3 v) {
+  return {v.x, v.y, v.z};
 }
 
 class StationFixture : public GameFixture {

@@ -52,10 +52,11 @@ def images_of(modules):
     return table
 
 
-def build(scene, folder, modules, camera, frames, objects, layout_file):
+def build(scene, folder, modules, camera, frames, objects, layout_file, fixed=None):
     """A station's whole art: the images of `modules` into assets/images/<folder>/ (checked
-    against `objects`), then the layout document of `scene` into tools/art/<layout_file>."""
+    against `objects`), then the layout document of `scene` (with the controller's `fixed`
+    numbers) into tools/art/<layout_file>."""
     problems = write_images(os.path.join(ROOT, "assets", "images", folder), folder + "/", images_of(modules),
                             objects)
-    art_layout.write(os.path.join(HERE, layout_file), art_layout.document(scene, camera, frames, objects))
+    art_layout.write(os.path.join(HERE, layout_file), art_layout.document(scene, camera, frames, objects, fixed))
     return problems

@@ -9,6 +9,18 @@ import re
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
+# The picture's width : height. Every scene's controller sets it on the main camera as its
+# scene starts (the scenes do not), and the art is drawn to it; the layout test checks that
+# the two agree.
+ASPECT = 1.5
+# Every station's camera: orthographic size 5 at (0, 0, -10), so the view is 15 x 10 units.
+CAMERA = {"position": (0, 0, -10), "size": 5, "aspect": ASPECT}
+
+
+def pt(v):
+    """A point as the notes write it: "(4.09, -0.48, 1)"."""
+    return "(" + ", ".join("%g" % x for x in v) + ")"
+
 
 def world_position(name, table):
     """World position of a table object: its local position through its parents' frames."""
@@ -54,14 +66,20 @@ def world_scale(name, table):
     return sx, sy
 
 
-def document(scene, camera, frames, objects):
+def document(scene, camera, frames, objects, fixed=None):
+    """The layout document; `fixed` holds, by name, the numbers the scene's controller fixes
+    (its named constants) that the art is drawn around, for the layout test to check."""
     table = {o["name"]: o for o in objects}
     out = []
     for o in objects:
         e = dict(o)
         e["world"] = tuple(round(v, 4) for v in world_position(o["name"], table))
         out.append(e)
-    return {"scene": scene, "camera": camera, "frames": frames, "objects": out}
+    doc = {"scene": scene, "camera": camera, "frames": frames}
+    if fixed:
+        doc["fixed"] = fixed
+    doc["objects"] = out
+    return doc
 
 
 def load(layout_file):
@@ -104,9 +122,10 @@ class Objects:
 
 def still_camera(obj, camera):
     """The station's "Main Camera" at camera["position"], added through a table's `obj`: an
-    orthographic camera (its "size" and "aspect") that the station never moves."""
+    orthographic camera of camera["size"] that the station never moves (the controller sets its
+    aspect)."""
     size, aspect = camera["size"], camera["aspect"]
-    return obj("Main Camera", pos=camera["position"], camera={"size": size, "aspect": aspect},
+    return obj("Main Camera", pos=camera["position"], camera={"size": size},
                notes="orthographic size %g: %g x %g units around (0, 0); the station never moves it"
                % (size, 2 * size * aspect, 2 * size))
 
@@ -131,15 +150,22 @@ def button(img, up, target, number=None, up_first=False, **more):
     return b
 
 
-def loading_cover(obj):
+# The loading bar's full width and its height, which the stations' shared loading screen
+# (LoadingStation) fixes; the bar's frame is drawn around them.
+LOADING = {"barFull": 7.64, "barHeight": 0.31}
+
+
+def loading_cover(obj, z=1.0, touch=None, notes=None):
     """The shared loading screen, added through a table's `obj`: the cover "loadingscene" over
-    the whole view (its touch area keeps fingers off the station while it shows), the bar's
-    frame and the bar "bar", which the controller stretches from (0, 0.31) to 7.64 wide from
-    its left end."""
-    obj("loadingscene", pos=(0, 0, 1), image="UI/loading_bg", size=(15, 10), order=200,
-        touch={"center": (0, 0, 0), "size": (15, 10, 0.5)},
-        notes="loading cover over the first view (interface art); shown at the start, hidden when the bar is full")
+    the whole view at depth `z` (its touch area, `touch` or a box over the view, keeps fingers
+    off the station while it shows), the bar's frame and the bar "bar", which the controller
+    stretches from zero to LOADING["barFull"] wide from its left end."""
+    full, height = LOADING["barFull"], LOADING["barHeight"]
+    obj("loadingscene", pos=(0, 0, z), image="UI/loading_bg", size=(15, 10), order=200,
+        touch=touch or {"center": (0, 0, 0), "size": (15, 10, 0.5)},
+        notes=notes or "loading cover over the first view (interface art); shown at the start, hidden "
+        "when the bar is full")
     obj("bar_frame", "loadingscene", (0, -4.15, 0), "UI/bar_frame", (8, 0.6), 201)
-    obj("bar", "loadingscene", (-3.82, -4.15, 0), "UI/bar", (0, 0.31), 202, pivot=(0, 0.5),
-        notes="the controller sets its draw size from (0, 0.31) up to 7.64 wide; pivoted on its left "
-        "end at the start of the frame's track, it grows to the right and fills the track")
+    obj("bar", "loadingscene", (round(-full / 2, 4), -4.15, 0), "UI/bar", (0, height), 202, pivot=(0, 0.5),
+        notes="the controller sets its draw size from (0, %g) up to %g wide; pivoted on its left "
+        "end at the start of the frame's track, it grows to the right and fills the track" % (height, full))

@@ -1,7 +1,7 @@
 """Turns a station's layout table (tools/art/<station>_layout.json) into its scene file, so the
 scene's placement has one source: sprites, sprite masks, touch areas, buttons (made from the
-button template), particles, audio sources, effects and controllers as the table gives them,
-formatted by tools/format_scenes.py."""
+button template), particles (made from the particle templates of art_particles), audio sources,
+effects and controllers as the table gives them, formatted by tools/format_scenes.py."""
 
 import os
 import sys
@@ -10,8 +10,10 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 sys.path.insert(0, os.path.join(ROOT, "tools"))
 
+import art_particles  # noqa: E402
 import buttons_to_template  # noqa: E402
 import format_scenes  # noqa: E402
+import scene_templates  # noqa: E402
 from art_layout import BUTTON_SOUNDS  # noqa: E402
 
 
@@ -35,11 +37,18 @@ def value(v):
     return v
 
 
+def particles(settings):
+    """A Particles component with the given settings."""
+    pc = {"type": "Particles"}
+    for k, v in settings.items():
+        pc[k] = vec(v) if isinstance(v, (list, tuple)) else v
+    return pc
+
+
 def components(o):
     out = []
     if "camera" in o:
-        out.append({"type": "Camera", "size": o["camera"]["size"], "aspect": o["camera"]["aspect"],
-                    "background": "#bfe7f5"})
+        out.append({"type": "Camera", "size": o["camera"]["size"], "background": "#bfe7f5"})
     if "image" in o:
         sp = {"type": "Sprite", "image": o["image"], "size": vec(o["size"]), "order": o["order"]}
         if "colour" in o:
@@ -65,10 +74,7 @@ def components(o):
         out.append(b)
         out.append({"type": "AudioSource"})
     if "particles" in o:
-        pc = {"type": "Particles"}
-        for k, v in o["particles"].items():
-            pc[k] = vec(v) if isinstance(v, (list, tuple)) else v
-        out.append(pc)
+        out.append(particles(o["particles"]))
     if "audio" in o:
         a = {"type": "AudioSource"}
         a.update({"clip": o["audio"]} if isinstance(o["audio"], str) else o["audio"])
@@ -143,9 +149,47 @@ def scene_path(name):
     return os.path.join(ROOT, "assets", "scenes", name + ".json")
 
 
-def write(doc, path):
-    """Makes the buttons start from the button template, formats and writes the scene."""
+def template_path(name):
+    """The file of the template `name`: assets/templates/<name>.json."""
+    return os.path.join(ROOT, "assets", "templates", name + ".json")
+
+
+def write_template(name, obj):
+    """Formats and writes the template `name` whose object is `obj`."""
+    with open(template_path(name), "w") as f:
+        f.write(format_scenes.format_scene({"object": obj}))
+
+
+def start_from_particle_templates(objects):
+    """Makes each object whose first component is its only Particles start from the particle
+    template that leaves it the fewest fields to write, when that is fewer than writing it
+    whole."""
+    for i, o in enumerate(objects):
+        start_from_particle_templates(o.get("children", []))
+        comps = o.get("components", [])
+        if "template" in o or not comps or comps[0]["type"] != "Particles":
+            continue
+        if sum(c["type"] == "Particles" for c in comps) != 1:
+            continue
+        made = [scene_templates.use(o, name) for name in art_particles.TEMPLATES]
+        made = [m for m in made if m is not None]
+        best = min(made, key=scene_templates.count_fields, default=None)
+        if best is not None and scene_templates.count_fields(best) < scene_templates.count_fields(o):
+            objects[i] = best
+
+
+def use_templates(doc):
+    """Writes the shared particle templates afresh, then makes the scene's buttons start from
+    the button template and its particle effects from the particle templates."""
+    art_particles.write_templates()
     buttons_to_template.walk(doc["objects"], buttons_to_template.template_components(), [])
+    start_from_particle_templates(doc["objects"])
+
+
+def write(doc, path):
+    """Makes the scene's objects start from the templates (use_templates), formats and writes
+    the scene."""
+    use_templates(doc)
     with open(path, "w") as f:
         f.write(format_scenes.format_scene(doc))
     print(path)

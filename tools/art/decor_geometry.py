@@ -10,13 +10,24 @@ truck_looks.
 """
 
 import art_layout
+import art_particles
 import truck_geometry as tg
 import truck_looks as tl
 
 D = "Decor/"
 HIDDEN = (1, 1, 1, 0)
 
-CAMERA = {"position": (0, 0, -10), "size": 5, "aspect": 1.5}
+CAMERA = art_layout.CAMERA
+
+# The places the controller Decor fixes (local positions): the panel's "Grid" at work and the
+# tanker crane's rail in and out. The art is drawn around them, and the layout test checks them
+# against the controller.
+FIXED = dict(art_layout.LOADING, **{
+    "gridIn": (4.09, -0.48, 1.0),
+    "railIn": (-5.5, 2.47, 1.0),
+    "railOut": (-8.6, 2.47, 1.0),
+    "nextShown": (1.0, 1.0, 1.0),  # the scale "next" grows to
+})
 
 # The truck stands left of the panel with its origin (ground line) here.
 TRUCK_AT = (-3.0, -2.7)
@@ -24,7 +35,7 @@ FLOOR_Y = TRUCK_AT[1]
 
 # The panel of choice grids ("Grid"): the controller slides it from off screen on the right to
 # its place; its grids and the grid switch are its children.
-GRID_AT = (4.09, -0.48, 1.0)
+GRID_AT = FIXED["gridIn"]
 GRID_START = (11.6, -0.48, 1.0)
 PANEL_SIZE = (3.5, 8.4)
 # the panel's picture stands this far left of "Grid"'s place (its pivot), so a full-size "next"
@@ -46,7 +57,7 @@ RIM_RACK_SIZE = (7.4, 1.9)
 
 NEXT_AT = (6.5, -3.95, 1.0)
 NEXT_SIZE = (2.0, 2.0)
-NEXT_SHOWN = 1.0  # the scale "next" grows to: as big as every station's next
+NEXT_SHOWN = FIXED["nextShown"][0]  # the scale "next" grows to: as big as every station's next
 
 # The pegboard of rims on the wall right of the panel: scenery that hops and rings when touched.
 PEGBOARD_AT = (6.7, 1.1)
@@ -54,13 +65,13 @@ PEGBOARD_SIZE = (1.3, 4.0)
 
 # The crane that lowers the tanker body onto the truck. "rail" is a child of "crane", a root
 # turned -90 degrees and scaled 2, so the rail's local x runs down the screen at twice its
-# length: its two local places, in (-5.5, 2.47, 1) and out (-8.6, 2.47, 1), lie 6.2 units apart
+# length: its two local places, in and out (FIXED), lie 6.2 units apart
 # on one vertical line, the out place higher. The rail turns back +90 degrees and scales back to
 # 1/2, so what hangs on it stands upright at its own size: "dummy" (the tanker body on its way)
 # covers "Tanker" exactly when the rail is in, and is out of sight above the view (its foot
 # behind the crane's beam) when the rail is out.
-RAIL_IN = tg.RAIL_FIT
-RAIL_OUT = (-8.6, 2.47, 1.0)
+RAIL_IN = FIXED["railIn"]
+RAIL_OUT = FIXED["railOut"]
 CRANE_TURN = -90.0
 CRANE_SCALE = 2.0
 HOOK_ABOVE = 0.3  # the spreader's centre above the tanker's top: its chains reach 0.15 below
@@ -119,7 +130,7 @@ def rim_place(n):
 
 
 # --- camera and scenery -------------------------------------------------------------------------
-obj("Main Camera", pos=CAMERA["position"], camera={"size": 5, "aspect": 1.5},
+obj("Main Camera", pos=CAMERA["position"], camera={"size": CAMERA["size"]},
     notes="orthographic size 5: 15 x 10 units around (0, 0); the station never moves it")
 obj("bgDecor", pos=(0, 0, 0), image="bg_decor", size=(15.0, 10.0), order=-100,
     notes="the decoration workshop: sunny wallpaper with stars, bunting, a sticker shelf and a "
@@ -145,15 +156,11 @@ tg.add_truck(obj, TRUCK_AT, [
     ("Glass", tg.image("Glass", 0), {"notes": "the plain glass until a window is chosen"}),
     ("Sticker", tg.image("Sticker", 1), {"colour": HIDDEN, "notes": "no sticker until one is chosen"})],
     rim={"notes": "plain steel rim until rims are chosen"})
-RIM_HIT = {"image": "UI/star_particle", "shape": "circle", "shapeSize": (0.45, 0), "burst": 16,
-           "rate": 0, "duration": 0.2, "lifetime": 0.7, "speed": 2.6, "gravity": 2,
-           "startSize": 0.35, "endSize": 0.08, "order": 75}
+RIM_HIT = art_particles.RIM_STARS
 for i in (1, 2, 3):
     obj("hit%d" % i, "wheel%d" % i, (0, 0, 0), particles=RIM_HIT,
         notes="stars around rim %d when rims are chosen" % i)
-STAR_BURST = {"image": "UI/star_particle", "shape": "circle", "shapeSize": (0.6, 0), "burst": 30,
-              "rate": 0, "duration": 0.2, "lifetime": 0.9, "speed": 4, "gravity": 3,
-              "startSize": 0.45, "endSize": 0.1, "order": 75}
+STAR_BURST = dict(art_particles.STARS, order=75)
 obj("hit4", "truck", tg.offset("colortruck") + (0,),
     particles=dict(STAR_BURST, shape="box", shapeSize=(8.0, 3.0), burst=36),
     notes="stars all over the truck on every window, sticker and rim choice and when a tanker is on")
@@ -161,14 +168,14 @@ obj("hit4", "truck", tg.offset("colortruck") + (0,),
 # --- the crane: the rail with its spreader, cable and the tanker on its way -----------------------
 obj("crane", pos=CRANE_AT, rotation=(0.0, 0.0, CRANE_TURN), scale=(CRANE_SCALE, CRANE_SCALE, 1),
     notes="plain root turned -90 degrees and scaled 2: the rail's local x runs down the screen at "
-    "twice its length, so its moves from local x -8.6 to -5.5 lower the tanker 6.2 units from above "
-    "the view onto the truck")
+    "twice its length, so its moves from local x %g to %g lower the tanker 6.2 units from above "
+    "the view onto the truck" % (RAIL_OUT[0], RAIL_IN[0]))
 obj("rail", "crane", RAIL_OUT, "spreader", SPREADER_SIZE, 12, rotation=(0.0, 0.0, -CRANE_TURN),
     scale=(1 / CRANE_SCALE, 1 / CRANE_SCALE, 1),
-    notes="the crane's spreader bar with two chains; starts out (local (-8.6, 2.47, 1), world %s, "
-    "above the view); in at local (-5.5, 2.47, 1) (world %s) the chains rest on the tank; turned "
+    notes="the crane's spreader bar with two chains; starts out (local %s, world %s, "
+    "above the view); in at local %s (world %s) the chains rest on the tank; turned "
     "back upright and scaled back, so its children are placed in world directions and sizes"
-    % (rail_world(RAIL_OUT), rail_world(RAIL_IN)))
+    % (art_layout.pt(RAIL_OUT), rail_world(RAIL_OUT), art_layout.pt(RAIL_IN), rail_world(RAIL_IN)))
 obj("cable", "rail", (0, SPREADER_SIZE[1] / 2 + CABLE_SIZE[1] / 2 - 0.05, 0), "cable", CABLE_SIZE, 8,
     notes="the steel cable up from the spreader to the trolley, behind the beam")
 obj("dummy", "rail", DUMMY_ON_RAIL + (0,), tg.image("Tanker", 1), tg.TANKER_SIZE, tg.ORDER["Tanker"] + 1,
@@ -185,7 +192,7 @@ for n in range(1, tl.RIM_COUNT + 1):
 # --- the panel of choice grids ------------------------------------------------------------------------
 obj("Grid", pos=GRID_START, image="panel", size=PANEL_SIZE, order=30, pivot=PANEL_PIVOT,
     notes="the panel of choice grids: waits off screen on the right; the controller slides it to "
-    "local (4.09, -0.48, 1) (a root, so also its world place)")
+    "local %s (a root, so also its world place)" % art_layout.pt(GRID_AT))
 GRIDS = (("glass", "glassBtn", "glassBtns", "btn_glass", tl.GLASS_COUNT, "sounds/decor/glass",
           [g[0] for g in tl.GLASSES[1:]]),
          ("stickers", "stickerBtn", "stickerBtns", "btn_sticker", tl.STICKER_COUNT, "sounds/decor/sticker",
@@ -216,16 +223,10 @@ obj("stars", pos=TRUCK_MIDDLE + (0,), particles=dict(STAR_BURST, burst=60, shape
     audio="sounds/effects/stars", notes="final star burst; has its own audio source")
 obj("next", pos=NEXT_AT, image="UI/next", size=NEXT_SIZE, order=90, scale=(0, 0, 0),
     images=["UI/next", "UI/next_down"], button=button("UI/next", "next", "Decor"),
-    notes="waits at scale 0 in the bottom right corner, right of the panel; grows to 0.7 when a "
-    "sticker, rims and a tanker are on and the switch was pressed")
-obj("loadingscene", pos=(0, 0, -1), image="UI/loading_bg", size=(15, 10), order=200,
-    touch={"center": (0, 0, 0), "size": (15, 10, 0.5)},
-    notes="loading cover over the whole view (interface art), in front of every touch area so no "
-    "button under it reacts; hidden when the bar is full")
-obj("bar_frame", "loadingscene", (0, -4.15, 0), "UI/bar_frame", (8, 0.6), 201)
-obj("bar", "loadingscene", (-3.82, -4.15, 0), "UI/bar", (0, 0.31), 202, pivot=(0, 0.5),
-    notes="the controller sets its draw size from (0, 0.31) up to 7.64 wide; pivoted on its left "
-    "end at the start of the frame's track, it grows to the right and fills the track")
+    notes="waits at scale 0 in the bottom right corner, right of the panel; grows to %g when a "
+    "sticker, rims and a tanker are on and the switch was pressed" % NEXT_SHOWN)
+art_layout.loading_cover(obj, z=-1.0, notes="loading cover over the whole view (interface art), in "
+                         "front of every touch area so no button under it reacts; hidden when the bar is full")
 obj("Decor", pos=(0, 0, 0),
     controller={"type": "Decor", "fields": {"glass": "Grid/glass", "stickers": "Grid/stickers",
                                             "tankers": "Grid/tankers", "loadingscene": "loadingscene",

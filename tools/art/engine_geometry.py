@@ -10,6 +10,7 @@ tools/art/engine_layout.json; engine_scene.py turns that into assets/scenes/Engi
 import functools
 
 import art_layout
+import art_particles
 import art_shapes
 
 E = "Engine/"
@@ -18,36 +19,50 @@ WAITING = (0.62, 0.64, 0.7, 1)  # parts in the grids until offered (then faded t
 SLOT_ALPHA = 0.5  # the dashed slots under the outlines
 GLOW_DZ = 0.01  # a glow lies this much farther from the camera than its part or slot
 
-CAMERA = {"position": (0, 0, -10), "size": 5, "aspect": 1.5}
+CAMERA = art_layout.CAMERA
 
-# The grids slide between the controller's local places (-7 | -4.01 | -4.02, -0.12, 1). Their
+# The places the controller Engine (and engine_drag) fix, local positions, and the bottle's
+# open drop zone in world x0, y0, x1, y1; the art is drawn around them, and the layout test
+# checks them against the code.
+FIXED = {
+    "grid2In": (-4.01, -0.12, 1.0),
+    "grid1In": (-4.02, -0.12, 1.0),
+    "gridOut": (-7.0, -0.12, 1.0),
+    "popupOut": (10.0, 0.0, 1.0),
+    "bottleIn": (3.53, -0.13, 1.0),
+    "bottleOut": (7.0, -0.13, 1.0),
+    "bottleSet": (2.83, -0.13, 0.0),
+    "dropZone": (0.23, -2.28, 2.82, 0.13),
+}
+
+# The grids slide between the controller's local places (out | grid 2 in | grid 1 in). Their
 # rig's x puts a 2.98 wide panel flush with the left edge when in and just past it when out.
 GRID_RIG = (-2.0, 0, 0)
-GRID_OUT = (-7.0, -0.12, 1.0)
-GRID2_IN = (-4.01, -0.12, 1.0)
-GRID1_IN = (-4.02, -0.12, 1.0)
+GRID_OUT = FIXED["gridOut"]
+GRID2_IN = FIXED["grid2In"]
+GRID1_IN = FIXED["grid1In"]
 GRID_PANEL = (2.98, 9.9)
 CELL = (1.42, 1.54)  # two columns, six rows
 CELL_X = (-0.72, 0.72)
 CELL_Y = tuple(3.85 - 1.54 * k for k in range(6))
 TOUCH = (1.4, 1.5, 0.2)  # every part's touch area: its whole cell
 
-# The popup (the engine stand card) grows at its place and leaves to local (10, 0, 1).
+# The popup (the engine stand card) grows at its place and leaves to POPUP_OUT.
 POPUP_RIG = (1.5, 0, 0)
 POPUP_AT = (0.0, 0.0, 1.0)
-POPUP_OUT = (10.0, 0.0, 1.0)
+POPUP_OUT = FIXED["popupOut"]
 POPUP_SIZE = (7.6, 8.2)
 
-# The bottle slides in to local (3.53, -0.13, 1), is set to (2.83, -0.13, 0) when dropped into
-# the world zone below and leaves to (7, -0.13, 1). Its picture hangs up and right of its
-# origin (pivot at the bottom-left corner), so it tips over that corner and pours to the left.
+# The bottle slides in to BOTTLE_IN, is set to BOTTLE_SET when dropped into the world zone
+# below and leaves to BOTTLE_OUT. Its picture hangs up and right of its origin (pivot at the
+# bottom-left corner), so it tips over that corner and pours to the left.
 BOTTLE_RIG = (0.5, 0, 0)
-BOTTLE_OUT = (7.0, -0.13, 1.0)
-BOTTLE_IN = (3.53, -0.13, 1.0)
-BOTTLE_SET = (2.83, -0.13, 0.0)
+BOTTLE_OUT = FIXED["bottleOut"]
+BOTTLE_IN = FIXED["bottleIn"]
+BOTTLE_SET = FIXED["bottleSet"]
 BOTTLE_SIZE = (1.0, 1.8)
 BOTTLE_TIP = 83.0
-DROP_ZONE = (0.23, -2.28, 2.82, 0.13)  # open world box x0, y0, x1, y1 of the bottle's origin
+DROP_ZONE = FIXED["dropZone"]  # open world box x0, y0, x1, y1 of the bottle's origin
 # Where the bottle's outline shows (world, its origin): inside the drop zone and as near as it
 # can be to the place the bottle is set to, so the bottle jumps little when it is taken.
 BOTTLE_GOAL = (2.72, -0.13)
@@ -125,10 +140,10 @@ def cell(n):
 def grid(name, parts, prefix, tag, in_place, target_parent, part_order):
     obj(name, "gridRig", GRID_OUT, "grid_panel", GRID_PANEL, 40,
         mask={"center": (0, 0), "size": GRID_PANEL},
-        notes="parts panel; waits at the controller's out place (-7, -0.12, 1), world x -9 (right "
+        notes="parts panel; waits at the controller's out place %s, world x -9 (right "
         "edge -7.51); slides in to %s, world x %.2f .. %.2f; its sprite mask covers the panel, so "
         "parts resting in it (mask interaction: visible inside mask) show" %
-        (str(in_place), GRID_RIG[0] + in_place[0] - GRID_PANEL[0] / 2,
+        (art_layout.pt(GRID_OUT), str(in_place), GRID_RIG[0] + in_place[0] - GRID_PANEL[0] / 2,
          GRID_RIG[0] + in_place[0] + GRID_PANEL[0] / 2))
     for n, (img, size, place, what) in enumerate(parts, 1):
         part = prefix + str(n)
@@ -154,7 +169,7 @@ def grid(name, parts, prefix, tag, in_place, target_parent, part_order):
 
 obj("gridRig", pos=GRID_RIG, notes="plain root without sprite that holds both grids")
 obj("popupRig", pos=POPUP_RIG, notes="plain root without sprite that holds the popup; its x "
-    "makes the leaving place (10, 0, 1) world x 11.5, left edge 7.7 (off screen)")
+    "makes the leaving place %s world x 11.5, left edge 7.7 (off screen)" % art_layout.pt(POPUP_OUT))
 obj("popup", "popupRig", POPUP_AT, "popup_stand", POPUP_SIZE, 20, scale=(0, 0, 0),
     notes="engine stand card at world (1.5, 0), x -2.3 .. 5.3, y -4.1 .. 4.1; grows from scale 0; "
     "the grid-2 outlines are its children, so the built engine leaves with it")
@@ -163,13 +178,13 @@ grid("grid", GRID1, "part", "EngineParts", GRID1_IN, None, 41)
 
 # --- the water bottle -------------------------------------------------------------------------
 obj("bottleRig", pos=BOTTLE_RIG, notes="plain root without sprite that holds the bottle; its x "
-    "puts the leaving place (7, -0.13, 1) at world x 7.5 (the bottle's left edge, off screen)")
+    "puts the leaving place %s at world x 7.5 (the bottle's left edge, off screen)" % art_layout.pt(BOTTLE_OUT))
 obj("bottle", "bottleRig", BOTTLE_OUT, "bottle", BOTTLE_SIZE, 50, pivot=(0, 0),
     touch={"center": (0.5, 0.9, 0), "size": (1.2, 1.9, 0.2)},
     notes="origin at the picture's bottom-left corner; in at world (4.03, -0.13); counts as placed "
-    "when the origin is inside the open box x 0.23 .. 2.82, y -2.28 .. 0.13 (e.g. the bottle's "
+    "when the origin is inside the open box x %g .. %g, y %g .. %g (e.g. the bottle's "
     "middle over the tank); set to world (3.33, -0.13); tipped 83 degrees its neck is at "
-    "(1.6, 0.59), over the tank")
+    "(1.6, 0.59), over the tank" % (DROP_ZONE[0], DROP_ZONE[2], DROP_ZONE[1], DROP_ZONE[3]))
 glow("bottle", "bottle", BOTTLE_SIZE, 50, "the bottle on offer", (BOTTLE_SIZE[0] / 2, BOTTLE_SIZE[1] / 2))
 obj("bottlea", pos=BOTTLE_GOAL + (0,), image="bottle_slot", size=BOTTLE_SIZE, order=49,
     pivot=(0, 0), colour=HIDDEN,
@@ -197,9 +212,7 @@ for name, pos, img, size, order, what in LATE:
     obj(name, "all", pos, img, size, order, scale=(0, 0, 0), notes=what + "; waits at scale 0")
 
 # --- effects and interface -------------------------------------------------------------------
-STAR_BURST = {"image": "UI/star_particle", "shape": "circle", "shapeSize": (0.6, 0), "burst": 30,
-              "rate": 0, "duration": 0.2, "lifetime": 0.9, "speed": 4, "gravity": 3,
-              "startSize": 0.45, "endSize": 0.1, "order": 70}
+STAR_BURST = art_particles.STARS
 obj("hit3", pos=(1.55, 0.3, 0), particles=STAR_BURST, notes="star burst on every placement")
 obj("hit4", pos=(TANK[0], 0.0, 0), particles=dict(
     STAR_BURST, image="Engine/water_drop", burst=24, speed=3, gravity=6, startSize=0.3,

@@ -16,7 +16,8 @@ FRAMES = {"world": "Roots are placed in world units, y up, z = depth (the camera
 
 def main():
     art_layout.write(os.path.join(HERE, "example_layout.json"),
-                     art_layout.document("ExampleStation", geo.CAMERA, FRAMES, geo.OBJECTS))
+                     art_layout.document("ExampleStation", geo.CAMERA, FRAMES, geo.OBJECTS,
+                                         geo.FIXED))
 
 
 if __name__ == "__main__":

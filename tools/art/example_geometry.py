@@ -10,11 +10,17 @@ its own (a new station draws its own in <station>_scenery.py, see interior_build
 """
 
 import art_layout
+import art_particles
 
-CAMERA = {"position": (0, 0, -10), "size": 5, "aspect": 1.5}
+CAMERA = art_layout.CAMERA
+
+# The numbers the example's code fixes and its art is drawn around: the loading bar's and the
+# half side of the placing square around the outline (example_drag). The layout test checks
+# them against the code.
+FIXED = dict(art_layout.LOADING, reach=0.5)
 
 PART_AT = (-4.0, -2.5, 0.0)  # where the part waits, and goes back to when let go short
-OUTLINE_AT = (2.5, -0.5, 0.0)  # its outline: the part counts as placed within 0.5 of it
+OUTLINE_AT = (2.5, -0.5, 0.0)  # its outline: the part counts as placed within FIXED["reach"]
 PART_SIZE = (2.2, 1.1)
 
 OBJECTS_TABLE = art_layout.Objects("TruckSide/")
@@ -22,8 +28,7 @@ OBJECTS = OBJECTS_TABLE.list
 obj = OBJECTS_TABLE.obj
 button = art_layout.button
 
-STARS = {"image": "UI/star_particle", "shape": "circle", "burst": 30, "rate": 0, "duration": 0.2,
-         "lifetime": 0.9, "speed": 4, "gravity": 3, "startSize": 0.45, "endSize": 0.1, "order": 70}
+STARS = art_particles.STARS
 
 art_layout.still_camera(obj, CAMERA)
 obj("background", pos=(0, 0, 0), image="bg_workshop", size=(15.0, 10.0), order=-100,

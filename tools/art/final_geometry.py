@@ -8,11 +8,12 @@ assets/scenes/Final.json. The truck and its looks come from truck_geometry / tru
 """
 
 import art_layout
+import art_particles
 import truck_geometry as tg
 
 F = "Final/"
 
-CAMERA = {"position": (0, 0, -10), "size": 5, "aspect": 1.5}
+CAMERA = art_layout.CAMERA
 
 # The dressed truck stands on the stage, 1.3 times its size at the stations, its body centred.
 TRUCK_SCALE = 1.3
@@ -49,7 +50,7 @@ button = art_layout.button
 
 
 # --- camera and the stage -----------------------------------------------------------------------
-obj("Main Camera", pos=CAMERA["position"], camera={"size": 5, "aspect": 1.5},
+obj("Main Camera", pos=CAMERA["position"], camera={"size": CAMERA["size"]},
     notes="orthographic size 5: 15 x 10 units around (0, 0); the showcase never moves it")
 obj("bgStage", pos=(0, 0, 0), image="bg_stage", size=(15.0, 10.0), order=-100,
     notes="the showroom stage: red curtains, spotlights shining on the stage, bunting, a starry "
@@ -79,16 +80,11 @@ tg.add_truck(obj, TRUCK_AT, [
     touch=TRUCK_TOUCH, audio={"clip": "sounds/final/horn"}, tap={"hop": 1.05})
 
 # --- the party -------------------------------------------------------------------------------------
-CONFETTI = {"shape": "box", "shapeSize": (15.0, 0.2), "direction": -90, "spread": 40, "rate": 5,
-            "burst": 6, "duration": 2, "looping": True, "lifetime": 5, "lifetimeRandom": 0.2,
-            "speed": 1.4, "speedRandom": 0.4, "gravity": 0.25, "startSize": 0.32, "endSize": 0.28,
-            "endColor": (1, 1, 1, 0.7), "order": 60, "playOnAwake": True}
+CONFETTI = art_particles.CONFETTI
 for k in (1, 2, 3):
     obj("confetti%d" % k, pos=(0, 5.2, 0), particles=dict(CONFETTI, image=F + "confetti%d" % k),
         notes="confetti falling over the whole stage, without end (playing from the start)")
-POPPER = {"shape": "point", "spread": 30, "rate": 0, "burst": 45, "duration": 0.2, "lifetime": 2.4,
-          "lifetimeRandom": 0.3, "speed": 7, "speedRandom": 0.35, "gravity": 4, "startSize": 0.34,
-          "endSize": 0.3, "endColor": (1, 1, 1, 0), "order": 62, "playOnAwake": True}
+POPPER = art_particles.POPPER
 obj("popperLeft", pos=(-7.2, -3.6, 0), particles=dict(POPPER, image=F + "confetti1", direction=62),
     notes="a burst of confetti shot from the left corner as the showcase opens")
 obj("popperRight", pos=(7.2, -3.6, 0), particles=dict(POPPER, image=F + "confetti2", direction=118),

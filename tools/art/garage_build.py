@@ -29,7 +29,8 @@ FRAMES = {
 
 
 def main():
-    art_build.build("Garage", "Garage", (garage_scenery,), geo.CAMERA, FRAMES, geo.OBJECTS, "garage_layout.json")
+    art_build.build("Garage", "Garage", (garage_scenery,), geo.CAMERA, FRAMES, geo.OBJECTS, "garage_layout.json",
+                    geo.FIXED)
 
 
 if __name__ == "__main__":

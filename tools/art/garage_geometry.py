@@ -19,17 +19,21 @@ import truck_geometry as tg
 
 G = "Garage/"
 
-CAMERA = {"position": (0, 0, -10), "size": 5, "aspect": 1.5}
+CAMERA = art_layout.CAMERA
+# The carousel Sel fixes its page height and its last page (of three), and the garage keeps the
+# newest `kept` trucks (parked_trucks); the art is drawn to them, and the layout test checks
+# them against the code.
+FIXED = {"pageHeight": 5.0, "lastPage": 2, "kept": 15}
 GUARD_TOP = 6.0  # the front's touch area reaches past the view's top, over the hidden level's trucks
 BANNER_BOTTOM = 3.8  # should the garage show the banner, it covers the view above this
 
 # --- the parking window and its levels ----------------------------------------------------------
 WINDOW_CENTRE = (0.0, -2.1)
-WINDOW_SIZE = (15.0, 5.0)  # x -7.5 .. 7.5, y -4.6 .. 0.4
+WINDOW_SIZE = (15.0, FIXED["pageHeight"])  # one page: x -7.5 .. 7.5, y -4.6 .. 0.4
 WINDOW_BOX = (-7.5, WINDOW_CENTRE[1] - 2.5, 7.5, WINDOW_CENTRE[1] + 2.5)
-PAGE_STEP = 5.0  # page p stands at local y -5 p in "Objs"
-PAGES = 3
-BAYS = 5  # bays a level: three on its upper deck, two on its lower one
+PAGE_STEP = FIXED["pageHeight"]  # page p stands at local y -5 p in "Objs"
+PAGES = FIXED["lastPage"] + 1
+BAYS = FIXED["kept"] // PAGES  # bays a level (5): three on its upper deck, two on its lower one
 BAY_W = 5.0
 # a level in its page's frame (y -2.5 .. 2.5, the window's slab and kerb hide y above 2.4 and
 # below -2.4) has two decks, each with its wall, its lamps and the floor in front
@@ -149,8 +153,9 @@ obj("windowFrame", pos=(0, -2.2, 0), image="window_frame", size=(15.0, 5.6), ord
     "kerb below it (-5.0 .. -4.5)")
 
 # --- the three levels, five bays each -----------------------------------------------------------------
-obj("Objs", pos=OBJS_AT, notes="plain root of the three levels; page p at local y -5 p, so page p "
-    "fills the window while Objs stands at world y %.1f + 5 p; the lift buttons move it by 5" % OBJS_AT[1])
+obj("Objs", pos=OBJS_AT, notes="plain root of the three levels; page p at local y -%g p, so page p "
+    "fills the window while Objs stands at world y %.1f + %g p; the lift buttons move it by %g"
+    % (PAGE_STEP, OBJS_AT[1], PAGE_STEP, PAGE_STEP))
 for p in range(PAGES):
     obj("page%d" % (p + 1), "Objs", (0, page_y(p), 0), "level%d" % (p + 1), WINDOW_SIZE, ORDER["level"],
         maskInteraction=1, notes="level %d of the car park: two decks, each with ceiling lamps, the wall in "
@@ -174,10 +179,12 @@ obj("home", pos=HOME_AT, image="Final/home", size=HOME_SIZE, order=ORDER["button
     notes="the showcase's house button: back to the title menu")
 obj("BackBtn", pos=BACK_AT, image="back", size=LIFT_SIZE, order=ORDER["button"],
     images=[G + "back", G + "back_down"], button=button(G + "back", "BackBtn", "Sel"),
-    notes="lift button, arrow up: the level above (Objs moves down 5); off and dimmed on the top level")
+    notes="lift button, arrow up: the level above (Objs moves down %g); off and dimmed on the top level"
+    % PAGE_STEP)
 obj("NextBtn", pos=NEXT_AT, image="next", size=LIFT_SIZE, order=ORDER["button"],
     images=[G + "next", G + "next_down"], button=button(G + "next", "NextBtn", "Sel"),
-    notes="lift button, arrow down: the level below (Objs moves up 5); off and dimmed on the bottom level")
+    notes="lift button, arrow down: the level below (Objs moves up %g); off and dimmed on the bottom level"
+    % PAGE_STEP)
 
 # --- shown when no truck is parked yet ----------------------------------------------------------------------
 obj("emptyHint", pos=(0, 0, 0), active=False, notes="shown by the garage when it is empty: a sign in the "
@@ -194,8 +201,8 @@ obj("emptyHand", "emptyHint", (HOME_AT[0] + 0.1, 1.05, 0), "Main/hand", (1.4, 1.
 # --- sounds and the controllers ------------------------------------------------------------------------------
 obj("horn", pos=(0, 0, 0), audio={"clip": "sounds/final/horn"}, notes="a truck's horn for the garage to play")
 obj("Sel", pos=(0, 0, 0), controller={"type": "Sel", "fields": {}}, notes="the carousel of the three levels")
-obj("Garage", pos=(0, 0, 0), controller={"type": "Garage", "fields": {"emptyHint": "emptyHint"}},
-    notes="the garage's controller")
+obj("Garage", pos=(0, 0, 0), controller={"type": "Garage", "fields": {"emptyHint": "emptyHint", "baysPerLevel": BAYS}},
+    notes="the garage's controller; a level holds baysPerLevel bays")
 
 
 def by_name():

@@ -12,23 +12,36 @@ import functools
 import math
 
 import art_layout
+import art_particles
 
 I = "Interior/"
 HIDDEN = (1, 1, 1, 0)
 SLOT_ALPHA = 0.5  # the dashed slots under the outlines
 
-CAMERA = {"position": (0, 0, -10), "size": 5, "aspect": 1.5}
+CAMERA = art_layout.CAMERA
 
-# The controller moves part N to local (0, 0.9, 1). All parts are children of the plain root
+# The numbers the interior's code fixes: where the controller brings each part (local), the
+# half side of the placing square around an outline, and where the three guide lines run to
+# (world; line3 keeps its own height). The art is drawn around them, and the layout test checks
+# them against the code.
+FIXED = dict(art_layout.LOADING, **{
+    "offer": (0.0, 0.9, 1.0),
+    "reach": 1.4,
+    "line1": (1.89, -0.6, 0.0),
+    "line2": (1.07, -0.7, 0.0),
+    "line3x": 1.16,
+})
+
+# The controller moves part N to local OFFER. All parts are children of the plain root
 # "parts", so that place is the one presentation spot SPOT for every part. They wait below
 # the view at one local place, each a little deeper (z) than the one before, so that no two
 # touch areas overlap even there; the move in is then the same jump for every part.
 PARTS_RIG = (1.45, -1.4, 0.0)
-OFFER = (0.0, 0.9, 1.0)
+OFFER = FIXED["offer"]
 SPOT = (PARTS_RIG[0] + OFFER[0], PARTS_RIG[1] + OFFER[1])
 WAIT = (0.0, -5.2, 1.0)  # world y -6.6: the tallest part (2.9) is below the view
 WAIT_DZ = 0.25  # part N waits at local z 1 + (N - 1) * WAIT_DZ (touch areas are 0.2 deep)
-REACH = 1.4  # half side of the placing square around an outline
+REACH = FIXED["reach"]  # half side of the placing square around an outline
 MIN_TOUCH = 1.0  # the least height (and width) of a touch area: a tenth of the view
 
 PART_ORDER, HELD_ORDER, OUTLINE_ORDER = 45, 60, 11
@@ -51,9 +64,9 @@ GUIDE_STEP = 0.45
 GUIDE_MARKS = 6
 GUIDES = [
     # name, component, target (world x, y), outward direction (degrees), what
-    ("line1", "line1indicating", (1.89, -0.6), -15.0, "from the pedals' side, low on the right"),
-    ("line2", "line2indicating", (1.07, -0.7), 80.0, "from above, under the dome lamp"),
-    ("line3", "line3indicating", (1.16, 0.55), 180.0, "from the left, over the seat's headrest"),
+    ("line1", "line1indicating", FIXED["line1"][:2], -15.0, "from the pedals' side, low on the right"),
+    ("line2", "line2indicating", FIXED["line2"][:2], 80.0, "from above, under the dome lamp"),
+    ("line3", "line3indicating", (FIXED["line3x"], 0.55), 180.0, "from the left, over the seat's headrest"),
 ]
 GUIDE_ORDER = 30
 
@@ -103,7 +116,7 @@ def touch_size(size):
 
 
 obj("parts", pos=PARTS_RIG, notes="plain root without sprite that holds the twenty parts; its "
-    "place makes the controller's local (0, 0.9, 1) the presentation spot (%.2f, %.2f)" % SPOT)
+    "place makes the controller's local %s the presentation spot (%.2f, %.2f)" % ((art_layout.pt(OFFER),) + SPOT))
 for n, (img, size, place, what) in enumerate(PARTS, 1):
     part = "part%d" % n
     wait = (WAIT[0], WAIT[1], WAIT[2] + (n - 1) * WAIT_DZ)
@@ -148,9 +161,7 @@ for name, comp, target, degrees, what in GUIDES:
         (what, comp, target[0], target[1], GUIDE_STEP))
 
 # --- effects and interface -------------------------------------------------------------------
-STAR_BURST = {"image": "UI/star_particle", "shape": "circle", "shapeSize": (1.0, 0), "burst": 30,
-              "rate": 0, "duration": 0.2, "lifetime": 0.9, "speed": 4, "gravity": 3,
-              "startSize": 0.45, "endSize": 0.1, "order": 70}
+STAR_BURST = dict(art_particles.STARS, shapeSize=(1.0, 0))
 obj("hit2", pos=(1.0, 0.8, 0), particles=STAR_BURST, notes="star burst on every placement")
 obj("stars", pos=(0.5, 0.5, 0), particles=dict(STAR_BURST, burst=60, shapeSize=(2.0, 0)),
     audio="sounds/effects/stars", notes="final star burst; has its own audio source")

@@ -9,6 +9,7 @@ assets/scenes/Paint.json. The truck and its looks come from truck_geometry / tru
 """
 
 import art_layout
+import art_particles
 import truck_geometry as tg
 import truck_looks as tl
 
@@ -16,20 +17,32 @@ P = "Paint/"
 HIDDEN = (1, 1, 1, 0)
 DIMMED = (1, 1, 1, 0.5)
 
-CAMERA = {"position": (0, 0, -10), "size": 5, "aspect": 1.5}
+CAMERA = art_layout.CAMERA
+
+# The numbers the paint station's code fixes: the spray machine's track (local x from, to, and
+# its local y), its open painting zone (world x0, y0, x1, y1), its rest place after painting
+# (local) and the touch area the controller gives it. The art is drawn around them, and the
+# layout test checks them against the code.
+FIXED = {
+    "track": (1.58, 3.77, -2.29),
+    "paintZone": (-0.5, -3.15, 3.48, 0.13),
+    "rest": (2.76, -2.29, 0.0),
+    "machineAreaCenter": (0.0, 0.0, -0.64),
+    "machineAreaSize": (1.0, 1.0, 0.2),
+}
 
 # The spray machine: its parent is the world (a root), so the controller's local track and its
-# world painting zone agree. It slides on local x 1.58 .. 3.77 at local y -2.29 and paints while
-# its world place is inside the open box below; after painting it rests at (2.76, -2.29, 0).
-TRACK_X = (1.58, 3.77)
-TRACK_Y = -2.29
-PAINT_ZONE = (-0.5, -3.15, 3.48, 0.13)  # x0, y0, x1, y1
-REST = (2.76, -2.29, 0.0)
+# world painting zone agree. It slides on its track and paints while its world place is inside
+# the open box below; after painting it rests at REST.
+TRACK_X = FIXED["track"][:2]
+TRACK_Y = FIXED["track"][2]
+PAINT_ZONE = FIXED["paintZone"]  # x0, y0, x1, y1
+REST = FIXED["rest"]
 # The machine is drawn 1.5 units (an eighth of the view's height) so a small finger finds it; the
 # controller grows the 1 x 1 touch area it gives it to the whole picture.
 MACHINE_SIZE = (1.5, 1.5)
 MACHINE_DRAWN = 1.2  # its drawing (made on a 1 x 1 square) is scaled by this
-MACHINE_TOUCH = {"center": (0, 0, -0.64), "size": (1, 1, 0.2)}
+MACHINE_TOUCH = {"center": FIXED["machineAreaCenter"], "size": FIXED["machineAreaSize"]}
 NOZZLE = (0.0, round(0.44 * MACHINE_DRAWN, 4))  # the spray head on top of the machine (local)
 # the cart as drawn, without the nozzle that rises in front of the chassis rail (local x0, y0, x1, y1)
 MACHINE_CART = tuple(round(v * MACHINE_DRAWN, 4) for v in (-0.48, -0.48, 0.48, 0.22))
@@ -85,8 +98,9 @@ tg.add_truck(obj, TRUCK_AT, [
 obj("color", pos=REST, image="machine", size=MACHINE_SIZE, order=70,
     audio={"clip": "sounds/paint/spray", "loop": True},
     notes="the spray machine: a root, so local and world agree; the controller adds its drag "
-    "component and its 1 x 1 touch area (centre (0, 0, -0.64)), grown to the whole picture; the "
-    "audio source holds the spray hiss (loop) for the spray to start and stop")
+    "component and its %g x %g touch area (centre %s), grown to the whole picture; the "
+    "audio source holds the spray hiss (loop) for the spray to start and stop"
+    % (MACHINE_TOUCH["size"][0], MACHINE_TOUCH["size"][1], art_layout.pt(MACHINE_TOUCH["center"])))
 obj("colorTap", "color", (0, 0, 0), touch={"center": (0, 0, 0), "size": MACHINE_SIZE + (0.2,)},
     tap={"target": "Paint", "message": "machineTouched", "hop": 1},
     notes="a cover over the whole machine that takes a touch while no colour is chosen (the controller "
@@ -94,11 +108,7 @@ obj("colorTap", "color", (0, 0, 0), touch={"center": (0, 0, 0), "size": MACHINE_
     "which shakes the paint pots")
 SPRAY_DIRECTIONS = (28, 45, 62, 78, 90, 102, 118, 135, 152)
 for k, direction in enumerate(SPRAY_DIRECTIONS, 1):
-    obj("color%d" % k, "color", NOZZLE + (0,), particles={
-        "image": P + "spray", "shape": "point", "spread": 14, "direction": direction, "rate": 14,
-        "burst": 2, "looping": True, "duration": 1, "lifetime": 1.0, "lifetimeRandom": 0.25,
-        "speed": 4.2, "speedRandom": 0.3, "gravity": 0.6, "startSize": 0.3, "endSize": 1.2,
-        "endColor": (1, 1, 1, 0), "order": 60},
+    obj("color%d" % k, "color", NOZZLE + (0,), particles=dict(art_particles.SPRAY, direction=direction),
         notes="spray of the chosen colour from the nozzle, aimed %d degrees (particles stay where "
         "they are sprayed, so a moving machine leaves a trail of mist over the truck)" % direction)
 obj("Arrow3", pos=((TRACK_X[0] + TRACK_X[1]) / 2, -3.55, 0), image="arrow_sideways", size=(1.9, 0.75),
@@ -122,9 +132,7 @@ for n in range(1, tl.COLOUR_COUNT + 1):
     b["button"]["enabled"] = False
 
 # --- effects and interface -------------------------------------------------------------------------
-STAR_BURST = {"image": "UI/star_particle", "shape": "circle", "shapeSize": (0.6, 0), "burst": 30,
-              "rate": 0, "duration": 0.2, "lifetime": 0.9, "speed": 4, "gravity": 3,
-              "startSize": 0.45, "endSize": 0.1, "order": 75}
+STAR_BURST = dict(art_particles.STARS, order=75)
 TRUCK_MIDDLE = (TRUCK_AT[0] + tg.offset("colortruck")[0], TRUCK_AT[1] + tg.offset("colortruck")[1])
 obj("hit1", pos=TRUCK_MIDDLE + (0,), particles=dict(STAR_BURST, shape="box", shapeSize=(8.0, 3.0), burst=40),
     notes="stars all over the truck when the paint is done")

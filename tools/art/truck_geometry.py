@@ -115,16 +115,6 @@ def wheel(i):
     return (WHEEL_X[i - 1], WHEEL_Y)
 
 
-RAIL_FIT = (-5.5, 2.47, 1.0)  # the rail's local place when it brings the tanker onto the truck
-
-
-def dummy_on_rail(origin, rail_parent=(0.0, 0.0)):
-    """Local place of "dummy" on "rail" (the rail a child of a root at `rail_parent`) so that it
-    covers "Tanker" exactly when the rail stands at its fitting place (-5.5, 2.47, 1)."""
-    tx, ty = place("Tanker", origin)
-    return (round(tx - rail_parent[0] - RAIL_FIT[0], 4), round(ty - rail_parent[1] - RAIL_FIT[1], 4))
-
-
 # the primer pictures under the paint station's overlays: name -> (the overlay, its order's key)
 BASES = {"truckBase": ("colortruck", "base"), "boxBase": ("cargoBox", "boxBase")}
 

@@ -9,6 +9,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 import art_build  # noqa: E402
+import art_layout  # noqa: E402
 import truckside_bg  # noqa: E402
 import truckside_front  # noqa: E402
 import truckside_geometry as geo  # noqa: E402
@@ -23,11 +24,13 @@ MODULES = [truckside_truck, truckside_rigs, truckside_panel, truckside_front, tr
 FRAMES = {
     "world": "Roots are placed in world units, y up, z = depth (the camera at z -10 looks along +z).",
     "crane": "rail is a child of the root 'crane' at (-2.5, 0, 0); trolley (TruckSide.railing) is a "
-    "child of rail, middle a child of trolley. railOut's local target (-8, 2.47, 1) is "
-    "therefore world (-10.5, 2.47, 1), where the whole beam lies left of the screen.",
-    "arm": "dragArm is a child of the root 'armRig' at (-3, 0, 0): the arrival (-3.1, -3.76, 1) "
-    "is world (-6.1, -3.76, 1) and the return place (-5.71, 0.36, 1) is world (-8.71, 0.36, 1), "
-    "off screen, so the next part is hung on the arm out of sight.",
+    "child of rail, middle a child of trolley. railOut's local target %s is "
+    "therefore world (-10.5, 2.47, 1), where the whole beam lies left of the screen."
+    % art_layout.pt(geo.FIXED["railOut"]),
+    "arm": "dragArm is a child of the root 'armRig' at (-3, 0, 0): the arrival %s "
+    "is world (-6.1, -3.76, 1) and the return place %s is world (-8.71, 0.36, 1), "
+    "off screen, so the next part is hung on the arm out of sight."
+    % (art_layout.pt(geo.FIXED["armIn"]), art_layout.pt(geo.FIXED["armHome"])),
     "ui": "controller and next are roots at z 1, pop is at z 1 in the root 'popRig' at (3, 0, 0); "
     "the panel buttons are children of controller.",
     "tools": "torch, cylinder, seams, arrows and particles are roots at z 0 (the controller's targets are "
@@ -36,7 +39,8 @@ FRAMES = {
 
 
 def main():
-    art_build.build("TruckSide", "TruckSide", MODULES, geo.CAMERA, FRAMES, geo.OBJECTS, "truckside_layout.json")
+    art_build.build("TruckSide", "TruckSide", MODULES, geo.CAMERA, FRAMES, geo.OBJECTS, "truckside_layout.json",
+                    geo.FIXED)
     truckside_scene.write()
 
 

@@ -9,12 +9,37 @@ truckside_scene.py.
 """
 
 import art_layout
+import art_particles
 
 T = "TruckSide/"
 HIDDEN = (1, 1, 1, 0)
 OFF = -18.0  # x of the waiting places of the crane and arm parts, far off the left edge
 
-CAMERA = {"position": (0, 0, -10), "size": 5, "aspect": 1.5}
+CAMERA = art_layout.CAMERA
+
+# The places the controller TruckSide fixes (its named constants, local positions) and the
+# touch areas it gives the arm and the torch; the art is drawn around them, and the layout test
+# checks them against the controller.
+FIXED = dict(art_layout.LOADING, **{
+    "craneX": (-8.0, 1.78),  # the trolley's travel limits (its local x), left and right
+    "craneY": (-4.0, -1.8),  # the hook's (its local y), down and up
+    "popOut": (20.0, 0.32, 1.0),
+    "panelIn": (4.1, 0.32, 1.0),
+    "panelOut": (4.1, 7.0, 1.0),
+    "railOut": (-8.0, 2.47, 1.0),
+    "onHook": (0.0, 0.43, 0.0),
+    "armIn": (-3.1, -3.76, 1.0),
+    "armHome": (-5.71, 0.36, 1.0),
+    "armArea": (0.5, 0.5, 1.0),
+    "cylinderIn": (3.97, -4.05, 0.0),
+    "cylinderOut": (3.97, -7.0, 0.0),
+    "torchIn": (2.5, -2.0, 0.0),
+    "torchOut": (2.5, -7.0, 0.0),
+    "torchHandleCenter": (0.8, -0.89, 0.0),
+    "torchHandleSize": (0.71, 1.56, 0.5),
+    "cameraAtFront": (9.6, 0.0, -10.0),
+    "frontRailIn": (11.38, 2.47, 1.0),
+})
 CRANE_X = -2.5  # the crane rig's root: puts the rail's leaving place off screen
 ARM_X = -3.0  # the arm rig's root: puts the arm's return place off screen
 RAIL = (3.1, 2.47, 1)  # rail, local to the crane rig: world x 0.6, so the trolley's travel
@@ -56,9 +81,9 @@ def guide(outline, pos, image, size, order):
 
 
 # --- camera and scenery -------------------------------------------------------------------
-obj("Main Camera", pos=CAMERA["position"], camera={"size": 5, "aspect": 1.5},
+obj("Main Camera", pos=CAMERA["position"], camera={"size": CAMERA["size"]},
     notes="orthographic size 5 at the start: 15 x 10 units around (0, 0); moveCam takes it to "
-    "(9.6, 0, -10); the zoom runs it down to 2.4 and back up to 3.2")
+    "%s; the zoom runs it down to 2.4 and back up to 3.2" % art_layout.pt(FIXED["cameraAtFront"]))
 obj("bgWorkshop", pos=(-1.575, 0, 0), image="bg_workshop", size=(12.85, 10.4), order=-100,
     notes="the crane and arm bay, world x -8 .. 4.85 (overlaps the front bay by 0.1 inside the pillar)")
 obj("bgFrontBay", pos=(11.175, 0, 0), image="bg_frontbay", size=(12.85, 10.4), order=-100,
@@ -94,9 +119,9 @@ obj("standRear", pos=(-3.6, -1.775, 0), image="stand", size=(0.5, 1.1), order=-4
 # --- the crane -----------------------------------------------------------------------------
 obj("crane", pos=(CRANE_X, 0, 0),
     notes="plain root without sprite that holds the crane; its x makes the rail's leaving "
-    "place (-8, 2.47, 1) lie off screen (world x -10.5)")
+    "place %s lie off screen (world x -10.5)" % art_layout.pt(FIXED["railOut"]))
 obj("rail", "crane", RAIL,
-    notes="no sprite of its own; railOut moves it to local (-8, 2.47, 1)")
+    notes="no sprite of its own; railOut moves it to local %s" % art_layout.pt(FIXED["railOut"]))
 obj("railBeam", "rail", (-3.125, 1.25, 0), "rail_beam", (11.5, 3.0), 37,
     notes="the beam (rail-local y -0.2 .. 0.2) and its ceiling hangers; beam spans world "
     "x -8.2 .. 3.2, past both ends of the trolley's travel (its right end runs behind the panel)")
@@ -108,7 +133,7 @@ obj("trolley", "rail", (-3.5, 0, 0), "trolley", (1.4, 3.8), 38,
     "-7.45 .. 2.43; cabin on top of the beam, winch block under it")
 obj("middle", "trolley", (0, -1.8, 0), "magnet", (0.7, 1.6), 36,
     notes="the object in TruckSide.middle (the hook); local y -4.05 .. -1.75; the magnet "
-    "is drawn 0.28 .. 0.78 above its origin, over the carried part's centre (0, 0.43)")
+    "is drawn 0.28 .. 0.78 above its origin, over the carried part's centre (%g, %g)" % FIXED["onHook"][:2])
 obj("hookCable", "middle", (0, 2.14, 0), "hook_cable", (0.14, 2.76), 28,
     notes="cable from the magnet up into the winch; its top stays hidden behind the winch, "
     "beam and cabin over the whole hook travel")
@@ -126,7 +151,7 @@ CRANE_PARTS = [
 for i, (name, img, size, wait, target, aorder, what) in enumerate(CRANE_PARTS):
     obj(name, pos=(wait[0], wait[1], 1), image=img, size=size, order=33 - i,
         notes=what + "; waits on the parts shelf (the frame in front of the others); the pick-up "
-        "hangs it on middle at (0, 0.43, 0)")
+        "hangs it on middle at " + art_layout.pt(FIXED["onHook"]))
     guide(name + "a", (target[0], target[1], 1), img, size, aorder)
     obj(name + "a", pos=(target[0], target[1], 1), image=img, size=size, order=aorder,
         colour=HIDDEN, notes="outline of " + name + ": the finished part, hidden until pick-up "
@@ -135,8 +160,9 @@ for i, (name, img, size, wait, target, aorder, what) in enumerate(CRANE_PARTS):
 # --- the robotic arm -------------------------------------------------------------------------
 obj("armRig", pos=(ARM_X, 0, 0),
     notes="plain root without sprite that holds the arm; its x puts the return place "
-    "(-5.71, 0.36, 1) off screen (world -8.71) and the arrival (-3.1, -3.76, 1) at world -6.1")
-obj("dragArm", "armRig", (-5.71, 0.36, 1), "arm_gripper", (0.9, 0.9), 41,
+    "%s off screen (world -8.71) and the arrival %s at world -6.1"
+    % (art_layout.pt(FIXED["armHome"]), art_layout.pt(FIXED["armIn"])))
+obj("dragArm", "armRig", FIXED["armHome"], "arm_gripper", (0.9, 0.9), 41,
     notes="the gripper pad, behind the carried part (which is centred on it); its touch area is "
     "the controller's 0.5 x 0.5 box around the origin")
 obj("armMast", "dragArm", mast_box()[1] + (0,), "arm_mast", mast_box()[0], 40,
@@ -192,10 +218,12 @@ for i, (name, img, size, pos, trig, arrow, apos) in enumerate(SEAMS):
 TORCH_BOX = (-0.05, -1.5, 1.3, 0.35)  # x0, y0, x1, y1 of the picture in the torch's frame
 TORCH_TIP = (0.5, -0.1)
 _TW, _TH = round(TORCH_BOX[2] - TORCH_BOX[0], 3), round(TORCH_BOX[3] - TORCH_BOX[1], 3)
-obj("torch", pos=(2.5, -7, 0), image="torch", size=(_TW, _TH), order=50,
+obj("torch", pos=FIXED["torchOut"], image="torch", size=(_TW, _TH), order=50,
     pivot=(round(-TORCH_BOX[0] / _TW, 4), round(-TORCH_BOX[1] / _TH, 4)),
-    notes="waits below the screen; arrives at (2.5, -2, 0); handle = the controller's touch area "
-    "centre (0.8, -0.89) size (0.71, 1.56); nozzle tip up-left at %s" % (TORCH_TIP,))
+    notes="waits below the screen; arrives at %s; handle = the controller's touch area "
+    "centre (%g, %g) size (%g, %g); nozzle tip up-left at %s"
+    % ((art_layout.pt(FIXED["torchIn"]),) + FIXED["torchHandleCenter"][:2] + FIXED["torchHandleSize"][:2]
+       + (TORCH_TIP,)))
 obj("torch_col", "torch", TORCH_TIP + (0,),
     trigger={"center": (0, 0, 0), "size": (0.3, 0.3, 1), "enabled": True},
     notes="the tip's trigger box with a kinematic Body; at home it lies at world (3.0, -2.1), "
@@ -205,13 +233,11 @@ obj("FlareMobile", "torch", (TORCH_TIP[0] - 0.08, TORCH_TIP[1] + 0.06, 0), parti
     "burst": 8, "looping": True, "lifetime": 0.35, "speed": 2.2, "gravity": 6,
     "startSize": 0.16, "endSize": 0.05, "startColor": (1, 0.85, 0.4, 1), "order": 62},
     notes="sparks at the nozzle")
-obj("cylinder", pos=(3.97, -7, 0), image="cylinder", size=(0.9, 1.8), order=48,
-    notes="waits below the screen; arrives at (3.97, -4.05, 0) standing on the floor")
+obj("cylinder", pos=FIXED["cylinderOut"], image="cylinder", size=(0.9, 1.8), order=48,
+    notes="waits below the screen; arrives at %s standing on the floor" % art_layout.pt(FIXED["cylinderIn"]))
 
 # --- effects and UI ---------------------------------------------------------------------------
-STAR_BURST = {"image": "UI/star_particle", "shape": "circle", "shapeSize": (0.6, 0), "burst": 30,
-              "rate": 0, "duration": 0.2, "lifetime": 0.9, "speed": 4, "gravity": 3,
-              "startSize": 0.45, "endSize": 0.1, "order": 70}
+STAR_BURST = art_particles.STARS
 obj("hit2", pos=(-2.3, 0.2, 0), particles=STAR_BURST, notes="star burst over the side truck")
 obj("hit3", pos=(-1.5, -0.7, 0), particles=STAR_BURST, notes="star burst near the seams")
 obj("stars", pos=(8.85, 0.3, 0), particles=dict(STAR_BURST, burst=60, shapeSize=(1.4, 0)),
@@ -222,7 +248,7 @@ obj("stars", pos=(8.85, 0.3, 0), particles=dict(STAR_BURST, burst=60, shapeSize=
 # at 960 x 640, 51 CSS px on a phone's 585 x 390 picture), so a small finger on a phone finds
 # them. The picture lies right of and below the panel's origin more than left and above (a
 # pivot), so the panel stays clear of the crane's reach when in and wholly above the view at
-# its leaving place (4.1, 7, 1).
+# its leaving place (FIXED["panelOut"]).
 PANEL_BOX = (-1.6, -2.0, 2.8, 3.0)  # x0, y0, x1, y1 of the picture around the origin
 BUTTON, DROP = 1.3, 1.5  # sides of a direction button and of the drop button
 _CX = 0.6  # the buttons' column
@@ -234,11 +260,11 @@ BUTTONS = [
     ("btnDrop", (_CX, -1.05, 0), "btn_drop", (DROP, DROP), None, "drop"),
 ]
 _PW, _PH = PANEL_BOX[2] - PANEL_BOX[0], PANEL_BOX[3] - PANEL_BOX[1]
-obj("controller", pos=(4.1, 7, 1), image="panel", size=(_PW, _PH), order=80,
+obj("controller", pos=FIXED["panelOut"], image="panel", size=(_PW, _PH), order=80,
     pivot=(round(-PANEL_BOX[0] / _PW, 4), round(-PANEL_BOX[1] / _PH, 4)),
     notes="crane panel, a root; waits above the screen (its picture's bottom at y 5), slides to "
-    "(4.1, 0.32, 1) = world x 2.5 .. 6.9, y -1.68 .. 3.32, right of the crane's reach; leaves to "
-    "(4.1, 7, 1)")
+    "%s = world x 2.5 .. 6.9, y -1.68 .. 3.32, right of the crane's reach; leaves to "
+    "%s" % (art_layout.pt(FIXED["panelIn"]), art_layout.pt(FIXED["panelOut"])))
 
 
 def button(img, up, down=None, sounds=False, **more):
@@ -255,10 +281,11 @@ for name, pos, img, size, down, up in BUTTONS:
         "and are switched on when the panel arrives")
 
 obj("popRig", pos=(3.0, 0, 0),
-    notes="plain root that holds the popup: pop's leaving place, local (20, 0.32, 1), is world x 23, "
-    "out of the camera's whole travel")
+    notes="plain root that holds the popup: pop's leaving place, local %s, is world x 23, "
+    "out of the camera's whole travel" % art_layout.pt(FIXED["popOut"]))
 obj("pop", "popRig", (-3.0, 0.32, 1), image="UI/intro_panel", size=(9, 6), order=90, scale=(0, 0, 0),
-    notes="intro popup at world (0, 0.32, 1), scale 0; grows to 1 after loading; leaves to local (20, 0.32, 1)")
+    notes="intro popup at world (0, 0.32, 1), scale 0; grows to 1 after loading; leaves to local "
+    + art_layout.pt(FIXED["popOut"]))
 obj("ok", "pop", (0, -2.1, 0), "UI/btn_ok", (1.8, 1.8), 91, images=["UI/btn_ok", "UI/btn_ok_down"],
     button=button("UI/btn_ok", "okBtn", sounds=True), notes="confirm button of the popup")
 obj("next", pos=(13.1, -2.1, 1), image="UI/next", size=(2, 2), order=90, scale=(0, 0, 0),
@@ -267,8 +294,8 @@ obj("next", pos=(13.1, -2.1, 1), image="UI/next", size=(2, 2), order=90, scale=(
 
 # --- the front bay ----------------------------------------------------------------------------
 obj("frontSideRail", pos=(22.0, 2.47, 1), image="front_rail", size=(8.0, 0.6), order=38,
-    notes="waits off to the right; showRail brings it to (11.38, 2.47, 1): world x 7.38 .. 15.38, "
-    "beam y 2.29 .. 2.65, a thin strip along the top edge of the zoomed view")
+    notes="waits off to the right; showRail brings it to %s: world x 7.38 .. 15.38, "
+    "beam y 2.29 .. 2.65, a thin strip along the top edge of the zoomed view" % art_layout.pt(FIXED["frontRailIn"]))
 obj("frontBody", pos=(8.85, -0.17, 0), image="front_body", size=(2.6, 4.3), order=10,
     notes="the bare truck front (cab, hood, fenders, tyres) that the front parts dress; x 7.55 .. 10.15")
 
@@ -305,13 +332,7 @@ for name, img, size, wait, target, aorder, what in FRONT_PARTS:
             obj(name + "a_" + fog, name + "a", p, "front4_foglamp", (0.32, 0.22), aorder + 1,
                 colour=HIDDEN, notes="fog lamp of the outline, paired with the part's child")
 
-obj("loadingscene", pos=(0, 0, 1), image="UI/loading_bg", size=(15, 10), order=200,
-    touch=(15, 10, 0.5),
-    notes="loading cover over the first view (interface art); shown at the start, hidden when the bar is full")
-obj("bar_frame", "loadingscene", (0, -4.15, 0), "UI/bar_frame", (8, 0.6), 201)
-obj("bar", "loadingscene", (-3.82, -4.15, 0), "UI/bar", (0, 0.31), 202, pivot=(0, 0.5),
-    notes="the controller sets its draw size from (0, 0.31) up to 7.64 wide; it grows from its left end "
-    "(pivot (0, 0.5)) at x -3.82 along the frame's track")
+art_layout.loading_cover(obj, touch=(15, 10, 0.5))
 obj("TruckSide", pos=(0, 0, 0), notes="the controller's object: TruckSide with railing = "
     "trolley, middle = middle, cam = Main Camera's camera, controllerButtons = the five "
     "panel buttons, loadingscene/bar as in the interface art (UI/loading_bg, UI/bar)")

@@ -7,10 +7,10 @@ components and button settings. Usage: python3 tools/art/truckside_scene.py
 import os
 import sys
 
+import art_scene
 import truckside_geometry as geo
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
-import buttons_to_template  # noqa: E402
 import format_scenes  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -39,8 +39,7 @@ def sprite(o):
 def components(o):
     out = []
     if "camera" in o:
-        out.append({"type": "Camera", "size": o["camera"]["size"], "aspect": o["camera"]["aspect"],
-                    "background": SKY})
+        out.append({"type": "Camera", "size": o["camera"]["size"], "background": SKY})
     if "image" in o:
         out.append(sprite(o))
     if "touch" in o:
@@ -112,7 +111,7 @@ def scene():
 
 def write(path=SCENE):
     doc = scene()
-    buttons_to_template.walk(doc["objects"], buttons_to_template.template_components(), [])
+    art_scene.use_templates(doc)
     with open(path, "w") as f:
         f.write(format_scenes.format_scene(doc))
 

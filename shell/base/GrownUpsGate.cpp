@@ -1,4 +1,4 @@
-#include "shell/GrownUpsGate.h"
+#include "shell/base/GrownUpsGate.h"
 
 #include <string>
 #include <utility>
@@ -13,8 +13,8 @@
 #include "platform/render/Sprite.h"
 #include "platform/render/TextLabel.h"
 #include "platform/view/Canvas.h"
-#include "shell/GateTries.h"
-#include "shell/SpriteButton.h"
+#include "shell/base/GateTries.h"
+#include "shell/base/SpriteButton.h"
 
 GrownUpsGate* GrownUpsGate::instance = nullptr;
 

@@ -1,7 +1,7 @@
 // The grown-ups' gate in front of every button that leaves the game or changes a grown-up
 // setting: three numbers in order open it, a wrong key ends the try, and the tries a mashing
 // finger can make are few.
-#include "shell/GrownUpsGate.h"
+#include "shell/base/GrownUpsGate.h"
 
 #include <algorithm>
 #include <functional>
@@ -22,9 +22,9 @@
 #include "platform/system/System.h"
 #include "platform/view/Screen.h"
 #include "platform/view/ScreenPoint.h"
-#include "shell/GateTries.h"
 #include "shell/Main.h"
-#include "shell/SpriteButton.h"
+#include "shell/base/GateTries.h"
+#include "shell/base/SpriteButton.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/GateAnswers.h"

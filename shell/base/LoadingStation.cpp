@@ -1,4 +1,4 @@
-#include "shell/LoadingStation.h"
+#include "shell/base/LoadingStation.h"
 
 #include "platform/anim/Tweens.h"
 #include "platform/audio/AudioSource.h"

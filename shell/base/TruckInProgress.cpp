@@ -1,13 +1,13 @@
-#include "shell/TruckInProgress.h"
+#include "shell/base/TruckInProgress.h"
 
 #include <algorithm>
 #include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/World.h"
-#include "shell/GameManager.h"
-#include "shell/ParkedTrucks.h"
-#include "shell/PrefKeys.h"
+#include "shell/base/GameManager.h"
+#include "shell/base/ParkedTrucks.h"
+#include "shell/base/PrefKeys.h"
 
 namespace truck_in_progress {
 

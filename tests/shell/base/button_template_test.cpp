@@ -3,7 +3,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/data/SceneLoader.h"
 #include "platform/physics/BoxVolume.h"
-#include "shell/SpriteButton.h"
+#include "shell/base/SpriteButton.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/TestComponents.h"
 

@@ -22,12 +22,12 @@ inline constexpr char FirstShow[] = "FirstShow";
 inline constexpr char TimeSinceStart[] = "TimeSinceStart";
 // text: the serialised local date-time (ads/LocalClock.h) the real-time count began at.
 inline constexpr char TimeSinceOpen[] = "TimeSinceOpen";
-// text: the garage of finished trucks, a JSON list newest first (shell/ParkedTrucks.h).
+// text: the garage of finished trucks, a JSON list newest first (shell/base/ParkedTrucks.h).
 inline constexpr char Garage[] = "Garage";
 // int: the grown-ups' sound setting; 1 or absent = music and effects on, 0 = silent.
 inline constexpr char SoundOn[] = "SoundOn";
 // text: the truck being built, a JSON object of the station it reached and the choices made
-// so far (shell/TruckInProgress.h); absent when no truck is in progress.
+// so far (shell/base/TruckInProgress.h); absent when no truck is in progress.
 inline constexpr char TruckInProgress[] = "TruckInProgress";
 }  // namespace PrefKeys
 

@@ -1,11 +1,11 @@
-#include "shell/ParkedTrucks.h"
+#include "shell/base/ParkedTrucks.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/World.h"
-#include "shell/PrefKeys.h"
-#include "shell/TruckLooks.h"
+#include "shell/base/PrefKeys.h"
+#include "shell/base/TruckLooks.h"
 
 namespace parked_trucks {
 

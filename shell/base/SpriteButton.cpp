@@ -1,4 +1,4 @@
-#include "shell/SpriteButton.h"
+#include "shell/base/SpriteButton.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "shell/GateTries.h"
+#include "shell/base/GateTries.h"
 
 #include "platform/anim/Tweens.h"
 

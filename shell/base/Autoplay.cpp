@@ -1,4 +1,4 @@
-#include "shell/Autoplay.h"
+#include "shell/base/Autoplay.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,8 +11,8 @@
 #include "platform/physics/BoxVolume.h"
 #include "platform/view/Camera.h"
 #include "platform/view/ScreenPoint.h"
-#include "shell/GrownUpsGate.h"
-#include "shell/SpriteButton.h"
+#include "shell/base/GrownUpsGate.h"
+#include "shell/base/SpriteButton.h"
 
 PLAT_DEFINE_TYPE(Autoplay, (void)t)
 

@@ -14,6 +14,12 @@ class LoadingStation : public plat::Component {
   plat::Handle<plat::Object> loadingscene;
   plat::Handle<plat::Object> bar;
 
+  // The bar's full width, its height and its growth per second; the bar's frame is drawn
+  // around the first two (the layout test checks the scenes' layouts against them).
+  static constexpr float kBarFull = 7.64f;
+  static constexpr float kBarHeight = 0.31f;
+  static constexpr float kBarSpeed = 1.5f;
+
  protected:
   // Resets the bar to zero width, shows the cover and starts the progress.
   void startLoading();
@@ -21,10 +27,6 @@ class LoadingStation : public plat::Component {
   // cover. Does nothing while no loading runs.
   void advanceLoading(const std::function<void()>& endActions);
   bool loading() const { return ok; }
-
-  static constexpr float kBarFull = 7.64f;
-  static constexpr float kBarHeight = 0.31f;
-  static constexpr float kBarSpeed = 1.5f;
 
  private:
   bool ok = false;

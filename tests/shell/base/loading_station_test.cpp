@@ -1,4 +1,4 @@
-#include "shell/LoadingStation.h"
+#include "shell/base/LoadingStation.h"
 
 #include "platform/core/TypeBuilder.h"
 #include "platform/render/Sprite.h"
@@ -40,8 +40,8 @@ class LoadingStationTest : public testing_support::GameFixture {
 TEST_F(LoadingStationTest, BarFillsAtItsSpeedThenTheEndActionsRunOnce) {
   frame();  // start: bar reset and the cover shown
   EXPECT_TRUE(cover->activeSelf());
-  EXPECT_NEAR(barSprite->size.x, 1.5f / 60, 1e-5);
-  EXPECT_FLOAT_EQ(barSprite->size.y, 0.31f);
+  EXPECT_NEAR(barSprite->size.x, LoadingStation::kBarSpeed / 60, 1e-5);
+  EXPECT_FLOAT_EQ(barSprite->size.y, LoadingStation::kBarHeight);
   seconds(5.0);
   EXPECT_EQ(station->ended, 0);
   seconds(0.2);  // 7.64 / 1.5 = 5.09 s, then one more frame
@@ -58,7 +58,7 @@ TEST_F(LoadingStationTest, BarLeftWideByTheSceneStillStartsFromZero) {
   barSprite->size = {5.39f, 0.31f};
   station->bar = nullptr;
   frame();
-  EXPECT_NEAR(barSprite->size.x, 1.5f / 60, 1e-5);
+  EXPECT_NEAR(barSprite->size.x, LoadingStation::kBarSpeed / 60, 1e-5);
   seconds(5.0);
   EXPECT_EQ(station->ended, 0);
   seconds(0.2);
@@ -68,7 +68,7 @@ TEST_F(LoadingStationTest, BarLeftWideByTheSceneStillStartsFromZero) {
 TEST_F(LoadingStationTest, AVeryLongFrameEndsItOnTheNextFrameOnce) {
   frame();
   frame(10.0f);
-  EXPECT_GT(barSprite->size.x, 7.64f);  // one step overshoots
+  EXPECT_GT(barSprite->size.x, LoadingStation::kBarFull);  // one step overshoots
   EXPECT_EQ(station->ended, 0);
   frame();
   EXPECT_EQ(station->ended, 1);

@@ -1,4 +1,4 @@
-#include "shell/GameManager.h"
+#include "shell/base/GameManager.h"
 
 #include <nlohmann/json.hpp>
 #include "platform/core/Type.h"

@@ -1,4 +1,4 @@
-#include "shell/TruckLooks.h"
+#include "shell/base/TruckLooks.h"
 
 #include "platform/core/World.h"
 #include "platform/render/Images.h"

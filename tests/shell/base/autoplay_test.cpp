@@ -1,9 +1,9 @@
 // The autoplay's runner plays on from what a finger left above the game: a grown-ups' gate
 // opened on the title menu is closed (only a grown-up answers it) and the child plays.
-#include "shell/Autoplay.h"
+#include "shell/base/Autoplay.h"
 
 #include "platform/system/System.h"
-#include "shell/GrownUpsGate.h"
+#include "shell/base/GrownUpsGate.h"
 #include "tests/support/GameFixture.h"
 
 namespace {
