@@ -10,7 +10,8 @@
 namespace plat {
 
 PLAT_DEFINE_TYPE(Canvas, t.within("order", &Canvas::order, limits::kOrder)
-                             .within("reference", &Canvas::reference, limits::kViewSize))
+                             .within("reference", &Canvas::reference, limits::kViewSize)
+                             .field("turns", &Canvas::turns))
 
 void Canvas::awake() {
   world().service<Canvases>().all.push_back(this);
@@ -30,7 +31,7 @@ const Canvas* Canvases::canvasOf(const Object& o) const {
 
 float Canvas::scaleFor(int screenW, int screenH) const {
   float rw = std::max(reference.x, reference.y), rh = std::min(reference.x, reference.y);
-  if (screenH > screenW) std::swap(rw, rh);
+  if (turns && screenH > screenW) std::swap(rw, rh);
   if (rw <= 0 || rh <= 0) return 1;
   return std::min(static_cast<float>(screenW) / rw, static_cast<float>(screenH) / rh);
 }

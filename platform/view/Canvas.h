@@ -13,13 +13,15 @@ namespace plat {
 // full-screen layer drawn above the world, whatever the camera does. Positions and sizes under
 // the canvas are reference pixels measured from the canvas object (x right, y up, at the centre
 // of the screen). The reference resolution is `reference` (1920 x 1080) on a landscape screen
-// and its transpose on a portrait one, scaled uniformly so that it fits the screen. Canvases
-// are drawn by `order`, then in scene order.
+// and its transpose on a portrait one (unless `turns` is false: a canvas laid out for
+// landscape only keeps its landscape reference), scaled uniformly so that it fits the screen.
+// Canvases are drawn by `order`, then in scene order.
 class Canvas final : public Component {
   PLAT_COMPONENT(Canvas)
  public:
   int order = 0;
   Vec2 reference{1920, 1080};
+  bool turns = true;  // whether the reference turns with a portrait screen
 
   // Screen pixels per reference pixel on a screen of w x h pixels.
   float scaleFor(int screenW, int screenH) const;

@@ -213,5 +213,12 @@ TEST_F(RenderTest, APortraitScreenUsesTheTransposedReference) {
   EXPECT_FLOAT_EQ(c.scaleFor(3840, 2160), 2.0f);
 }
 
+TEST_F(RenderTest, ALandscapeOnlyCanvasFitsItsLandscapeReferenceOnAPortraitScreen) {
+  plat::Canvas c;
+  c.turns = false;
+  EXPECT_FLOAT_EQ(c.scaleFor(960, 540), 0.5f);
+  EXPECT_FLOAT_EQ(c.scaleFor(540, 960), 540.0f / 1920);  // all of its width across the screen
+}
+
 }  // namespace
 }  // namespace render_test

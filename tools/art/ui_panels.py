@@ -49,6 +49,11 @@ def panels(out_dir):
     s = Svg(600, 400)
     s.add(panel_shapes(s, 600, 400, SKY_DEEP, "panel_small", inset=26))
     save(s, out_dir, "panel_small")
+    # the grown-ups' notice: wide enough for its texts at a size read at arm's length, drawn
+    # at the world size it shows (13 x 9.6) so its frame is as thick as the other panels'
+    s = Svg(1300, 960)
+    s.add(panel_shapes(s, 1300, 960, SKY_DEEP, "notice_panel"))
+    save(s, out_dir, "notice_panel")
 
 
 # ----------------------------------------------------------------------------- buttons

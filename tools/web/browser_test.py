@@ -16,9 +16,11 @@ Serves BUILD_DIR with tools/web/serve.py and checks, printing what it measured:
   - held upright, the picture asking to turn the device and the game waiting; turned, going on;
   - without IndexedDB, and with IndexedDB refused, the game starts and forgets the notice;
   - the sizes at 844 x 390 during an autoplay lap: every button a child presses at least
-    48 CSS px, every drag's grab area covering its drawn part (printed; see SIZES_FAIL);
+    48 CSS px, every drag's grab area covering its drawn part (printed, and failed below the
+    size while SIZES_FAIL is set);
   - the console holds only warnings and errors, and the page asks for nothing but its files.
-Screenshots (phone and tablet sizes, upright and lying) and the console go to build-web-test/.
+Screenshots (phone and tablet sizes, upright and lying; the notice, the title menu, the gate
+and a station at each of LOOK_SIZES) and the console go to build-web-test/.
 Exits 1 on the first failed check.
 """
 
@@ -40,8 +42,9 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 
 # Where the game's buttons show, as fractions of the canvas (the picture is always 3:2, and
 # the layout scales with it).
-START = (0.5, 0.725)  # the notice's Start button
-PANEL = [(0.28, 0.64), (0.7, 0.6), (0.26, 0.58)]  # points on the notice's panel, off its texts
+START = (0.5, 0.82)  # the notice's Start button
+START_FACE = (0.46, 0.82)  # on Start's green face, between its arrow and its word
+PANEL = [(0.133, 0.75), (0.867, 0.6), (0.133, 0.45)]  # points on the notice's panel, off its texts
 PLAY = (0.5, 0.535)
 OK = (0.5, 0.678)  # the chassis station's intro popup
 TRUCK = (0.5, 0.5)  # where a child's other hand rests in the chassis station
@@ -52,8 +55,8 @@ LINK = dict(offline=False, latency=40, downloadThroughput=10e6 / 8, uploadThroug
 NO_LINK_LIMIT = dict(offline=False, latency=0, downloadThroughput=-1, uploadThroughput=-1)
 SMALLEST_BUTTON = 48  # CSS px: 9 mm on a 6-inch phone at 844 x 390
 # The sizes of buttons and grab areas are printed; with True a size that falls short fails
-# the test. (They are drawn by the stations' and the gate's own work.)
-SIZES_FAIL = False
+# the test.
+SIZES_FAIL = True
 
 # Counts the page's animation frames (the game draws one frame on each).
 FRAME_COUNTER = "window.trukkoFrames = 0; (function count() {" \
@@ -257,7 +260,7 @@ def notice_up(shot):
         return rows[int(where[1] * h)][int(where[0] * w)]
 
     cream = all(r > 240 and g > 235 and 210 < b < 245 for r, g, b in map(pixel, PANEL))
-    r, g, b = pixel((START[0], START[1] - 0.025))
+    r, g, b = pixel(START_FACE)
     return cream and g > r + 40 and g > b + 40
 
 
@@ -331,10 +334,22 @@ def css_rects(dump, canvas):
             mx, my = to_css(cx, cy)
             return (mx - w * k / 2, my - h * k / 2, mx + w * k / 2, my + h * k / 2)
 
-        c = area["center"]
-        touch = rect(x + c[0] * sx, y + c[1] * sy, area["size"][0] * sx, area["size"][1] * sy)
+        def box(bounds):
+            (x0, y0), (x1, y1) = bounds["min"], bounds["max"]
+            (l, t), (r, b) = to_css(x0, y1), to_css(x1, y0)
+            return (l, t, r, b)
+
         sprite = o.get("sprite")
-        drawn = rect(x, y, sprite["size"][0] * sx, sprite["size"][1] * sy) if sprite else None
+        if canvas_root:
+            c = area["center"]
+            touch = rect(x + c[0] * sx, y + c[1] * sy, area["size"][0] * sx, area["size"][1] * sy)
+            drawn = rect(x, y, sprite["size"][0] * sx, sprite["size"][1] * sy) if sprite else None
+        else:
+            # In the world the dump gives both boxes as they stand, pivots and turns included.
+            if "bounds" not in area:
+                continue
+            touch = box(area["bounds"])
+            drawn = box(sprite["bounds"]) if sprite and "bounds" in sprite else None
         found[(dump["scene"], o["path"])] = (kind, touch, drawn)
     return found
 
@@ -395,6 +410,49 @@ def report_sizes(seen, scenes):
     if short:
         print("web test: %d short of the sizes: %s" % (len(short), "; ".join(short)))
     return short
+
+
+# Phone and tablet sizes, lying and upright, at which the notice, the title menu, the gate and
+# a station are saved to be looked at.
+LOOK_SIZES = ((844, 390), (390, 844), (1024, 768), (1280, 800))
+
+
+def screens_to_look_at(chrome, server, shots, pages):
+    """Saves the grown-ups' notice, the title menu, the grown-ups' gate and the chassis
+    station at every size of LOOK_SIZES (a page without lasting storage, so the notice shows)."""
+    page = chrome.new_page()
+    pages.append(page)
+    page.size(*PHONE)
+    page.call("Page.addScriptToEvaluateOnNewDocument", source=NO_INDEXED_DB)
+    game = Game(page)
+    game.open(server.url())
+    time.sleep(1)
+
+    def save(what):
+        for w, h in LOOK_SIZES:
+            page.size(w, h)
+            time.sleep(1)
+            page.screenshot(os.path.join(shots, "%s-%dx%d.png" % (what, w, h)))
+        page.size(*PHONE)
+        time.sleep(1)
+
+    def press(name):
+        x, y = game.button(name)
+        page.touch("touchStart", x, y)
+        time.sleep(0.1)
+        page.touch("touchEnd")
+        time.sleep(1)
+
+    save("notice")
+    press("privacyOk")
+    save("title")
+    press("rate")
+    save("gate")
+    press("close")
+    press("Play")
+    game.wait_scene("TruckSide", 10)
+    time.sleep(6.6)
+    save("station")
 
 
 # ------------------------------------------------------------------------------------ builds
@@ -647,6 +705,8 @@ def main():
             if not notice_up(plain.shot(os.path.join(shots, "storage-less-again.png"))):
                 fail("%s: the notice was remembered without storage" % name)
             storage_less = "starts"
+
+        screens_to_look_at(chrome, server, shots, pages)
 
         outside = [u for p in pages for u in p.requests
                    if not u.startswith(("http://127.0.0.1:%d/" % server.port, "data:", "blob:"))]
