@@ -317,6 +317,10 @@ void SdlHost::draw(World& world) {
   SDL_RenderPresent(d.sdl);
 }
 
+Renderer& SdlHost::renderer() {
+  return *impl_->renderer;
+}
+
 bool SdlHost::screenshot(World& world, const std::string& path) {
   impl_->renderer->draw(world);
   return impl_->save(world, path);

@@ -6,6 +6,7 @@
 
 namespace plat {
 
+class Renderer;
 struct Options;
 
 // The real host: an SDL window titled "Trukko" (resizable, 3:2, high-DPI aware; F11 toggles
@@ -28,6 +29,8 @@ class SdlHost : public Host {
   void nextFrameTime(float& dt, float& realDt) override;
   void draw(World& world) override;
   bool screenshot(World& world, const std::string& path) override;
+  // The renderer that draws the frames (benchmarks draw beside the game through its target).
+  Renderer& renderer();
 
  private:
   struct Impl;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/core/World.h"
+#include "platform/render/DrawCalls.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Images.h"
 #include "platform/render/Materials.h"
@@ -13,6 +14,7 @@
 #include "platform/render/Particles.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteMask.h"
+#include "platform/render/StillPrefix.h"
 #include "platform/render/TextCache.h"
 #include "platform/render/TextLabel.h"
 #include "platform/render/TextureCache.h"
@@ -26,11 +28,6 @@ namespace {
 
 Uint8 channel(float v) {
   return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
-}
-
-void tint(SDL_Texture* t, Color c) {
-  SDL_SetTextureColorMod(t, channel(c.r), channel(c.g), channel(c.b));
-  SDL_SetTextureAlphaMod(t, channel(c.a));
 }
 
 // The screen box around `dst` turned by `angle` degrees (clockwise) about `pivot`.
@@ -54,22 +51,28 @@ PixelRect turnedBox(const SDL_FRect& dst, double angle, SDL_FPoint pivot) {
 }  // namespace
 
 struct Renderer::Impl {
-  explicit Impl(SDL_Renderer* r) : target(r), textures(r), texts(r) {}
+  explicit Impl(SDL_Renderer* r) : target(r), textures(r), texts(r), still(r) {}
 
   SDL_Renderer* target;
   TextureCache textures;
   TextCache texts;
   DrawList drawList;
+  StillPrefix still;
+  std::vector<DrawCall> calls;  // the frame's, in order
   View worldView;
   bool hasWorldView = false;
   PixelRect clip;
   std::vector<PixelRect> whole;  // the bounds of the view being drawn, alone
 
-  void setClip(const PixelRect& r) {
-    if (r == clip) return;
-    clip = r;
-    SDL_Rect sr{r.x, r.y, r.w, r.h};
-    SDL_RenderSetClipRect(target, &sr);
+  void fill(Color c, const PixelRect& r) {
+    DrawCall call;
+    call.kind = DrawCall::Fill;
+    call.r = channel(c.r), call.g = channel(c.g), call.b = channel(c.b), call.a = 255;
+    call.dst[0] = static_cast<float>(r.x), call.dst[1] = static_cast<float>(r.y);
+    call.dst[2] = static_cast<float>(r.w), call.dst[3] = static_cast<float>(r.h);
+    call.clip = clip;
+    call.box = intersect(clip, r);
+    calls.push_back(call);
   }
 
   // Draws `t` (or its part `src`) at `dst` once per rectangle of `region` that it touches,
@@ -78,24 +81,35 @@ struct Renderer::Impl {
   // does, it is kept, and runs of pictures draw without a change of state between them (which
   // lets a hardware renderer batch them). Otherwise the clip becomes the rectangle itself, which
   // serves the pictures after it too.
-  void copy(SDL_Texture* t, const SDL_FRect& dst, double angle, SDL_FPoint pivot, int flip,
-            const std::vector<PixelRect>& region, const SDL_Rect* src = nullptr) {
+  void copy(SDL_Texture* t, Color tint, const SDL_FRect& dst, double angle, SDL_FPoint pivot,
+            int flip, const std::vector<PixelRect>& region, const SDL_Rect* src = nullptr) {
     PixelRect box = turnedBox(dst, angle, pivot);
     for (const PixelRect& area : region) {
       PixelRect c = intersect(area, box);
       if (c.empty()) continue;
-      if (intersect(clip, box) != c) setClip(area);
-      if (angle == 0 && flip == SDL_FLIP_NONE)
-        SDL_RenderCopyF(target, t, src, &dst);
-      else
-        SDL_RenderCopyExF(target, t, src, &dst, angle, &pivot, static_cast<SDL_RendererFlip>(flip));
+      if (intersect(clip, box) != c) clip = area;
+      DrawCall call;
+      call.r = channel(tint.r), call.g = channel(tint.g), call.b = channel(tint.b);
+      call.a = channel(tint.a);
+      call.flip = static_cast<uint8_t>(flip);
+      call.texture = t;
+      if (src) {
+        call.hasSrc = true;
+        call.src[0] = src->x, call.src[1] = src->y, call.src[2] = src->w, call.src[3] = src->h;
+      }
+      call.dst[0] = dst.x, call.dst[1] = dst.y, call.dst[2] = dst.w, call.dst[3] = dst.h;
+      call.pivot[0] = pivot.x, call.pivot[1] = pivot.y;
+      call.angle = angle;
+      call.clip = clip;
+      call.box = c;
+      calls.push_back(call);
     }
   }
 
   // Draws `t` at `dst` slid by a material's texture offset: in pieces that meet on whole
   // pixels, each flipped and turned as the whole picture would be.
-  void copySlid(SDL_Texture* t, Vec2 offset, const SDL_FRect& dst, double angle, SDL_FPoint pivot,
-                int flip, const std::vector<PixelRect>& region) {
+  void copySlid(SDL_Texture* t, Color tint, Vec2 offset, const SDL_FRect& dst, double angle,
+                SDL_FPoint pivot, int flip, const std::vector<PixelRect>& region) {
     int tw = 0, th = 0;
     SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
     OffsetPieces pieces = offsetPieces(tw, th, offset);
@@ -111,14 +125,13 @@ struct Renderer::Impl {
       float px0 = std::round(x0 + (x1 - x0) * fx0), px1 = std::round(x0 + (x1 - x0) * fx1);
       float py0 = std::round(y0 + (y1 - y0) * fy0), py1 = std::round(y0 + (y1 - y0) * fy1);
       SDL_Rect src{p.src.x, p.src.y, p.src.w, p.src.h};
-      copy(t, {px0, py0, px1 - px0, py1 - py0}, angle, {centre.x - px0, centre.y - py0}, flip,
+      copy(t, tint, {px0, py0, px1 - px0, py1 - py0}, angle, {centre.x - px0, centre.y - py0}, flip,
            region, &src);
     }
   }
 
   void drawSprite(const SpritePlacement& p, const MaskRegion& masks) {
     if (!p.texture) return;
-    tint(p.texture, p.color);
     auto interaction = static_cast<MaskInteraction>(p.maskInteraction);
     const std::vector<PixelRect>& region =
         interaction == MaskInteraction::VisibleInsideMask    ? masks.inside
@@ -127,9 +140,9 @@ struct Renderer::Impl {
     SDL_FRect dst{p.x, p.y, p.w, p.h};
     SDL_FPoint pivot{p.pivotX, p.pivotY};
     if (p.offset == Vec2{})
-      copy(p.texture, dst, p.angle, pivot, p.flip, region);
+      copy(p.texture, p.color, dst, p.angle, pivot, p.flip, region);
     else
-      copySlid(p.texture, p.offset, dst, p.angle, pivot, p.flip, region);
+      copySlid(p.texture, p.color, p.offset, dst, p.angle, pivot, p.flip, region);
   }
 
   void drawParticles(Images& images, const Particles& p, const View& v) {
@@ -141,8 +154,7 @@ struct Renderer::Impl {
       SDL_Texture* t = p.image.empty() ? textures.dot() : textures.get(images, p.image, side, side);
       if (!t) return;
       Vec2 at = v.toScreen(particle.position);
-      tint(t, c);
-      copy(t, {at.x - side / 2, at.y - side / 2, side, side}, 0, {}, SDL_FLIP_NONE, whole);
+      copy(t, c, {at.x - side / 2, at.y - side / 2, side, side}, 0, {}, SDL_FLIP_NONE, whole);
     }
   }
 
@@ -165,9 +177,8 @@ struct Renderer::Impl {
     float h = static_cast<float>(text->height) * fit;
     float ax = label.alignment == "left" ? 0 : label.alignment == "right" ? w : w / 2;
     Vec2 at = v.toScreen(o.position());
-    tint(text->texture, label.color);
-    copy(text->texture, {at.x - ax, at.y - h / 2, w, h}, -v.turnOf(o), {ax, h / 2}, SDL_FLIP_NONE,
-         whole);
+    copy(text->texture, label.color, {at.x - ax, at.y - h / 2, w, h}, -v.turnOf(o), {ax, h / 2},
+         SDL_FLIP_NONE, whole);
   }
 
   void drawLayer(Images& images, const DrawLayer& layer, const View& v) {
@@ -215,10 +226,14 @@ void Renderer::draw(World& world) {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(d.target, &w, &h);
   SDL_RenderSetClipRect(d.target, nullptr);
-  d.clip = {0, 0, w, h};
   SDL_SetRenderDrawBlendMode(d.target, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(d.target, 0, 0, 0, 255);
-  SDL_RenderClear(d.target);
+  d.clip = {0, 0, w, h};
+  d.calls.clear();
+  DrawCall clear;
+  clear.kind = DrawCall::Clear;
+  clear.r = clear.g = clear.b = 0;
+  clear.clip = clear.box = d.clip;
+  d.calls.push_back(clear);
   Object* camObject = world.find("Main Camera");
   Camera* camera = camObject ? camObject->get<Camera>() : nullptr;
   d.hasWorldView = camera && camera->isActiveAndEnabled();
@@ -233,24 +248,27 @@ void Renderer::draw(World& world) {
   for (const DrawLayer& layer : layers) {
     if (!layer.canvas) {
       if (!d.hasWorldView) continue;
-      const PixelRect& b = d.worldView.bounds;
-      Color bg = camera->background;
-      SDL_SetRenderDrawColor(d.target, channel(bg.r), channel(bg.g), channel(bg.b), 255);
-      SDL_Rect r{b.x, b.y, b.w, b.h};
-      SDL_RenderFillRect(d.target, &r);
+      d.fill(camera->background, d.worldView.bounds);
       d.drawLayer(images, layer, d.worldView);
     } else {
       d.drawLayer(images, layer, layer.view);
     }
   }
-  SDL_RenderSetClipRect(d.target, nullptr);
-  d.clip = {0, 0, w, h};
+  d.still.draw(d.calls, w, h);
   d.textures.endFrame();
   d.texts.endFrame();
 }
 
 const View* Renderer::worldView() const {
   return impl_->hasWorldView ? &impl_->worldView : nullptr;
+}
+
+void Renderer::keepStill(bool on) {
+  impl_->still.setEnabled(on);
+}
+
+size_t Renderer::keptCalls() const {
+  return impl_->still.keptCalls();
 }
 
 TextCache& Renderer::texts() {

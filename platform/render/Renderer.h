@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <memory>
 
 struct SDL_Renderer;
@@ -14,7 +15,8 @@ struct View;
 // outside it stay black); then the world layer through the main camera, clipped to the
 // viewport, and the canvases above it (see DrawList.h for the order). Sprites stretch their
 // image to size x world scale, turn with the world rotation about z, flip, and multiply by
-// their colour and opacity; masks clip them (see SpriteMask.h). Nothing is presented.
+// their colour and opacity; masks clip them (see SpriteMask.h). Nothing is presented. What
+// stood still at the start of the drawing order is drawn from a kept copy (StillPrefix.h).
 class Renderer {
  public:
   // `target` is not owned and must outlive the renderer.
@@ -26,6 +28,11 @@ class Renderer {
   // Draws the world's current frame over the whole output of the target.
   void draw(World& world);
   SDL_Renderer* target() const;
+  // Whether the still start of a frame is kept (on unless told): off, every frame is drawn
+  // whole, pixel for pixel the same.
+  void keepStill(bool on);
+  // How many of the last frame's draw calls came from the kept copy (0: none).
+  size_t keptCalls() const;
   // The world layer's view of the last drawn frame, or nullptr when it had none (no active
   // main camera). Drawing over a frame (the window host's debug overlay) goes through it.
   const View* worldView() const;
