@@ -1,22 +1,26 @@
 // One frame of 1,000 or 10,000 sprites drawn through the game's renderer, against the same
 // textured, tinted quads drawn straight with SDL's renderer in the same program: on the 960 x 640
 // software target, and, when there is a display, on SDL's accelerated renderer in a real window
-// of that size (presented each frame; run under Xvfb with `xvfb-run -a ./bench_render`). The
-// difference is what the draw list, sorting, transforms, caches and changes of state cost on
-// top of the blits; the end of the output gives it as a ratio per target, sprite size and count
-// (on the standard output after the console's table, on the standard error after another
-// --benchmark_format's, which stays as the tools reading it expect).
+// of that size (presented each frame; run under Xvfb with `xvfb-run -a ./bench_render`), both
+// unpaced and at a display's pace of 60 frames a second. The difference is what the draw list,
+// sorting, transforms, caches and changes of state cost on top of the blits; the end of the
+// output gives it as a ratio of the main thread's CPU time per frame, per target, pace, sprite
+// size and count (on the standard output after the console's table, on the standard error after
+// another --benchmark_format's, which stays as the tools reading it expect). The main thread's
+// time is what is compared: a window's renderer may draw on threads of its own.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -137,15 +141,35 @@ Target& targetFor(const benchmark::State& state, std::unique_ptr<Target>& own) {
   return *own;
 }
 
+// Waits, as a display at 60 frames a second does, until the next frame may start (range(3) 1),
+// or goes on at once (0). The wait sleeps, so it costs the main thread no CPU time.
+class Pace {
+ public:
+  explicit Pace(const benchmark::State& state) : paced_(state.range(3) != 0) {}
+  void wait() {
+    if (!paced_) return;
+    next_ += std::chrono::microseconds(16667);
+    auto now = std::chrono::steady_clock::now();
+    if (next_ < now) next_ = now;  // a late frame starts the beat again
+    std::this_thread::sleep_until(next_);
+  }
+
+ private:
+  bool paced_;
+  std::chrono::steady_clock::time_point next_ = std::chrono::steady_clock::now();
+};
+
 // range(0): the sprites' side in pixels; range(1): how many; range(2): 1 in the window, 0 on
-// the software target.
+// the software target; range(3): 1 at a display's pace, 0 unpaced.
 void BM_GameRenderer(benchmark::State& state) {
   Scene scene(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   std::unique_ptr<Target> own;
   Target& target = targetFor(state, own);
+  Pace pace(state);
   for (auto _ : state) {
     target.drawGame(scene.world);
     target.finish();
+    pace.wait();
   }
   state.counters["sprites"] = static_cast<double>(state.range(1));
 }
@@ -160,6 +184,7 @@ void BM_DirectSdl(benchmark::State& state) {
   SDL_FreeSurface(img);
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+  Pace pace(state);
   for (auto _ : state) {
     SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
     SDL_RenderClear(sdl);
@@ -171,33 +196,36 @@ void BM_DirectSdl(benchmark::State& state) {
       SDL_RenderCopyF(sdl, tex, nullptr, &q.dst);
     }
     target.finish();
+    pace.wait();
   }
   SDL_DestroyTexture(tex);
   state.counters["sprites"] = static_cast<double>(state.range(1));
 }
 
-// The report in the chosen format, and at the end the game's time over bare SDL's for each case.
+// The report in the chosen format, and at the end the game's main-thread CPU time over bare
+// SDL's for each case.
 template <class Base>
 class RatioReporter : public Base {
  public:
   explicit RatioReporter(FILE* ratios) : ratios_(ratios) {}
   void ReportRuns(const std::vector<typename Base::Run>& runs) override {
     Base::ReportRuns(runs);
-    for (const auto& r : runs) times_[r.benchmark_name()] = r.GetAdjustedRealTime();
+    for (const auto& r : runs) times_[r.benchmark_name()] = r.GetAdjustedCPUTime();
   }
   void Finalize() override {
     Base::Finalize();
-    std::fprintf(ratios_, "\nGame renderer / bare SDL (target 1.15 or less):\n");
+    std::fprintf(ratios_,
+                 "\nGame renderer / bare SDL, main thread CPU per frame (target 1.15 or less):\n");
     for (const auto& [name, game] : times_) {
       const std::string prefix = "BM_GameRenderer/";
       if (name.rfind(prefix, 0) != 0) continue;
       auto bare = times_.find("BM_DirectSdl/" + name.substr(prefix.size()));
       if (bare == times_.end() || bare->second <= 0) continue;
-      int side = 0, count = 0, inWindow = 0;
-      std::sscanf(name.c_str() + prefix.size(), "%d/%d/%d", &side, &count, &inWindow);
-      std::fprintf(ratios_, "  %-22s %6d sprites of %2d px: %.2f\n",
-                   inWindow ? "accelerated window" : "software target", count, side,
-                   game / bare->second);
+      int side = 0, count = 0, inWindow = 0, paced = 0;
+      std::sscanf(name.c_str() + prefix.size(), "%d/%d/%d/%d", &side, &count, &inWindow, &paced);
+      std::fprintf(ratios_, "  %-22s %-9s %6d sprites of %2d px: %.2f\n",
+                   inWindow ? "accelerated window" : "software target",
+                   paced ? "60 fps" : "unpaced", count, side, game / bare->second);
     }
   }
 
@@ -249,11 +277,18 @@ int main(int argc, char** argv) {
   for (int inWindow : {0, 1}) {
     if (inWindow && !window) continue;
     // Game and bare SDL side by side for each case, so that a loaded machine weighs on both.
-    for (auto [side, count] : {std::pair{8, 1000}, {64, 1000}, {8, 10000}})
-      for (auto* fn : {BM_GameRenderer, BM_DirectSdl})
-        benchmark::RegisterBenchmark(fn == BM_GameRenderer ? "BM_GameRenderer" : "BM_DirectSdl", fn)
-            ->Args({side, count, inWindow})
-            ->Unit(benchmark::kMillisecond);
+    // The window is also paced; the 64 px sprites are only drawn unpaced.
+    for (int paced : {0, 1}) {
+      if (paced && !inWindow) continue;
+      for (auto [side, count] : {std::pair{8, 1000}, {64, 1000}, {8, 10000}}) {
+        if (paced && side == 64) continue;
+        for (auto* fn : {BM_GameRenderer, BM_DirectSdl})
+          benchmark::RegisterBenchmark(fn == BM_GameRenderer ? "BM_GameRenderer" : "BM_DirectSdl",
+                                       fn)
+              ->Args({side, count, inWindow, paced})
+              ->Unit(benchmark::kMillisecond);
+      }
+    }
   }
   if (reporter)
     benchmark::RunSpecifiedBenchmarks(reporter.get());

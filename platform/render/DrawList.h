@@ -2,6 +2,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/render/SpritePlacement.h"
+#include "platform/render/View.h"
+
 namespace plat {
 
 class Canvas;
@@ -9,20 +12,27 @@ class Component;
 class SpriteMask;
 class World;
 
-// One thing to draw: a Sprite, a Particles effect or a TextLabel.
-struct DrawItem {
+// What one thing to draw is sorted by: a Sprite, a Particles effect or a TextLabel.
+struct DrawKey {
   enum Kind { SpriteKind, ParticlesKind, TextKind } kind;
   const Component* component;
   int order;             // sorting order: higher is drawn later
   float depth;           // distance from the camera along its view (+z): farther is drawn first
   unsigned long serial;  // the object's scene order: earlier is drawn first
   int index;             // the component's place on its object
+  bool operator==(const DrawKey&) const = default;
+};
+
+// One thing to draw, with a sprite's placement when the list was told how to place them.
+struct DrawItem : DrawKey {
+  SpritePlacement placed;
   bool operator==(const DrawItem&) const = default;
 };
 
 // The items of one layer in drawing order, with the masks that clip them.
 struct DrawLayer {
   const Canvas* canvas = nullptr;  // nullptr: the world seen through the main camera
+  View view;                       // a canvas's, when placing
   std::vector<DrawItem> items;
   std::vector<const SpriteMask*> masks;
 };
@@ -32,22 +42,44 @@ struct DrawLayer {
 // then scene order), then one layer per canvas (by canvas order, then scene order; items by
 // sorting order, then scene order). `cameraZ` is the depth of the main camera.
 //
-// A layer whose items and their keys are as in the last frame takes last frame's order
-// instead of being sorted again: most frames of a scene change no order.
+// The objects are read once, in the order the world keeps them (which is close to their order
+// in memory); with `placing`, each sprite's placement is worked out there too, so that drawing
+// in draw order touches none of them again.
+//
+// A layer whose items' keys are as in the last frame takes last frame's order instead of being
+// sorted again: most frames of a scene change no order.
 class DrawList {
  public:
-  const std::vector<DrawLayer>& collect(const World& world, float cameraZ);
+  struct Placing {
+    const View* worldView;  // nullptr: the world layer is not drawn, its sprites are not placed
+    int screenW, screenH;
+    PlacementTools tools;
+  };
+  const std::vector<DrawLayer>& collect(const World& world, float cameraZ,
+                                        Placing* placing = nullptr);
 
  private:
-  void order(DrawLayer& layer);
-
   struct Kept {
-    std::vector<DrawItem> collected;  // as gathered, in the order of the world's objects
-    std::vector<DrawItem> sorted;
+    std::vector<DrawKey> collected;  // as gathered, in the order of the world's objects
+    std::vector<int> slot;           // for each of them, its place in drawing order
     bool seen = false;
   };
+  // A layer's state while this frame gathers it (beside it in `layers_` until the end).
+  struct Gathering {
+    bool used = false;  // met this frame
+    Kept* kept = nullptr;
+    size_t count = 0;     // items gathered so far
+    bool inOrder = true;  // each of them came with last frame's key, onto its place
+  };
+  size_t layerOf(const Canvas* canvas, const Placing* placing);
+  void add(size_t layerIndex, const DrawItem& item);
+  void leaveOrder(size_t layerIndex);
+  void order(size_t layerIndex);
+
   std::unordered_map<const Canvas*, Kept> kept_;  // by layer: nullptr is the world's
-  std::vector<DrawLayer> layers_;
+  std::vector<DrawLayer> layers_;                 // the world's first
+  std::vector<Gathering> gathering_;
+  std::vector<DrawItem> spare_;  // room for one layer's items in another order
 };
 
 }  // namespace plat

@@ -62,8 +62,7 @@ struct Renderer::Impl {
   View worldView;
   bool hasWorldView = false;
   PixelRect clip;
-  const Materials* materials = nullptr;  // the world's, while a frame is drawn; may be none
-  std::vector<PixelRect> whole;          // the bounds of the view being drawn, alone
+  std::vector<PixelRect> whole;  // the bounds of the view being drawn, alone
 
   void fill(Color c, const PixelRect& r) {
     DrawCall call;
@@ -131,35 +130,19 @@ struct Renderer::Impl {
     }
   }
 
-  void drawSprite(Images& images, const Sprite& s, const View& v, const MaskRegion& masks) {
-    if (s.image.empty() || s.color.a <= 0) return;
-    const Object& o = s.object();
-    Vec3 scale = v.scaleOf(o), turn = o.rotation();
-    // Turning about x or y shortens the picture as seen along z.
-    float w = s.size.x * scale.x * (turn.y == 0 ? 1 : std::cos(degToRad(turn.y)));
-    float h = s.size.y * scale.y * (turn.x == 0 ? 1 : std::cos(degToRad(turn.x)));
-    bool flipX = (w < 0) != s.flipX, flipY = (h < 0) != s.flipY;
-    w = std::fabs(w) * v.scale;
-    h = std::fabs(h) * v.scale;
-    if (w < 0.01f || h < 0.01f) return;
-    SDL_Texture* t = textures.get(images, s.image, w, h);
-    if (!t) return;
-    // Flipping mirrors the picture about its pivot.
-    float px = flipX ? 1 - s.pivot.x : s.pivot.x, py = flipY ? 1 - s.pivot.y : s.pivot.y;
-    Vec2 at = v.toScreen(o.position());
-    SDL_FRect dst{at.x - px * w, at.y - (1 - py) * h, w, h};
-    SDL_FPoint pivot{px * w, (1 - py) * h};
-    int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-    auto interaction = static_cast<MaskInteraction>(s.maskInteraction);
+  void drawSprite(const SpritePlacement& p, const MaskRegion& masks) {
+    if (!p.texture) return;
+    auto interaction = static_cast<MaskInteraction>(p.maskInteraction);
     const std::vector<PixelRect>& region =
         interaction == MaskInteraction::VisibleInsideMask    ? masks.inside
         : interaction == MaskInteraction::VisibleOutsideMask ? masks.outside
                                                              : whole;
-    Vec2 offset = materials && !s.material.empty() ? materials->offset(s.material) : Vec2{};
-    if (offset == Vec2{})
-      copy(t, s.color, dst, -v.turnOf(turn), pivot, flip, region);
+    SDL_FRect dst{p.x, p.y, p.w, p.h};
+    SDL_FPoint pivot{p.pivotX, p.pivotY};
+    if (p.offset == Vec2{})
+      copy(p.texture, p.color, dst, p.angle, pivot, p.flip, region);
     else
-      copySlid(t, s.color, offset, dst, -v.turnOf(turn), pivot, flip, region);
+      copySlid(p.texture, p.color, p.offset, dst, p.angle, pivot, p.flip, region);
   }
 
   void drawParticles(Images& images, const Particles& p, const View& v) {
@@ -218,7 +201,7 @@ struct Renderer::Impl {
     for (const DrawItem& item : layer.items) {
       switch (item.kind) {
         case DrawItem::SpriteKind:
-          drawSprite(images, static_cast<const Sprite&>(*item.component), v, masks);
+          drawSprite(item.placed, masks);
           break;
         case DrawItem::ParticlesKind:
           drawParticles(images, static_cast<const Particles&>(*item.component), v);
@@ -255,17 +238,20 @@ void Renderer::draw(World& world) {
   Camera* camera = camObject ? camObject->get<Camera>() : nullptr;
   d.hasWorldView = camera && camera->isActiveAndEnabled();
   if (d.hasWorldView) d.worldView = View::ofCamera(*camera, w, h);
-  const std::vector<DrawLayer>& layers =
-      d.drawList.collect(world, d.hasWorldView ? d.worldView.origin.z : 0);
   Images& images = world.service<Images>();
-  d.materials = world.findService<Materials>();
+  DrawList::Placing placing{d.hasWorldView ? &d.worldView : nullptr,
+                            w,
+                            h,
+                            {d.textures, images, world.findService<Materials>()}};
+  const std::vector<DrawLayer>& layers =
+      d.drawList.collect(world, d.hasWorldView ? d.worldView.origin.z : 0, &placing);
   for (const DrawLayer& layer : layers) {
     if (!layer.canvas) {
       if (!d.hasWorldView) continue;
       d.fill(camera->background, d.worldView.bounds);
       d.drawLayer(images, layer, d.worldView);
     } else {
-      d.drawLayer(images, layer, View::ofCanvas(*layer.canvas, w, h));
+      d.drawLayer(images, layer, layer.view);
     }
   }
   d.still.draw(d.calls, w, h);

@@ -83,10 +83,20 @@ bool TextureCache::open(Picture& p, Images& images, const std::string& path,
 }
 
 SDL_Texture* TextureCache::get(Images& images, const std::string& path, float w, float h) {
-  const Images::Source* src = images.find(path);
-  if (!src) return nullptr;
-  auto [it, fresh] = pictures_.try_emplace(path);
-  Picture& p = it->second;
+  // Sprites drawn one after another mostly share their image: the last one's picture is at
+  // hand, and its file is only looked up again when a new raster needs its bytes.
+  const Images::Source* src = nullptr;
+  bool fresh = false;
+  if (!last_ || path != lastPath_ || lastImages_ != &images) {
+    src = images.find(path);
+    if (!src) return nullptr;
+    lastImages_ = &images;
+    auto [it, added] = pictures_.try_emplace(path);
+    fresh = added;
+    last_ = &it->second;
+    lastPath_ = path;
+  }
+  Picture& p = *last_;
   if (fresh && !open(p, images, path, *src)) return nullptr;
   if (p.broken) return nullptr;
   if (!p.svg) return p.fixed;
@@ -96,7 +106,8 @@ SDL_Texture* TextureCache::get(Images& images, const std::string& path, float w,
   int step = static_cast<int>(std::ceil(std::log(need) / std::log(kStep) - 1e-4f));
   float scale = std::min(std::pow(kStep, static_cast<float>(step)), most);
   Raster& r = p.steps[step];
-  if (!r.texture) {
+  if (!r.texture && !src) src = images.find(path);
+  if (!r.texture && src) {
     int rw = std::max(1, static_cast<int>(std::ceil(static_cast<float>(p.width) * scale)));
     int rh = std::max(1, static_cast<int>(std::ceil(static_cast<float>(p.height) * scale)));
     SDL_Surface* surface = load(src->bytes, rw, rh);
@@ -108,10 +119,10 @@ SDL_Texture* TextureCache::get(Images& images, const std::string& path, float w,
       return nullptr;
     }
     r.texture = toTexture(target_, surface);
-    if (!r.texture) {
-      p.steps.erase(step);
-      return nullptr;
-    }
+  }
+  if (!r.texture) {
+    p.steps.erase(step);
+    return nullptr;
   }
   r.lastUsed = frame_;
   return r.texture;

@@ -48,7 +48,10 @@ class TextureCache {
 
   SDL_Renderer* target_;
   SDL_Texture* dot_ = nullptr;
-  std::unordered_map<std::string, Picture> pictures_;
+  std::unordered_map<std::string, Picture> pictures_;  // never erased: `last_` stays valid
+  std::string lastPath_;
+  Picture* last_ = nullptr;             // the picture of `lastPath_`
+  const Images* lastImages_ = nullptr;  // where `lastPath_` was found
   long frame_ = 0;
 };
 

@@ -16,7 +16,7 @@ namespace plat {
 // and its transpose on a portrait one (unless `turns` is false: a canvas laid out for
 // landscape only keeps its landscape reference), scaled uniformly so that it fits the screen.
 // Canvases are drawn by `order`, then in scene order.
-class Canvas : public Component {
+class Canvas final : public Component {
   PLAT_COMPONENT(Canvas)
  public:
   int order = 0;
