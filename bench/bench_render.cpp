@@ -2,12 +2,13 @@
 // textured, tinted quads drawn straight with SDL's renderer in the same program: on the 960 x 640
 // software target, and, when there is a display, on SDL's accelerated renderer in a real window
 // of that size (presented each frame; run under Xvfb with `xvfb-run -a ./bench_render`), both
-// unpaced and at a display's pace of 60 frames a second. The difference is what the draw list,
-// sorting, transforms, caches and changes of state cost on top of the blits; the end of the
-// output gives it as a ratio of the main thread's CPU time per frame, per target, pace, sprite
-// size and count (on the standard output after the console's table, on the standard error after
-// another --benchmark_format's, which stays as the tools reading it expect). The main thread's
-// time is what is compared: a window's renderer may draw on threads of its own.
+// unpaced and at a display's pace of 60 frames a second; with a still picture (which the renderer
+// may keep from frame to frame) and with every sprite moving every frame. The difference is what
+// the draw list, sorting, transforms, caches and changes of state cost on top of the blits; the end
+// of the output gives it as a ratio of the main thread's CPU time per frame, per target, pace,
+// sprite size and count (on the standard output after the console's table, on the standard error
+// after another --benchmark_format's, which stays as the tools reading it expect). The main
+// thread's time is what is compared: a window's renderer may draw on threads of its own.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
@@ -48,6 +49,7 @@ struct Scene {
   fs::path dir = fs::temp_directory_path() / ("trukko-bench-render-" + std::to_string(getpid()));
   plat::World world;
   std::vector<Quad> quads;
+  std::vector<plat::Object*> sprites;  // in the quads' order
 
   Scene(int pixels, int count) {
     fs::create_directories(dir / "images");
@@ -65,6 +67,7 @@ struct Scene {
       int order;
       unsigned long serial;
       Quad quad;
+      plat::Object* object;
     };
     std::vector<Made> made;
     for (int i = 0; i < count; ++i) {
@@ -77,15 +80,27 @@ struct Scene {
       s->order = world.random.range(0, 10);
       s->color = {world.random.range(0.0f, 1.0f), world.random.range(0.0f, 1.0f), 1, 0.8f};
       float px = side * 64, x = 480 + o->localPosition.x * 64, y = 320 - o->localPosition.y * 64;
-      made.push_back({s->order,
-                      o->serial(),
-                      {{x - px / 2, y - px / 2, px, px},
-                       {static_cast<Uint8>(s->color.r * 255), static_cast<Uint8>(s->color.g * 255),
-                        255, 204}}});
+      made.push_back(
+          {s->order,
+           o->serial(),
+           {{x - px / 2, y - px / 2, px, px},
+            {static_cast<Uint8>(s->color.r * 255), static_cast<Uint8>(s->color.g * 255), 255, 204}},
+           o});
     }
     std::stable_sort(made.begin(), made.end(),
                      [](const Made& a, const Made& b) { return a.order < b.order; });
-    for (auto& m : made) quads.push_back(m.quad);
+    for (auto& m : made) {
+      quads.push_back(m.quad);
+      sprites.push_back(m.object);
+    }
+  }
+  // Every sprite one pixel right on even frames and back on odd ones, so that nothing of the
+  // picture stands still from one frame to the next (range(4) 1); nothing moves otherwise.
+  void step(const benchmark::State& state, long frame) {
+    if (!state.range(4)) return;
+    float px = frame % 2 ? -1.0f : 1.0f;
+    for (plat::Object* o : sprites) o->localPosition.x += px / 64;
+    for (Quad& q : quads) q.dst.x += px;
   }
   ~Scene() {
     std::error_code ec;
@@ -160,13 +175,16 @@ class Pace {
 };
 
 // range(0): the sprites' side in pixels; range(1): how many; range(2): 1 in the window, 0 on
-// the software target; range(3): 1 at a display's pace, 0 unpaced.
+// the software target; range(3): 1 at a display's pace, 0 unpaced; range(4): 1 when every
+// sprite moves every frame, 0 when the picture stands still (the renderer may keep it).
 void BM_GameRenderer(benchmark::State& state) {
   Scene scene(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   std::unique_ptr<Target> own;
   Target& target = targetFor(state, own);
   Pace pace(state);
+  long frame = 0;
   for (auto _ : state) {
+    scene.step(state, frame++);
     target.drawGame(scene.world);
     target.finish();
     pace.wait();
@@ -185,7 +203,9 @@ void BM_DirectSdl(benchmark::State& state) {
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
   Pace pace(state);
+  long frame = 0;
   for (auto _ : state) {
+    scene.step(state, frame++);
     SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
     SDL_RenderClear(sdl);
     SDL_SetRenderDrawColor(sdl, 140, 204, 242, 255);
@@ -221,11 +241,13 @@ class RatioReporter : public Base {
       if (name.rfind(prefix, 0) != 0) continue;
       auto bare = times_.find("BM_DirectSdl/" + name.substr(prefix.size()));
       if (bare == times_.end() || bare->second <= 0) continue;
-      int side = 0, count = 0, inWindow = 0, paced = 0;
-      std::sscanf(name.c_str() + prefix.size(), "%d/%d/%d/%d", &side, &count, &inWindow, &paced);
-      std::fprintf(ratios_, "  %-22s %-9s %6d sprites of %2d px: %.2f\n",
+      int side = 0, count = 0, inWindow = 0, paced = 0, moving = 0;
+      std::sscanf(name.c_str() + prefix.size(), "%d/%d/%d/%d/%d", &side, &count, &inWindow, &paced,
+                  &moving);
+      std::fprintf(ratios_, "  %-22s %-9s %6d %-6s sprites of %2d px: %.2f\n",
                    inWindow ? "accelerated window" : "software target",
-                   paced ? "60 fps" : "unpaced", count, side, game / bare->second);
+                   paced ? "60 fps" : "unpaced", count, moving ? "moving" : "still", side,
+                   game / bare->second);
     }
   }
 
@@ -282,11 +304,12 @@ int main(int argc, char** argv) {
       if (paced && !inWindow) continue;
       for (auto [side, count] : {std::pair{8, 1000}, {64, 1000}, {8, 10000}}) {
         if (paced && side == 64) continue;
-        for (auto* fn : {BM_GameRenderer, BM_DirectSdl})
-          benchmark::RegisterBenchmark(fn == BM_GameRenderer ? "BM_GameRenderer" : "BM_DirectSdl",
-                                       fn)
-              ->Args({side, count, inWindow, paced})
-              ->Unit(benchmark::kMillisecond);
+        for (int moving : {0, 1})
+          for (auto* fn : {BM_GameRenderer, BM_DirectSdl})
+            benchmark::RegisterBenchmark(fn == BM_GameRenderer ? "BM_GameRenderer" : "BM_DirectSdl",
+                                         fn)
+                ->Args({side, count, inWindow, paced, moving})
+                ->Unit(benchmark::kMillisecond);
       }
     }
   }
