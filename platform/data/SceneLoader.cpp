@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <map>
+#include <optional>
 #include <set>
-#include <sstream>
 
+#include "platform/core/FileRead.h"
 #include "platform/core/Limits.h"
 #include "platform/core/Object.h"
 #include "platform/core/TypeBuilder.h"
@@ -423,11 +423,9 @@ std::string readDataFile(const std::string& path, nlohmann::json& doc) {
   if (!std::filesystem::is_regular_file(path, ec)) return path + ": no such file";
   if (std::filesystem::file_size(path, ec) > limits::kFileBytes)
     return path + ": larger than " + std::to_string(limits::kFileBytes) + " bytes";
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return path + ": cannot be read";
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return parseData(ss.str(), path, doc);
+  std::optional<std::string> text = readFile(path);
+  if (!text) return path + ": cannot be read";
+  return parseData(*text, path, doc);
 }
 
 std::string buildFromFile(World& world, const std::string& path,

@@ -50,8 +50,8 @@ std::string prepareWorld(World& world, const Options& o, const std::string& argv
 }
 
 int runApp(World& world, Host& host, const Options& o) {
-  long frames = 0;
-  auto step = [&] {
+  // The step keeps its own count: in the browser it runs on after this call is left.
+  auto step = [&, frames = 0L]() mutable {
     host.pollEvents(world);
     float dt = 0, realDt = 0;
     host.nextFrameTime(dt, realDt);

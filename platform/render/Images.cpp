@@ -1,10 +1,12 @@
 #include "platform/render/Images.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <optional>
+#include <utility>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/core/FileRead.h"
 
 namespace fs = std::filesystem;
 
@@ -27,11 +29,9 @@ const Images::Source* Images::load(const std::string& path) {
                                                 : std::vector{base + ".svg", base + ".png"}) {
       std::error_code ec;
       if (!fs::is_regular_file(file, ec)) continue;
-      std::ifstream in(file, std::ios::binary);
-      if (!in) continue;
-      std::ostringstream bytes;
-      bytes << in.rdbuf();
-      found = std::make_unique<Source>(Source{file, endsWith(file, ".svg"), bytes.str()});
+      std::optional<std::string> bytes = readFile(file);
+      if (!bytes) continue;
+      found = std::make_unique<Source>(Source{file, endsWith(file, ".svg"), std::move(*bytes)});
       break;
     }
   }
@@ -53,10 +53,11 @@ std::string Images::fileOf(const std::string& path) {
   if (!prefixesRead_) {
     prefixesRead_ = true;
     const std::string file = world().assetDir + "/images/names.json";
-    std::ifstream in(file);
-    nlohmann::json doc = in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json::object();
+    std::optional<std::string> text = readFile(file);
+    nlohmann::json doc =
+        text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json::object();
     const auto table = doc.is_object() ? doc.find("prefixes") : doc.end();
-    if (doc.is_discarded() || (in && (table == doc.end() || !table->is_object()))) {
+    if (doc.is_discarded() || (text && (table == doc.end() || !table->is_object()))) {
       world().log.warn(file + ": expected an object \"prefixes\" of name prefix to file prefix");
     } else if (table != doc.end()) {
       for (auto& [from, to] : table->items())

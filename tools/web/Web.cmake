@@ -42,8 +42,8 @@ target_include_directories(trukko_stb_vorbis INTERFACE ${CMAKE_BINARY_DIR}/host-
 
 # Coroutines are still <experimental/coroutine> in this toolchain (platform/core/Coroutine.h),
 # and its compiler takes a routine that starts a fresh one of itself for endless recursion.
-add_compile_options(-Wno-deprecated-experimental-coroutine -Wno-infinite-recursion -fexceptions)
-add_link_options(-fexceptions)
+add_compile_options(-Wno-deprecated-experimental-coroutine -Wno-infinite-recursion -fwasm-exceptions)
+add_link_options(-fwasm-exceptions)
 
 # Links the game for the browser: the page (tools/web/index.html) loads trukko.js.
 function(trukko_web_target target)

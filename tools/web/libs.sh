@@ -100,17 +100,47 @@ export NODE_PATH=/usr/share/nodejs
 start=$SECONDS
 declare -A src
 for p in "${sources[@]}"; do src[$p]=$(unpack "$p"); done
-build "${src[libsdl2]}" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
-build "${src[freetype]}" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
+# A texture as render target: WebGL makes every RGBA texture a complete colour attachment, and
+# asking whether it is one makes the page wait for the GPU to finish all it was given (the
+# first frame's uploads).
+gles2="${src[libsdl2]}/src/render/opengles2/SDL_render_gles2.c"
+sed -i 's/status = data->glCheckFramebufferStatus(GL_FRAMEBUFFER);/status = GL_FRAMEBUFFER_COMPLETE;/' \
+  "$gles2"
+grep -q "status = GL_FRAMEBUFFER_COMPLETE;" "$gles2" ||
+  { echo "web: $gles2 changed: its framebuffer check is not where it was" >&2; exit 1; }
+# Only what the page uses: no joysticks, haptics, sensors, power or HID devices, no offscreen
+# or disk drivers; SDL's own UTF-8 conversions instead of the C library's iconv (whose tables
+# for Asian encodings are 150 KB); and SDL's lean build, without the software renderer, its
+# blend and line routines, YUV, RLE and the generated blitters (the page draws with WebGL, and
+# its textures take the pictures' own pixel formats).
+build "${src[libsdl2]}" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
+  -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF -DSDL_HIDAPI=OFF \
+  -DSDL_OFFSCREEN=OFF -DSDL_DISKAUDIO=OFF -DSDL_SYSTEM_ICONV=OFF \
+  -DCMAKE_C_FLAGS=-DSDL_LEAN_AND_MEAN=1
+# FreeType with what the game's fonts need: TrueType outlines (sfnt, truetype), the
+# auto-hinter (the page's fonts are cut without hinting instructions, so the bytecode
+# interpreter never runs) and the anti-aliasing rasteriser; no other font formats, no
+# compressed fonts, variations, colour layers, bitmaps or SVG glyphs.
+ft="${src[freetype]}"
+printf 'FT_USE_MODULE( %s )\n' "FT_Module_Class, autofit_module_class" \
+  "FT_Driver_ClassRec, tt_driver_class" "FT_Module_Class, sfnt_module_class" \
+  "FT_Renderer_Class, ft_smooth_renderer_class" >"$ft/include/freetype/config/ftmodule.h"
+for option in FT_CONFIG_OPTION_USE_LZW FT_CONFIG_OPTION_USE_ZLIB FT_CONFIG_OPTION_MAC_FONTS \
+  FT_CONFIG_OPTION_INCREMENTAL FT_CONFIG_OPTION_SVG TT_CONFIG_OPTION_EMBEDDED_BITMAPS \
+  TT_CONFIG_OPTION_COLOR_LAYERS TT_CONFIG_OPTION_BYTECODE_INTERPRETER \
+  TT_CONFIG_OPTION_GX_VAR_SUPPORT TT_CONFIG_OPTION_BDF; do
+  sed -i "s|^#define $option\b.*|/* #undef $option */|" "$ft/include/freetype/config/ftoption.h"
+done
+build "$ft" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
   -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
 build "${src[libsdl2-image]}" -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_VENDORED=OFF \
-  -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_PNG=ON \
+  -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_PNG=OFF \
   -DSDL2IMAGE_SVG=ON -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_BMP=OFF \
   -DSDL2IMAGE_GIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF \
   -DSDL2IMAGE_PNM=OFF -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_TIF=OFF \
   -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF
 build "${src[libsdl2-mixer]}" -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF \
-  -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_WAVE=ON \
+  -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_WAVE=OFF \
   -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF \
   -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF
 build "${src[libsdl2-ttf]}" -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF \
