@@ -16,8 +16,8 @@ Serves BUILD_DIR with tools/web/serve.py and checks, printing what it measured:
     refused;
   - held upright, the picture asking to turn the device and the game waiting; turned, going on;
   - without IndexedDB, and with IndexedDB refused, the game starts and forgets the notice;
-  - with the stations' package held back, Play waits on the title (which runs on, the button
-    pulsing) and the station starts once the package is let through;
+  - with the stations' package held back (a failed fetch, then a slow one), Play waits on the
+    title (which runs on, the button pulsing) and the station starts once the package is in;
   - the sizes at 844 x 390 during an autoplay lap: every button a child presses at least
     48 CSS px, every drag's grab area covering its drawn part (printed, and failed below the
     size while SIZES_FAIL is set);
@@ -72,10 +72,12 @@ FRAME_COUNTER = "window.trukkoFrames = 0; (function count() {" \
 NO_INDEXED_DB = "Object.defineProperty(window, 'indexedDB', { value: undefined });"
 REFUSED_INDEXED_DB = "IDBFactory.prototype.open = function () {" \
                      " throw new DOMException('refused', 'SecurityError'); };"
-# Holds the page's fetch of the stations' package until trukkoReleaseRest() is called.
-HOLD_REST = "(function () { var real = window.fetch;" \
+# The page's first fetch of the stations' package fails, as on a lost connection; the next is
+# held until trukkoReleaseRest() is called.
+HOLD_REST = "(function () { var real = window.fetch, tries = 0;" \
             " window.fetch = function (url) { var args = arguments, self = this;" \
             " if (String(url).indexOf('trukko-rest.data') < 0) return real.apply(self, args);" \
+            " if (++tries === 1) return Promise.reject(new TypeError('no connection'));" \
             " return new Promise(function (go) { window.trukkoReleaseRest = go; })" \
             ".then(function () { return real.apply(self, args); }); }; })();"
 DRAGS = {"Drag", "engine_drag", "frontparts_drag", "interiror_drag", "weld_drag",
@@ -470,8 +472,9 @@ def screens_to_look_at(chrome, server, shots, pages):
 
 
 def held_rest(chrome, server, shots, pages):
-    """Play pressed while the stations' package is held back: the title runs on with the button
-    pulsing, and the station starts once the package is let through."""
+    """Play pressed while the stations' package is held back (its first fetch failed, the next
+    one is held): the title runs on with the button pulsing, and the station starts once the
+    package is let through."""
     page = chrome.new_page()
     pages.append(page)
     page.size(*PHONE)
@@ -499,6 +502,8 @@ def held_rest(chrome, server, shots, pages):
     game.wait_log('scene "TruckSide" waits for its files', 1)
     if colours(game.shot(os.path.join(shots, "held-rest.png"))) < 100:
         fail("with the stations' package held back, the title is not drawn")
+    if page.wait_for("typeof window.trukkoReleaseRest === 'function'", 10) is None:
+        fail("the stations' package was not asked for again after a failed fetch")
     page.evaluate("window.trukkoReleaseRest()")
     game.wait_scene("TruckSide", 20)
     return "waits, then the station starts"
