@@ -12,6 +12,7 @@
 #include "platform/host/DebugOverlay.h"
 #include "platform/host/Focus.h"
 #include "platform/host/Options.h"
+#include "platform/host/SdlHostRenderer.h"
 #include "platform/input/Input.h"
 #include "platform/render/Offscreen.h"
 #include "platform/render/Renderer.h"
@@ -212,10 +213,10 @@ std::string SdlHost::open(World& world, const Options& options) {
   d.window = SDL_CreateWindow("Trukko", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!d.window) return SDL_GetError();
-  d.sdl = SDL_CreateRenderer(d.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!d.sdl) d.sdl = SDL_CreateRenderer(d.window, -1, SDL_RENDERER_PRESENTVSYNC);
-  if (!d.sdl) d.sdl = SDL_CreateRenderer(d.window, -1, 0);
+  WindowRenderer chosen = openWindowRenderer(d.window, true);
+  d.sdl = chosen.sdl;
   if (!d.sdl) return SDL_GetError();
+  world.log.write(chosen.choice);
   SDL_RendererInfo info;
   d.vsync = SDL_GetRendererInfo(d.sdl, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
   d.renderer = std::make_unique<Renderer>(d.sdl);
@@ -240,6 +241,11 @@ void SdlHost::pollEvents(World& world) {
             e.window.event == SDL_WINDOWEVENT_RESTORED ||
             e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)
           d.updateScreen(world);
+        // The window's pixels may be gone (shown again, uncovered, or a new surface with a new
+        // size): the next frame is drawn and presented whole.
+        if (e.window.event != SDL_WINDOWEVENT_MOVED && e.window.event != SDL_WINDOWEVENT_ENTER &&
+            e.window.event != SDL_WINDOWEVENT_LEAVE)
+          d.renderer->redrawWhole();
         d.followFocus(world, e.window.event);
         break;
       case SDL_RENDER_TARGETS_RESET:
@@ -314,7 +320,10 @@ void SdlHost::draw(World& world) {
     SDL_ShowCursor(cursor ? SDL_ENABLE : SDL_DISABLE);
     d.cursorShown = cursor;
   }
-  SDL_RenderPresent(d.sdl);
+  // The touch areas are drawn over the frame: that frame is presented whole, and the next
+  // drawn whole.
+  if (d.overlay) d.renderer->redrawWhole();
+  presentFrame(d.sdl, d.overlay ? nullptr : d.renderer->changedRects());
 }
 
 Renderer& SdlHost::renderer() {
@@ -323,6 +332,8 @@ Renderer& SdlHost::renderer() {
 
 bool SdlHost::screenshot(World& world, const std::string& path) {
   impl_->renderer->draw(world);
+  // That frame is not presented: the next one is presented whole.
+  impl_->renderer->redrawWhole();
   return impl_->save(world, path);
 }
 
