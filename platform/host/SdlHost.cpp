@@ -55,6 +55,7 @@ struct SdlHost::Impl {
   std::unique_ptr<Renderer> renderer;
   bool videoReady = false;
   bool vsync = false;
+  bool presentWaited = false;  // the last frame's present waited for the display
   bool overlay = false;
   bool cursorShown = true;
   bool shotAsked = false;
@@ -217,8 +218,7 @@ std::string SdlHost::open(World& world, const Options& options) {
   d.sdl = chosen.sdl;
   if (!d.sdl) return SDL_GetError();
   world.log.write(chosen.choice);
-  SDL_RendererInfo info;
-  d.vsync = SDL_GetRendererInfo(d.sdl, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+  d.vsync = d.presentWaited = chosen.vsync;
   d.renderer = std::make_unique<Renderer>(d.sdl);
   d.updateScreen(world);
   d.last = SDL_GetPerformanceCounter();
@@ -289,7 +289,7 @@ void SdlHost::nextFrameTime(float& dt, float& realDt) {
   Uint64 now = SDL_GetPerformanceCounter();
   double seconds = static_cast<double>(now - d.last) / freq;
   // In the browser the page's animation frames pace the loop, and a delay would only spin.
-  bool paced = d.vsync;
+  bool paced = d.presentWaited;
 #ifdef __EMSCRIPTEN__
   paced = true;
 #endif
@@ -306,6 +306,9 @@ void SdlHost::nextFrameTime(float& dt, float& realDt) {
 void SdlHost::draw(World& world) {
   Impl& d = *impl_;
   d.followDrawable(world);
+  // The touch areas and the screenshot need this frame drawn whole (a frame with nothing
+  // changed is not drawn at all).
+  if (d.overlay || d.shotAsked) d.renderer->redrawWhole();
   d.renderer->draw(world);
   if (d.overlay) drawTouchAreas(*d.renderer, world);
   if (d.shotAsked) {
@@ -323,7 +326,9 @@ void SdlHost::draw(World& world) {
   // The touch areas are drawn over the frame: that frame is presented whole, and the next
   // drawn whole.
   if (d.overlay) d.renderer->redrawWhole();
-  presentFrame(d.sdl, d.overlay ? nullptr : d.renderer->changedRects());
+  const std::vector<PixelRect>* changed = d.overlay ? nullptr : d.renderer->changedRects();
+  presentFrame(d.sdl, changed);
+  d.presentWaited = d.vsync && !changed;
 }
 
 Renderer& SdlHost::renderer() {
@@ -331,8 +336,9 @@ Renderer& SdlHost::renderer() {
 }
 
 bool SdlHost::screenshot(World& world, const std::string& path) {
+  // Drawn whole to be read back; not presented, so the next frame is drawn whole again.
+  impl_->renderer->redrawWhole();
   impl_->renderer->draw(world);
-  // That frame is not presented: the next one is presented whole.
   impl_->renderer->redrawWhole();
   return impl_->save(world, path);
 }

@@ -58,12 +58,17 @@ SDL_Renderer* firstRenderer(SDL_Window* window, bool vsync) {
   return sdl;
 }
 
-}  // namespace
+// Whether the presents of `sdl` wait for the display: not the software renderer's.
+bool waitsForDisplay(SDL_Renderer* sdl) {
+  SDL_RendererInfo info{};
+  return sdl && SDL_GetRendererInfo(sdl, &info) == 0 &&
+         (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && std::strcmp(info.name, "software") != 0;
+}
 
-WindowRenderer openWindowRenderer(SDL_Window* window, bool vsync) {
+WindowRenderer choose(SDL_Window* window, bool vsync) {
 #ifdef __EMSCRIPTEN__
   SDL_Renderer* sdl = firstRenderer(window, vsync);
-  return {sdl, "window renderer: " + nameOf(sdl)};
+  return {sdl, false, "window renderer: " + nameOf(sdl)};
 #else
   // The window's surface, which SDL's software renderer draws on, is the window's own pixels
   // (not a texture of another renderer that takes the whole surface each time): a frame can
@@ -72,21 +77,30 @@ WindowRenderer openWindowRenderer(SDL_Window* window, bool vsync) {
   const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
   if (asked && SDL_strcasecmp(asked, "software") == 0) {
     SDL_Renderer* sdl = softwareRenderer(window);
-    return {sdl, "window renderer: software (asked for)"};
+    return {sdl, false, "window renderer: software (asked for)"};
   }
   SDL_Renderer* sdl = firstRenderer(window, vsync);
   std::string gl = glRenderer(sdl);
   if (asked || gl.empty() || !isSoftwareRasteriser(gl))
-    return {sdl, "window renderer: " + nameOf(sdl) + (gl.empty() ? "" : " (" + gl + ")")};
+    return {sdl, false, "window renderer: " + nameOf(sdl) + (gl.empty() ? "" : " (" + gl + ")")};
   std::string was = nameOf(sdl);
   SDL_DestroyRenderer(sdl);
   sdl = softwareRenderer(window);
   if (!sdl) {
     sdl = firstRenderer(window, vsync);
-    return {sdl, "window renderer: " + nameOf(sdl) + " (" + gl + "; no software renderer)"};
+    return {sdl, false, "window renderer: " + nameOf(sdl) + " (" + gl + "; no software renderer)"};
   }
-  return {sdl, "window renderer: software (" + was + " is only " + gl + ", a software rasteriser)"};
+  return {sdl, false,
+          "window renderer: software (" + was + " is only " + gl + ", a software rasteriser)"};
 #endif
+}
+
+}  // namespace
+
+WindowRenderer openWindowRenderer(SDL_Window* window, bool vsync) {
+  WindowRenderer chosen = choose(window, vsync);
+  chosen.vsync = waitsForDisplay(chosen.sdl);
+  return chosen;
 }
 
 void presentFrame(SDL_Renderer* sdl, const std::vector<PixelRect>* changed) {

@@ -7,6 +7,18 @@
 
 namespace plat {
 
+namespace {
+
+// A frame with nothing changed is not drawn again, and not presented. In the browser every
+// frame is drawn as before.
+#ifdef __EMSCRIPTEN__
+constexpr bool kSkipStillFrames = false;
+#else
+constexpr bool kSkipStillFrames = true;
+#endif
+
+}  // namespace
+
 StillPrefix::StillPrefix(SDL_Renderer* target) : target_(target) {
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(target, &info) != 0) return;
@@ -50,6 +62,17 @@ PixelRect unite(const PixelRect& a, const PixelRect& b) {
   int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
   int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
   return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// Whether `c` cut to a rectangle draws there the pixels it draws whole: a clear, a fill, or a
+// picture copied pixel for pixel (unscaled, unturned, unflipped). The software renderer samples
+// a scaled or turned picture from where its cut part starts, which moves its pixels.
+bool cutsExactly(const DrawCall& c) {
+  if (c.kind != DrawCall::Copy) return true;
+  if (c.angle != 0 || c.flip != 0) return false;
+  int w = c.src[2], h = c.src[3];
+  if (!c.hasSrc && SDL_QueryTexture(c.texture, nullptr, nullptr, &w, &h) != 0) return false;
+  return w == static_cast<int>(c.dst[2]) && h == static_cast<int>(c.dst[3]);
 }
 
 long area(const PixelRect& r) {
@@ -113,6 +136,14 @@ void StillPrefix::draw(std::vector<DrawCall>& calls, int w, int h) {
   for (int& frames : stillFor_) ++frames;
   size_t settled = 0;
   while (settled < same && stillFor_[settled] >= kSettleFrames) ++settled;
+  if (enabled_ && outputHoldsLast_ && same == calls.size() && same == last_.size()) {
+    // Nothing changed: the output (or the frame texture, and the window it went to) holds this
+    // frame already. Nothing is drawn, nothing needs presenting.
+    changed_.clear();
+    changedOnly_ = true;
+    std::swap(last_, calls);
+    return;
+  }
 
   bool holds = !kept_.empty() && kept_.size() <= calls.size() &&
                std::equal(kept_.begin(), kept_.end(), calls.begin());
@@ -159,7 +190,7 @@ void StillPrefix::draw(std::vector<DrawCall>& calls, int w, int h) {
   }
   SDL_RenderSetClipRect(target_, nullptr);
   std::swap(last_, calls);
-  outputHoldsLast_ = keepsOutput_;
+  outputHoldsLast_ = keepsOutput_ || (composeInTexture_ && kSkipStillFrames);
 }
 
 PixelRect StillPrefix::widened(const DrawCall& c) const {
@@ -194,7 +225,7 @@ bool StillPrefix::growOverCalls(const std::vector<DrawCall>& calls, size_t from)
   for (bool grew = true; grew;) {
     grew = false;
     for (size_t i = from; i < calls.size(); ++i) {
-      if (calls[i].kind != DrawCall::Copy) continue;
+      if (cutsExactly(calls[i])) continue;
       PixelRect b = widened(calls[i]);
       for (const PixelRect& r : changed_) {
         PixelRect met = intersect(r, b);
@@ -231,10 +262,11 @@ void StillPrefix::drawChangedClipped(const std::vector<DrawCall>& calls, size_t 
 }
 
 void StillPrefix::drawChangedWhole(const std::vector<DrawCall>& calls, size_t use) {
-  // The output holds the last frame. Each changed rectangle comes back from the kept copy (or
-  // from the clear and the fills, cut to it: those cut exactly), and every picture over it is
-  // drawn again whole: the rectangles have grown to take in every picture that meets them, so
-  // that none is clipped, which would change how the software renderer samples a scaled one.
+  // The output holds the last frame. Each changed rectangle comes back from the kept copy, and
+  // every later call over it is drawn again: cut to it where that draws the same pixels (a
+  // clear, a fill, a picture copied pixel for pixel), else whole: the rectangles have grown to
+  // take in every such picture that meets them, so that none is clipped, which would change how
+  // the software renderer samples a scaled or turned one.
   PixelRect clip{0, 0, width_, height_};
   if (use > 0)
     for (const PixelRect& r : changed_) {
@@ -243,17 +275,18 @@ void StillPrefix::drawChangedWhole(const std::vector<DrawCall>& calls, size_t us
     }
   for (size_t i = use; i < calls.size(); ++i) {
     const DrawCall& c = calls[i];
-    if (c.kind == DrawCall::Copy) {
+    if (!cutsExactly(c)) {
       PixelRect b = widened(c);
       if (std::any_of(changed_.begin(), changed_.end(),
                       [&](const PixelRect& r) { return !intersect(r, b).empty(); }))
         playCalls(target_, &c, &c + 1, clip);
       continue;
     }
+    PixelRect b = widened(c);
     for (const PixelRect& r : changed_) {
       DrawCall cut = c;
       cut.clip = intersect(c.clip, r);
-      if (cut.clip.empty()) continue;
+      if (cut.clip.empty() || (c.kind == DrawCall::Copy && intersect(b, r).empty())) continue;
       if (cut.kind == DrawCall::Clear) {
         // A clear ignores the clip: a fill of the same colour sets the same pixels.
         cut.kind = DrawCall::Fill;

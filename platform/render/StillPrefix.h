@@ -31,7 +31,9 @@ namespace plat {
 // that meets it; it then comes back from the kept copy (or from the clear and fills cut to it)
 // and every picture over it is drawn again whole, in order. When the rectangles would cover most
 // of the output, the output changed size, or its pixels were lost (forgetOutput()), the frame is
-// drawn whole.
+// drawn whole. A frame where nothing changed at all is not drawn, and needs no presenting, on
+// the other renderers too (outside the browser): their frame texture and the window they
+// presented it to still hold it.
 class StillPrefix {
  public:
   explicit StillPrefix(SDL_Renderer* target);
@@ -47,7 +49,8 @@ class StillPrefix {
   // How many calls the last frame took from the kept texture (0: none).
   size_t keptCalls() const { return kept_.size(); }
   // Where the last frame differs from the one before when only that was drawn again (the
-  // output kept the one before); nullptr when the whole output was drawn.
+  // output kept the one before; empty: nothing was drawn, as nothing changed); nullptr when the
+  // whole output was drawn. The caller presents every frame as this says.
   const std::vector<PixelRect>* changed() const { return changedOnly_ ? &changed_ : nullptr; }
   // The output no longer holds the last frame (drawn over, lost with the window's surface): the
   // next frame is drawn whole.

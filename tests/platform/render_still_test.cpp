@@ -42,7 +42,7 @@ struct Pair {
 // A change made to the scene before a frame.
 struct Step {
   const char* what;
-  std::function<void(plat::World&)> change;
+  void (*change)(plat::World&);
 };
 
 plat::Object& named(plat::World& w, const char* name) {
@@ -52,6 +52,8 @@ plat::Object& named(plat::World& w, const char* name) {
 }
 
 void still(plat::World&) {}
+// Not even time goes on: the frame is the last one again.
+void frozen(plat::World&) {}
 
 const Step kSteps[] = {
     {"still", still},
@@ -100,6 +102,8 @@ const Step kSteps[] = {
     {"the label moves back", [](plat::World& w) { named(w, "label").localPosition.x -= 0.37f; }},
     {"red turns back", [](plat::World& w) { named(w, "red").localRotation.z -= 11; }},
     {"still", still},
+    {"nothing at all", frozen},
+    {"nothing at all", frozen},
     {"the sky comes back",
      [](plat::World& w) { named(w, "sky").get<plat::Sprite>()->setEnabled(true); }},
     {"still", still},
@@ -137,6 +141,18 @@ void load(plat::World& world) {
     s->color = {1, 0.8f, 0.6f, 0.7f + 0.05f * static_cast<float>(i)};
     s->order = -5;
   }
+  // Pictures drawn pixel for pixel (the 16 px tile at 32 px a unit) over the stars: a changed
+  // rectangle cuts them instead of growing over them.
+  for (int i = 0; i < 8; ++i) {
+    plat::Object* o = world.create("plain" + std::to_string(i));
+    o->localPosition = {2 + 0.5f * static_cast<float>(i), -1.8f + 0.25f * static_cast<float>(i % 3),
+                        0};
+    auto* s = o->add<plat::Sprite>();
+    s->image = "tile";
+    s->size = {0.5f, 0.5f};
+    s->color = {1, 1, 1, 0.6f};
+    s->order = 20;
+  }
 }
 
 // Plays the steps, drawing each frame with both renderers; every pixel must match. The kept
@@ -151,12 +167,14 @@ void compare(const Pair& p) {
   plat::Picture before;
   for (const Step& step : kSteps) {
     step.change(world);
-    plat::runFrame(world, 1.0f / 30, 1.0f / 30);  // the stars move on every frame
+    if (step.change != frozen) plat::runFrame(world, 1.0f / 30, 1.0f / 30);  // the stars move
     plat::Picture kept = p.drawAndRead(*p.kept, world);
     if (p.kept->keptCalls() > 0) ++servedFrames;
     if (const std::vector<plat::PixelRect>* rects = p.kept->changedRects()) {
       ++changedOnlyFrames;
       if (p.kept->keptCalls() == 0) ++changedOnlyUnkept;
+      // Elsewhere only a frame where nothing changed goes without drawing and presenting.
+      EXPECT_TRUE(p.keepsOutput || rects->empty()) << p.name << ", frame " << frame;
       long out = firstOutside(before, kept, *rects);
       EXPECT_EQ(out, -1) << p.name << ", frame " << frame << " (" << step.what
                          << "): a changed pixel is not presented, at " << out % kWidth << ","
@@ -178,8 +196,6 @@ void compare(const Pair& p) {
   if (p.keepsOutput) {
     EXPECT_GT(changedOnlyFrames, 20u) << p.name;
     EXPECT_GT(changedOnlyUnkept, 3u) << p.name;
-  } else {
-    EXPECT_EQ(changedOnlyFrames, 0u) << p.name;
   }
 }
 
