@@ -80,8 +80,8 @@ long area(const PixelRect& r) {
 }
 
 // Adds `box` to a few rectangles that cover every box added: it joins one it meets, or, when
-// there are enough, the one it grows least.
-void cover(std::vector<PixelRect>& rects, PixelRect box) {
+// there are enough, the one it grows least. False when they covered it already.
+bool cover(std::vector<PixelRect>& rects, PixelRect box) {
   constexpr size_t kMost = 8;
   size_t best = rects.size();
   long growth = 0;
@@ -94,8 +94,9 @@ void cover(std::vector<PixelRect>& rects, PixelRect box) {
   }
   if (best == rects.size()) {
     rects.push_back(box);
-    return;
+    return true;
   }
+  if (intersect(rects[best], box) == box) return false;
   // The grown rectangle may now meet others: they join it.
   PixelRect grown = unite(rects[best], box);
   rects.erase(rects.begin() + static_cast<long>(best));
@@ -108,6 +109,7 @@ void cover(std::vector<PixelRect>& rects, PixelRect box) {
       ++i;
     }
   rects.push_back(grown);
+  return true;
 }
 
 }  // namespace
@@ -172,8 +174,7 @@ void StillPrefix::draw(std::vector<DrawCall>& calls, int w, int h) {
   SDL_RenderSetClipRect(target_, nullptr);
   clip = whole;
   changedOnly_ = false;
-  if (use > 0 && composeInTexture_ && keptBefore > 0) {
-    findChanged(calls, same);
+  if (use > 0 && composeInTexture_ && keptBefore > 0 && findChanged(calls, same)) {
     drawChangedClipped(calls, use);
   } else if (enabled_ && keepsOutput_ && outputHoldsLast_ && findChanged(calls, same) &&
              growOverCalls(calls, use)) {
@@ -208,11 +209,14 @@ bool StillPrefix::findChanged(const std::vector<DrawCall>& calls, size_t same) {
   size_t oldEnd = last_.size(), newEnd = calls.size();
   while (oldEnd > same && newEnd > same && last_[oldEnd - 1] == calls[newEnd - 1])
     --oldEnd, --newEnd;
+  // Once most of the output changed, the rest need not be looked at.
   for (size_t i = same; i < oldEnd; ++i)
-    if (PixelRect b = widened(last_[i]); !b.empty()) cover(changed_, b);
+    if (PixelRect b = widened(last_[i]); !b.empty() && cover(changed_, b) && !mostlyUnchanged())
+      return false;
   for (size_t i = same; i < newEnd; ++i)
-    if (PixelRect b = widened(calls[i]); !b.empty()) cover(changed_, b);
-  return mostlyUnchanged();
+    if (PixelRect b = widened(calls[i]); !b.empty() && cover(changed_, b) && !mostlyUnchanged())
+      return false;
+  return true;
 }
 
 bool StillPrefix::mostlyUnchanged() const {
