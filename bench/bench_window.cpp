@@ -294,9 +294,9 @@ int main(int argc, char** argv) {
 
   std::printf("\nCPU ms per frame (main thread alone in brackets); bare SDL on %s%s\n", info.name,
               gl ? ", and on opengl" : "");
-  std::printf("%-14s %6s %15s %15s %8s %7s %8s %9s %10s %9s %8s %9s %19s\n", "scene", "frames",
+  std::printf("%-14s %6s %15s %15s %8s %7s %8s %9s %10s %9s %8s %9s %19s %8s\n", "scene", "frames",
               "kept", "whole", "bare SDL", "1 copy", "bare GL", "kept/bare", "whole/bare",
-              "copy/bare", "kept/GL", "presented", "X: kept/bare/GL");
+              "copy/bare", "kept/GL", "presented", "X: kept/bare/GL", "+X ratio");
   double worst = 0, worstGl = 0;
   for (const SceneFigures& s : scenes) {
     double kept = s.kept.perFrame(s.kept.cpu), whole = s.whole.perFrame(s.whole.cpu);
@@ -306,12 +306,15 @@ int main(int argc, char** argv) {
     if (bareGl > 0) worstGl = std::max(worstGl, kept / bareGl);
     double copy = s.copy.perFrame(s.copy.cpu);
     double shown = s.kept.frames ? s.presented / static_cast<double>(s.kept.frames) : 0;
+    double xKept = s.kept.perFrame(s.kept.server), xBare = s.bare.perFrame(s.bare.server);
+    double xGl = s.bareGl.perFrame(s.bareGl.server);
     std::printf(
         "%-14s %6ld %7.2f (%5.2f) %7.2f (%5.2f) %8.2f %7.2f %8.2f %9.2f %10.2f %9.2f %8.2f "
-        "%8.1f%%\n",
+        "%8.1f%% %6.2f/%5.2f/%5.2f %8.2f\n",
         s.name.c_str(), s.kept.frames + s.whole.frames, kept, s.kept.perFrame(s.kept.mainCpu),
         whole, s.whole.perFrame(s.whole.mainCpu), bare, copy, bareGl, kept / bare, whole / bare,
-        copy / bare, bareGl > 0 ? kept / bareGl : 0, shown * 100);
+        copy / bare, bareGl > 0 ? kept / bareGl : 0, shown * 100, xKept, xBare, xGl,
+        xBare + bare > 0 ? (xKept + kept) / (xBare + bare) : 0);
   }
   std::printf("\nCPU per frame, game / bare SDL on %s: at most %.2f (goal 2 or less)\n", info.name,
               worst);
