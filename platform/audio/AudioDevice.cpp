@@ -33,6 +33,11 @@ const bool registered = [] {
                       [] { return nlohmann::json(current() && current()->paused()); });
   stateRegistry().add("Audio.late",
                       [] { return current() ? current()->lateState() : nlohmann::json::object(); });
+  // What the mix rendered so far: frames and the loudest sample (0 while nothing sounded).
+  stateRegistry().add("Audio.mixed", [] {
+    const MixMeter m = current() ? current()->meter() : MixMeter{};
+    return nlohmann::json{{"frames", m.frames}, {"peak", m.peakAfter}};
+  });
   return true;
 }();
 
