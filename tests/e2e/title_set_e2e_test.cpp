@@ -2,12 +2,15 @@
 // everything the title menu shows, plays or loads: the title's scene and templates find every
 // file they name in it, and the title's scripts (the notice, the consent, the privacy
 // information, the grown-ups' gate, the sound switch, the exit dialog) play through with it
-// alone and miss nothing.
+// alone and miss nothing but the sounds that may come late: the title tune, which starts when
+// its file arrives, and the SoundManager's clips, which only the stations play.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,6 +26,29 @@ using testing_support::freshDataDir;
 using testing_support::runGame;
 
 const fs::path kSource = TRUKKO_SOURCE_DIR;
+
+// The sounds the title names and the title set leaves to the second package (the audio device
+// gives their clips the files when they arrive).
+const std::set<std::string> kMayComeLate = {
+    "sounds/music/title_loop", "sounds/chassis/crane",   "sounds/chassis/spark",
+    "sounds/chassis/whistle",  "sounds/effects/place1",  "sounds/effects/place2",
+    "sounds/effects/place3",   "sounds/effects/place4",  "sounds/voice/awesome",
+    "sounds/voice/fantastic",  "sounds/voice/great_job", "sounds/voice/lets_get_creative",
+    "sounds/voice/super",      "sounds/voice/well_done", "sounds/voice/you_did_it"};
+
+// Whether `line` says a sound that may come late is missing (a lint line or a log line).
+bool aLateSound(const std::string& line) {
+  for (const std::string& sound : kMayComeLate)
+    if (line.find("no sound \"" + sound + "\"") != std::string::npos ||
+        line.find("audio: no sound " + sound + " ") != std::string::npos)
+      return true;
+  return false;
+}
+
+std::vector<std::string> withoutLateSounds(std::vector<std::string> lines) {
+  std::erase_if(lines, aLateSound);
+  return lines;
+}
 
 // The title set copied into a folder of its own, once for the whole suite.
 const std::string& titleAssets() {
@@ -41,7 +67,7 @@ std::vector<std::string> missed(const std::vector<std::string>& log) {
   std::vector<std::string> out;
   for (const std::string& line : log)
     for (const char* miss : {"image not found", "audio: no sound", "not made", "font not found"})
-      if (line.find(miss) != std::string::npos) out.push_back(line);
+      if (line.find(miss) != std::string::npos && !aLateSound(line)) out.push_back(line);
   return out;
 }
 
@@ -49,6 +75,23 @@ std::string joined(const std::vector<std::string>& lines) {
   std::string s;
   for (auto& l : lines) s += l + "\n";
   return s;
+}
+
+TEST(TitleSet, OnlyTheTitleTuneAndTheStationsSoundsAreLeftToComeLate) {
+  std::string command = "python3 '" + (kSource / "tools/web/title_set.py").string() + "' '" +
+                        (kSource / "assets").string() + "' --late";
+  FILE* out = popen(command.c_str(), "r");
+  ASSERT_TRUE(out);
+  std::set<std::string> late;
+  char line[512];
+  while (std::fgets(line, sizeof line, out)) {
+    std::string file = line;
+    file.erase(file.find_last_not_of("\n") + 1);
+    EXPECT_FALSE(fs::exists(fs::path(titleAssets()) / file)) << file;
+    late.insert(file.substr(0, file.rfind('.')));
+  }
+  EXPECT_EQ(pclose(out), 0) << command;
+  EXPECT_EQ(late, kMayComeLate);
 }
 
 TEST(TitleSet, TheTitlesSceneAndTemplatesFindEveryFileTheyName) {
@@ -59,7 +102,7 @@ TEST(TitleSet, TheTitlesSceneAndTemplatesFindEveryFileTheyName) {
     plat::World w;
     w.assetDir = titleAssets();
     w.log.setEcho(false);
-    EXPECT_EQ(joined(plat::lintSceneFile(w, file.string())), "") << file;
+    EXPECT_EQ(joined(withoutLateSounds(plat::lintSceneFile(w, file.string()))), "") << file;
   }
 }
 

@@ -590,6 +590,18 @@ def main():
         audio_after = page.evaluate("Module.SDL2 && Module.SDL2.audioContext.state")
         if audio_after != "running":
             fail("the sound is still %s after the first touch" % audio_after)
+        # The title tune comes with the stations' package: asked for before its file was there,
+        # it started when the file arrived, and sounds now that the page may play sound.
+        time.sleep(1)
+        state = game.dump()["state"]
+        tune, late, mixed = state["BgSoundController.tune"], state["Audio.late"], state["Audio.mixed"]
+        if tune != "sounds/music/title_loop" or late != dict(onTheirWay=0, waitingLoops=0,
+                                                             startedLate=1):
+            fail("the title tune is not in the mix after the first touch: %s, %s" % (tune, late))
+        if mixed["frames"] == 0 or mixed["peak"] <= 0:
+            fail("nothing was heard after the first touch: %s" % mixed)
+        tune_heard = "the title tune started when its file came and plays (peak %.2f)" \
+            % mixed["peak"]
         if notice_up(game.shot(os.path.join(shots, "confirmed.png"))):
             fail("the notice is still up after a touch on Start")
         game.tap(PLAY)
@@ -773,10 +785,10 @@ def main():
         if chatter:
             fail("the console shows more than warnings and errors:\n  " + "\n  ".join(chatter[:10]))
         print("web test: passed (title menu %.1f s after the page opened; %.0f frames/s on "
-              "the title, %.0f in the chassis station; sound %s, then %s after the first touch; "
+              "the title, %.0f in the chassis station; sound %s, then %s after the first touch, %s; "
               "offline in %s; installable; without storage it %s; Play with the stations' "
               "package held back %s; %d buttons and drags measured, %d short)"
-              % (first_frame / 1000, title_fps, station_fps, audio_before, audio_after,
+              % (first_frame / 1000, title_fps, station_fps, audio_before, audio_after, tune_heard,
                  offline_scene, storage_less, rest_held, len(seen), len(short)))
     finally:
         with open(os.path.join(shots, "console.log"), "w") as f:

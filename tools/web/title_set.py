@@ -4,6 +4,8 @@ second one that arrives after the first frame.
 
     python3 tools/web/title_set.py ASSETS            prints the title set, one path a line
     python3 tools/web/title_set.py ASSETS --copy OUT copies the title set into OUT
+    python3 tools/web/title_set.py ASSETS --late     prints the files the title names and may
+                                                     have after its first frame
 
 The set is worked out, not listed:
   - every text in the title's data names what it may: scenes/Main.json, then every template,
@@ -18,6 +20,12 @@ A text names a file when it is the file's path under ASSETS, an image name (imag
 (templates/NAME.json) or a font file (fonts/NAME). Scene names are not followed: another scene
 is a scene change. What only the stations' code or other scenes name is left for the second
 package.
+
+Left out on purpose: the sounds only LATE_SOUNDS' templates name. The title loads them while
+their files are on their way (the audio device gives such a clip its file when it arrives):
+the title tune starts then, and the SoundManager's clips are played by the stations only,
+which wait for the second package. In the browser nothing is heard before the first touch
+anyway, and the tune is most of the title's bytes.
 """
 
 import json
@@ -32,6 +40,9 @@ TITLE_SCENE = "scenes/Main.json"
 CODE_FOLDERS = ("app", "shell", "ads", "audio", "effects", "platform")
 ALWAYS = ("images/names.json",)
 ALWAYS_FOLDERS = ("fonts",)
+# Templates of the title whose sounds may come after the first frame (see above).
+LATE_SOUNDS = ("templates/BgSound.json", "templates/SoundManager.json")
+SOUND_ENDINGS = (".ogg", ".wav")
 
 STRING = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
 COMMENT = re.compile(r'//[^\n]*|/\*.*?\*/', re.S)
@@ -135,7 +146,18 @@ def filled(text, given):
 
 
 def title_set(folder, root=ROOT):
+    return sorted(work_out(folder, root)[0])
+
+
+def late_set(folder, root=ROOT):
+    """The sounds the title names that title_set leaves to the second package."""
+    return sorted(work_out(folder, root)[1])
+
+
+def work_out(folder, root):
+    """The title set and the sounds of LATE_SOUNDS it leaves out."""
     assets = Assets(folder)
+    late = set()
     found = {f for f in ALWAYS if f in assets.files}
     found.update(f for f in assets.files if f.split("/", 1)[0] in ALWAYS_FOLDERS)
     for text in code_texts(root):
@@ -150,19 +172,26 @@ def title_set(folder, root=ROOT):
                 with open(os.path.join(folder, path), encoding="utf-8") as f:
                     documents[path] = json.load(f)
                 parameters(documents[path], given)
-        for doc in documents.values():
+        for path, doc in documents.items():
             for text in texts(doc):
                 for name in filled(text, given):
                     new = assets.named(name) - found
+                    if path in LATE_SOUNDS:
+                        late.update(f for f in new if f.endswith(SOUND_ENDINGS))
+                        new = {f for f in new if not f.endswith(SOUND_ENDINGS)}
                     if new:
                         found.update(new)
                         grown = True
-    return sorted(found | {TITLE_SCENE})
+    found.add(TITLE_SCENE)
+    return found, late - found
 
 
 def main():
     folder = sys.argv[1]
     files = title_set(folder)
+    if len(sys.argv) > 2 and sys.argv[2] == "--late":
+        print("\n".join(late_set(folder)))
+        return
     if len(sys.argv) > 3 and sys.argv[2] == "--copy":
         out = sys.argv[3]
         for f in files:
