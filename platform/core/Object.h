@@ -43,24 +43,6 @@ class Object : public Tracked {
   // index, which orders what it finds as a walk would (see also place_).
   std::uint32_t siblingPlace_ = 0;
 
-  // The cosine and sine of the local turn about z (and of the turn back: the same but for the
-  // sine's sign, except where the angle is NaN), worked out again when the angle changes.
-  const TurnZ& turn() const;
-  const TurnZ& turnBack() const;
-  mutable float turnAngle_ = 0;
-  mutable TurnZ turn_{1, 0}, turnBack_{1, -0.0f};
-
-  // The world transform kept for passes (ObjectTransform.cpp): its version (0: never worked
-  // out; the World hands out each other number once), the parent's version when it was worked
-  // out (0: a root), the pass that last compared it (0: none), and the local values it was
-  // worked out from.
-  struct Locals {
-    Vec3 position, rotation, scale;
-  };
-  mutable std::uint64_t version_ = 0, parentVersion_ = 0, pass_ = 0;
-  mutable Locals keptFrom_;
-  mutable WorldTransform kept_;
-
  public:
   Object(World& world, std::string name, unsigned long serial);
   ~Object();
@@ -103,6 +85,8 @@ class Object : public Tracked {
   // one differs. The local fields may so be written anywhere between passes, never during one:
   // the answers are, bit for bit, the direct composition's.
   WorldTransform worldTransform(std::uint64_t pass) const;
+  // Asks the processor for what worldTransform(pass) reads beyond the object's first bytes.
+  void prefetchTransform() const;
   Vec3 position() const;
   void setPosition(Vec3 world);
   Vec3 rotation() const;
@@ -165,6 +149,25 @@ class Object : public Tracked {
   void keepCurrent(std::uint64_t pass) const;
   std::vector<Object*> children_;
   std::vector<std::unique_ptr<Component>> components_;
+
+  // Kept last, apart from what every frame reads of every object: the cosine and sine of the
+  // local turn about z (and of the turn back: the same but for the sine's sign, except where the
+  // angle is NaN), worked out again when the angle changes.
+  const TurnZ& turn() const;
+  const TurnZ& turnBack() const;
+  mutable float turnAngle_ = 0;
+  mutable TurnZ turn_{1, 0}, turnBack_{1, -0.0f};
+
+  // The world transform kept for passes (ObjectTransform.cpp): its version (0: never worked
+  // out; the World hands out each other number once), the parent's version when it was worked
+  // out (0: a root), the pass that last compared it (0: none), and the local values it was
+  // worked out from.
+  struct Locals {
+    Vec3 position, rotation, scale;
+  };
+  mutable std::uint64_t version_ = 0, parentVersion_ = 0, pass_ = 0;
+  mutable Locals keptFrom_;
+  mutable WorldTransform kept_;
 };
 
 }  // namespace plat

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/core/Object.h"
+#include "platform/core/Prefetch.h"
 #include "platform/core/World.h"
 
 namespace plat {
@@ -78,6 +79,11 @@ WorldTransform Object::worldTransform(std::uint64_t pass) const {
   if (!parent_) return {localPosition, localRotation, localScale};
   keepCurrent(pass);
   return kept_;
+}
+
+void Object::prefetchTransform() const {
+  prefetch(&turnAngle_);
+  prefetch(&kept_);
 }
 
 void Object::keepCurrent(std::uint64_t pass) const {

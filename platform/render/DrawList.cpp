@@ -58,9 +58,10 @@ class CanvasFinder {
   const Canvas* canvas_ = nullptr;
 };
 
-// Gathering reads, for each object, the object, its list of components and the components:
-// three places in memory, the second and third not in any order the processor can guess. Each
-// is asked for ahead, once what leads to it has had time to arrive.
+// Gathering reads, for each object, the object (with a child's kept world transform), its list
+// of components and the components: three places in memory, the second and third not in any
+// order the processor can guess. Each is asked for ahead, once what leads to it has had time to
+// arrive.
 template <class Objects>
 void prefetchAhead(const Objects& objects, size_t i) {
   constexpr size_t kAhead = 4;
@@ -70,7 +71,11 @@ void prefetchAhead(const Objects& objects, size_t i) {
     prefetch(o);
     prefetch(reinterpret_cast<const char*>(o) + 128);
   }
-  if (i + 2 * kAhead < n) prefetch(objects[i + 2 * kAhead]->components().data());
+  if (i + 2 * kAhead < n) {
+    const auto* o = objects[i + 2 * kAhead].get();
+    prefetch(o->components().data());
+    if (o->parent()) o->prefetchTransform();  // a root's is its local values
+  }
   if (i + kAhead < n) {
     const auto& cs = objects[i + kAhead]->components();
     for (const auto& c : cs) {
