@@ -1,7 +1,9 @@
 // One frame of 1,000 or 10,000 sprites drawn through the game's renderer, against the same
 // textured, tinted quads drawn straight with SDL's renderer in the same program: on the 960 x 640
-// software target, and, when there is a display, on SDL's accelerated renderer in a real window
-// of that size (presented each frame; run under Xvfb with `xvfb-run -a ./bench_render`), both
+// software target, and, when there is a display, in a real window of that size on the renderer
+// the game chooses (SdlHostRenderer.h: SDL's software renderer where OpenGL is only a software
+// rasteriser, SDL_RENDER_DRIVER names another), presented each frame as the game presents it
+// (run under Xvfb with `xvfb-run -a ./bench_render`), both
 // unpaced and at a display's pace of 60 frames a second; with a still picture (which the renderer
 // may keep from frame to frame) and with every sprite moving every frame. The difference is what
 // the draw list, sorting, transforms, caches and changes of state cost on top of the blits; the end
@@ -26,6 +28,7 @@
 #include <vector>
 
 #include "platform/core/World.h"
+#include "platform/host/SdlHostRenderer.h"
 #include "platform/render/Offscreen.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Sprite.h"
@@ -124,17 +127,23 @@ struct SoftwareTarget : Target {
   void finish() override { SDL_RenderFlush(sdl()); }
 };
 
-// A window of 960 x 640 with SDL's accelerated renderer, without vsync; made once, kept for
-// every case that draws into it.
+// A window of 960 x 640 with the game's renderer, without vsync; made once, kept for every case
+// that draws into it. The game's frames are presented as the game presents them (only what
+// changed, where the renderer drew only that); bare SDL's whole.
 struct WindowTarget : Target {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   std::unique_ptr<plat::Renderer> game;
+  std::string choice;
+  bool gameDrew = false;
 
   WindowTarget() {
     window = SDL_CreateWindow("bench_render", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                               kWidth, kHeight, SDL_WINDOW_SHOWN);
-    if (window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (!window) return;
+    plat::WindowRenderer chosen = plat::openWindowRenderer(window, false);
+    renderer = chosen.sdl;
+    choice = chosen.choice;
     if (renderer) game = std::make_unique<plat::Renderer>(renderer);
   }
   ~WindowTarget() override {
@@ -144,9 +153,23 @@ struct WindowTarget : Target {
   }
   bool ok() const { return renderer != nullptr; }
   SDL_Renderer* sdl() override { return renderer; }
-  void drawGame(plat::World& world) override { game->draw(world); }
-  void finish() override { SDL_RenderPresent(renderer); }
+  void drawGame(plat::World& world) override {
+    game->draw(world);
+    gameDrew = true;
+  }
+  void finish() override {
+    plat::presentFrame(renderer, gameDrew ? game->changedRects() : nullptr);
+    // Bare SDL draws over the window between the game's cases.
+    if (!gameDrew) game->redrawWhole();
+    gameDrew = false;
+  }
+  std::string name() const {
+    SDL_RendererInfo info{};
+    return renderer && SDL_GetRendererInfo(renderer, &info) == 0 ? info.name : "?";
+  }
 };
+
+std::string windowName = "window";  // "opengl window", "software window": set in main
 
 WindowTarget* window = nullptr;  // set in main when there is a display
 
@@ -245,9 +268,8 @@ class RatioReporter : public Base {
       std::sscanf(name.c_str() + prefix.size(), "%d/%d/%d/%d/%d", &side, &count, &inWindow, &paced,
                   &moving);
       std::fprintf(ratios_, "  %-22s %-9s %6d %-6s sprites of %2d px: %.2f\n",
-                   inWindow ? "accelerated window" : "software target",
-                   paced ? "60 fps" : "unpaced", count, moving ? "moving" : "still", side,
-                   game / bare->second);
+                   inWindow ? windowName.c_str() : "software target", paced ? "60 fps" : "unpaced",
+                   count, moving ? "moving" : "still", side, game / bare->second);
     }
   }
 
@@ -288,10 +310,12 @@ int main(int argc, char** argv) {
     if (win->ok()) {
       SDL_RendererInfo info{};
       SDL_GetRendererInfo(win->renderer, &info);
-      std::fprintf(stderr, "Window renderer: %s on %s\n", info.name, SDL_GetCurrentVideoDriver());
+      std::fprintf(stderr, "Window renderer: %s on %s (%s)\n", info.name,
+                   SDL_GetCurrentVideoDriver(), win->choice.c_str());
+      windowName = win->name() + " window";
       window = win.get();
     } else {
-      std::fprintf(stderr, "No accelerated window (%s): software target only\n", SDL_GetError());
+      std::fprintf(stderr, "No window renderer (%s): software target only\n", SDL_GetError());
     }
   } else {
     std::fprintf(stderr, "No display: software target only\n");

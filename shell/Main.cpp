@@ -36,6 +36,7 @@ PLAT_DEFINE_TYPE(Main, t.field("privacyBtnCheck", &Main::privacyBtnCheck)
 
 namespace {
 constexpr float kExitShadeAlpha = 0.55f;  // how far the menu behind the exit dialog is dimmed
+constexpr float kWaitPulse = 1.12f;       // the pressed button's size at the top of its pulse
 
 // Dims the menu behind the exit dialog ("exitShade", see-through while the dialog is away).
 void shadeMenu(bool dim) {
@@ -66,6 +67,7 @@ void Main::start() {
 }
 
 void Main::update() {
+  showTheWait();
   if (!exitcheck || !plat::input().backWentDown() || GrownUpsGate::holdsBackKey()) return;
   if (plat::Object* exit = plat::find("exit"))
     plat::tweens().move(exit, kExitShown, 0.7f).ease(plat::Ease::OutBack);
@@ -89,11 +91,30 @@ void Main::setMenuButtons(bool on) {
 
 void Main::Play() {
   VoiceGuide::say(voice_lines::kLetsBuild);
+  leaveBy("Play");
   plat::loadScene(truck_in_progress::resume());
 }
 
 void Main::openGarage() {
+  leaveBy("garageBtn");
   plat::loadScene("Garage");
+}
+
+void Main::leaveBy(const char* fallback) {
+  SpriteButton* button = SpriteButton::sending();
+  leavingBy_ = button ? &button->object() : plat::find(fallback);
+}
+
+void Main::showTheWait() {
+  if (waiting_ || !leavingBy_ || !plat::World::current().sceneLoadHeld()) return;
+  waiting_ = true;
+  exitcheck = false;
+  setMenuButtons(false);
+  plat::Object* button = leavingBy_.get();
+  plat::tweens()
+      .scale(button, button->localScale * kWaitPulse, 0.45f)
+      .ease(plat::Ease::InOutSine)
+      .repeat(-1, plat::LoopKind::PingPong);
 }
 
 void Main::Rate() {

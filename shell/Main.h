@@ -6,7 +6,8 @@
 // information and the sound switch, and runs the exit dialog that the back key opens (with the
 // menu dimmed behind it). It leaves the stored consent answer alone: that is the grown-ups' to
 // give on the notice. What leaves the game or changes a grown-up setting (rate, privacy, the exit
-// dialog's yes, the sound switch) first asks the grown-ups' question (GrownUpsGate).
+// dialog's yes, the sound switch) first asks the grown-ups' question (GrownUpsGate). Where the
+// scene asked for waits for its files, the button pressed pulses on the title until it loads.
 class Main : public plat::Component {
   PLAT_COMPONENT(Main)
  public:
@@ -54,4 +55,11 @@ class Main : public plat::Component {
   void openPrivacyInfo();
   // Shows the stored sound setting on the sound switch.
   void showSoundSetting();
+  // Remembers the button that asked for another scene; while that load waits for the scene's
+  // files (the browser's second package), the button pulses and the menu holds still.
+  void leaveBy(const char* fallback);
+  void showTheWait();
+
+  plat::Handle<plat::Object> leavingBy_;
+  bool waiting_ = false;
 };

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The browser version of Trukko.
 #   bash tools/web.sh           builds build-web/ (the page, its manifest, icons and service
-#                               worker, trukko.js, trukko.wasm and trukko.data, the packed
-#                               assets, with precompressed copies) and prints the sizes
+#                               worker, trukko.js, trukko.wasm, trukko.data with the title's
+#                               assets, trukko-rest.js and trukko-rest.data with the rest,
+#                               with precompressed copies) and prints the sizes
 #   bash tools/web.sh --serve   builds, then serves build-web/ on http://127.0.0.1:8000
 #                               (PORT sets another port) with the precompressed copies
 #   bash tools/web.sh --test    builds, then plays it end to end in headless Chromium; says
@@ -57,9 +58,19 @@ if [ "$(cat "$build/prefix" 2>/dev/null)" != "$prefix" ]; then
   rm -f "$build/CMakeCache.txt"
   echo "$prefix" >"$build/prefix"
 fi
+# The title's files go into trukko.data, which the game starts from; the rest into a second
+# package, trukko-rest.data with its loader trukko-rest.js, which the page fetches after the
+# first frame (remade only when the staged files change: each packing names itself anew).
 emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DTRUKKO_WEB_PREFIX="$prefix" \
-  -DTRUKKO_WEB_ASSETS="$PWD/$build/assets" >/dev/null
+  -DTRUKKO_WEB_ASSETS="$PWD/$build/packs/title" >/dev/null
 cmake --build "$build" -j"$jobs"
+if ! cmp -s "$build/packs/title.key" "$build/trukko-rest.key"; then
+  rm -f "$build/trukko-rest.key"
+  packager="$(dirname "$(readlink -f "$(command -v emcc)")")/tools/file_packager.py"
+  (cd "$build" && /usr/bin/python3 "$packager" trukko-rest.data --preload packs/rest@/assets \
+    --js-output=trukko-rest.js --no-node >/dev/null)
+  cp "$build/packs/title.key" "$build/trukko-rest.key"
+fi
 bash tools/web/page.sh "$build" "$out"
 echo "web: built in $((SECONDS - start)) s"
 

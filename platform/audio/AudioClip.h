@@ -10,10 +10,11 @@ namespace plat {
 
 // A sound resource: "sounds/crane" is assets/sounds/crane.ogg (or .wav). Loaded once per
 // World by the audio device and shared; `length` is read from the file, so it is the same on
-// the real and the silent backend.
+// the real and the silent backend. A clip whose file is still on its way (the browser's
+// second package) has no file and no length yet; it takes both when the file arrives.
 struct ClipData {
   std::string path;   // resource path as written in the scene
-  std::string file;   // the file it was read from
+  std::string file;   // the file it was read from; empty while it is on its way
   double length = 0;  // seconds
   // The decoded samples once the clip has played while the mixer runs (a sound device or a
   // rendered file), or nullptr; dropped by the audio device when it closes.
@@ -25,7 +26,7 @@ struct ClipData {
 using AudioClip = std::shared_ptr<ClipData>;
 
 // Loads (or returns the cached) clip; a missing or unreadable file gives nullptr and logs
-// once per path.
+// once per path (or, while files are on their way, a clip that waits for its file).
 AudioClip loadClip(const std::string& path);
 
 // Scene fields of clip type are written as the resource path, or null.

@@ -31,6 +31,13 @@ const bool registered = [] {
                       [] { return nlohmann::json(current() ? current()->masterVolume() : 1.0f); });
   stateRegistry().add("Audio.paused",
                       [] { return nlohmann::json(current() && current()->paused()); });
+  stateRegistry().add("Audio.late",
+                      [] { return current() ? current()->lateState() : nlohmann::json::object(); });
+  // What the mix rendered so far: frames and the loudest sample (0 while nothing sounded).
+  stateRegistry().add("Audio.mixed", [] {
+    const MixMeter m = current() ? current()->meter() : MixMeter{};
+    return nlohmann::json{{"frames", m.frames}, {"peak", m.peakAfter}};
+  });
   return true;
 }();
 
@@ -108,6 +115,7 @@ void AudioDevice::openSilent() {
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   mixer_.reset();
+  lateSlots_.clear();
   freeChunks();
   real_ = g_deviceTaken = false;
 }
@@ -129,28 +137,51 @@ void AudioDevice::closeRecording() {
   world().log.write(line);
 }
 
+nlohmann::json AudioDevice::lateState() const {
+  return {{"onTheirWay", late_.size()},
+          {"waitingLoops", waiting_.size()},
+          {"startedLate", lateSlots_.size()}};
+}
+
 MixMeter AudioDevice::meter() const {
   return mixer_ ? mixer_->meter() : MixMeter{};
 }
 
+namespace {
+// The file of the sound at `path` under `assets`: NAME.ogg, NAME.wav or NAME itself; "" when
+// there is none.
+std::string soundFile(const std::string& assets, const std::string& path) {
+  std::error_code ec;
+  std::string base = assets + "/" + path;
+  for (const char* ext : {".ogg", ".wav", ""})
+    if (std::filesystem::is_regular_file(base + ext, ec)) return base + ext;
+  return "";
+}
+
+std::string noSound(const std::string& path) {
+  return "audio: no sound " + path + " (.ogg or .wav)";
+}
+}  // namespace
+
 AudioClip AudioDevice::load(const std::string& path) {
-  if (auto it = clips_.find(path); it != clips_.end()) return it->second;
+  if (auto it = clips_.find(path); it != clips_.end()) {
+    arrive(*it->second);
+    return it->second;
+  }
   if (missing_.count(path)) return nullptr;
   World& world = this->world();
-  std::error_code ec;
-  std::string base = world.assetDir + "/" + path;
-  std::string file;
-  for (const char* ext : {".ogg", ".wav", ""}) {
-    if (std::filesystem::is_regular_file(base + ext, ec)) {
-      file = base + ext;
-      break;
-    }
+  const std::string file = soundFile(world.assetDir, path);
+  if (file.empty() && filesOnTheirWay && filesOnTheirWay()) {
+    auto clip = std::make_shared<ClipData>();
+    clip->path = path;
+    clips_[path] = clip;
+    late_.push_back(clip);
+    return clip;
   }
   auto length = file.empty() ? std::nullopt : soundFileLength(file);
   if (!length) {
     missing_.insert(path);
-    world.log.write(file.empty() ? "audio: no sound " + path + " (.ogg or .wav)"
-                                 : "audio: cannot read sound " + file);
+    world.log.write(file.empty() ? noSound(path) : "audio: cannot read sound " + file);
     return nullptr;
   }
   auto clip = std::make_shared<ClipData>();
@@ -161,9 +192,54 @@ AudioClip AudioDevice::load(const std::string& path) {
   return clip;
 }
 
+bool AudioDevice::arrive(ClipData& clip) {
+  if (!clip.file.empty()) return true;
+  if (!onItsWay(clip)) return false;  // it never came
+  const std::string file = soundFile(world().assetDir, clip.path);
+  if (file.empty()) return false;
+  std::erase_if(late_, [&](const AudioClip& c) { return c.get() == &clip; });
+  auto length = soundFileLength(file);
+  if (!length) {
+    missing_.insert(clip.path);
+    world().log.write("audio: cannot read sound " + file);
+    return false;
+  }
+  clip.file = file;
+  clip.length = *length;
+  return true;
+}
+
+bool AudioDevice::onItsWay(const ClipData& clip) const {
+  return std::any_of(late_.begin(), late_.end(),
+                     [&](const AudioClip& c) { return c.get() == &clip; });
+}
+
+void AudioDevice::takeArrivedFiles() {
+  if (late_.empty() || (filesOnTheirWay && filesOnTheirWay())) return;
+  for (const AudioClip& clip : std::vector<AudioClip>(late_)) {
+    if (arrive(*clip) || missing_.count(clip->path)) continue;
+    missing_.insert(clip->path);
+    world().log.write(noSound(clip->path));
+  }
+  late_.clear();
+}
+
+void AudioDevice::startWaitingLoops() {
+  for (auto it = waiting_.begin(); it != waiting_.end();) {
+    ClipData& clip = *it->second.clip;
+    if (!arrive(clip) && onItsWay(clip)) {
+      ++it;
+      continue;
+    }
+    if (!clip.file.empty() && decode(clip))
+      lateSlots_[it->first] = mix(clip, it->second.volume, true, it->first);
+    it = waiting_.erase(it);
+  }
+}
+
 bool AudioDevice::decode(ClipData& clip) {
   if (clip.chunk || clip.encoded) return true;
-  if (!mixer_ || undecodable_.count(clip.path)) return false;
+  if (!mixer_ || clip.file.empty() || undecodable_.count(clip.path)) return false;
   if (clip.length > kStreamSeconds && clip.file.ends_with(".ogg")) {
     clip.encoded = std::make_shared<const std::string>(
         readFileBytes(clip.file, 0, std::numeric_limits<uint64_t>::max()));
@@ -194,25 +270,48 @@ void AudioDevice::freeChunks() {
 Voice AudioDevice::start(const AudioClip& clip, float volume, bool loop) {
   Voice v;
   if (!clip || (master_ <= 0 && !loop)) return v;
+  const bool here = arrive(*clip);
   double now = world().time.realTime;
   v.clip = clip;
   v.endsAt = loop ? std::numeric_limits<double>::infinity() : now + clip->length;
+  if (!here) {
+    if (loop && onItsWay(*clip)) {
+      v.ticket = ++nextTicket_;
+      waiting_[v.ticket] = {clip, volume};
+    }
+    return v;
+  }
   if (!decode(*clip)) return v;
   v.ticket = ++nextTicket_;
-  v.channel = clip->chunk ? mixer_->play(clip->chunk, volume, loop, v.ticket)
-                          : mixer_->playStream(
-                                openVorbisStream(clip->encoded, mixer_->rate(), mixer_->channels()),
-                                volume, loop, v.ticket);
+  v.channel = mix(*clip, volume, loop, v.ticket);
   return v;
 }
 
+int AudioDevice::mix(const ClipData& clip, float volume, bool loop, unsigned long ticket) {
+  return clip.chunk ? mixer_->play(clip.chunk, volume, loop, ticket)
+                    : mixer_->playStream(
+                          openVorbisStream(clip.encoded, mixer_->rate(), mixer_->channels()),
+                          volume, loop, ticket);
+}
+
+int AudioDevice::slotOf(const Voice& v) const {
+  if (v.channel >= 0) return v.channel;
+  auto it = lateSlots_.find(v.ticket);
+  return it != lateSlots_.end() ? it->second : -1;
+}
+
 void AudioDevice::halt(Voice& v) {
-  if (mixer_ && v.channel >= 0) mixer_->stop(v.channel, v.ticket);
+  const int slot = slotOf(v);
+  if (mixer_ && slot >= 0) mixer_->stop(slot, v.ticket);
+  waiting_.erase(v.ticket);
+  lateSlots_.erase(v.ticket);
   v = Voice{};
 }
 
 void AudioDevice::setVolume(const Voice& v, float volume) {
-  if (mixer_ && v.channel >= 0) mixer_->setVolume(v.channel, v.ticket, volume);
+  if (auto it = waiting_.find(v.ticket); it != waiting_.end()) it->second.volume = volume;
+  const int slot = slotOf(v);
+  if (mixer_ && slot >= 0) mixer_->setVolume(slot, v.ticket, volume);
 }
 
 void AudioDevice::setMasterVolume(float volume) {
@@ -237,6 +336,8 @@ void AudioDevice::resumeAll(float fadeSeconds) {
 }
 
 void AudioDevice::advance(float realDt) {
+  takeArrivedFiles();
+  if (!waiting_.empty()) startWaitingLoops();
   fade_ = std::clamp(fade_ + fadeStep_ * realDt, 0.0f, 1.0f);
   if (!recording_) return;
   owedFrames_ += static_cast<double>(realDt) * kFrequency;

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -45,11 +46,20 @@ class AudioDevice : public Service {
   // Whether the mixer runs (on a sound device or into a file).
   bool real() const { return real_; }
 
+  // Whether sound files missing now may still arrive (in the browser, while the page fetches
+  // its second package); unset, every file is there. While it answers true, loading a missing
+  // file gives a clip without file or length and logs nothing. The clip takes its file and
+  // length once the file is there: looked for when the clip is loaded again or played, and for
+  // every such clip when this answers false (a file that did not come is logged then, once).
+  std::function<bool()> filesOnTheirWay;
+
   // The clip at `path` (see loadClip).
   AudioClip load(const std::string& path);
   // Starts `clip` at `volume` (0..1, times the master volume), once or looping; never cuts
   // another voice. With the master volume at 0 a clip played once is not started at all
   // (nothing would be heard of it); a loop starts unheard and is heard once the volume is up.
+  // A loop whose file is on its way starts sounding when the file arrives; a clip played once
+  // before its file is there is not heard (late, it would answer nothing).
   Voice start(const AudioClip& clip, float volume, bool loop);
   // Ends the voice if it still sounds; leaves it idle.
   void halt(Voice& voice);
@@ -76,6 +86,9 @@ class AudioDevice : public Service {
   void advance(float realDt);
   // What the mix did so far (zeros while silent).
   MixMeter meter() const;
+  // The clips whose files are on their way, the loops waiting for them and those that started
+  // late and still sound, for the dump.
+  nlohmann::json lateState() const;
 
  private:
   bool openMixer(const char* driver);
@@ -83,11 +96,31 @@ class AudioDevice : public Service {
   // when it is first played (a scene that holds many clips starts without decoding them).
   // False when there is no mixer or the clip cannot be decoded (logged once).
   bool decode(ClipData& clip);
+  // Puts the decoded clip in the mixer; returns its slot.
+  int mix(const ClipData& clip, float volume, bool loop, unsigned long ticket);
+  // Gives a clip loaded while its file was on its way the file and its length if the file is
+  // there now; true once the clip has its file.
+  bool arrive(ClipData& clip);
+  // Whether the clip was loaded while its file was on its way and is still without it.
+  bool onItsWay(const ClipData& clip) const;
+  // Once no more files are on their way, gives every waiting clip its file or logs it missing.
+  void takeArrivedFiles();
+  // Starts the loops waiting for a file that has arrived.
+  void startWaitingLoops();
+  // The mixer's slot of a voice: its own, or the one it got when its file arrived.
+  int slotOf(const Voice& voice) const;
   void freeChunks();
   void closeRecording();
   std::map<std::string, AudioClip> clips_;
   std::set<std::string> missing_;
   std::set<std::string> undecodable_;
+  std::vector<AudioClip> late_;  // clips whose files are on their way
+  struct Waiting {
+    AudioClip clip;
+    float volume;
+  };
+  std::map<unsigned long, Waiting> waiting_;  // loops waiting for their files, by ticket
+  std::map<unsigned long, int> lateSlots_;    // the slots of loops that started late, by ticket
   std::unique_ptr<Mixer> mixer_;
   std::unique_ptr<WavWriter> recording_;
   std::string recordingPath_;

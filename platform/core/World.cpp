@@ -149,6 +149,10 @@ void World::loadScene(const std::string& name) {
   pendingScene_ = name;
 }
 
+bool World::sceneLoadHeld() const {
+  return !pendingScene_.empty() && sceneHold && sceneHold(pendingScene_);
+}
+
 bool World::loadSceneNow(const std::string& name) {
   std::vector<std::unique_ptr<Object>> made;
   std::string err = buildFile(*this, assetDir + "/scenes/" + name + ".json", made);
@@ -446,7 +450,7 @@ void World::endFrame() {
         std::remove_if(objects_.begin(), objects_.end(), [](auto& o) { return o->destroyed(); }),
         objects_.end());
   }
-  if (!pendingScene_.empty()) {
+  if (!pendingScene_.empty() && !sceneLoadHeld()) {
     std::string name = std::move(pendingScene_);
     pendingScene_.clear();
     loadSceneNow(name);

@@ -85,6 +85,13 @@ class World {
   const std::string& sceneName() const { return sceneName_; }
   // Loads the scene at the end of the frame; replaces the current one completely.
   void loadScene(const std::string& name);
+  // What may keep a requested load waiting: while it answers true for the scene asked for, the
+  // current scene runs on and the load is tried again at the end of every frame. The browser
+  // holds so until the files of the other scenes are in (platform/host/RunLoop.cpp); unset,
+  // nothing waits.
+  std::function<bool(const std::string& scene)> sceneHold;
+  // A load was asked for and waits on the hold.
+  bool sceneLoadHeld() const;
   // Loads now (start-up, tests); returns false and logs if the file is missing or bad.
   bool loadSceneNow(const std::string& name);
   // Makes a new object tree from assets/templates/NAME.json; nullptr (and a log line) on error.

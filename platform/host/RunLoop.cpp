@@ -8,6 +8,8 @@
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 
+#include <filesystem>
+
 #include "platform/host/Dump.h"
 #include "platform/host/Focus.h"
 #include "platform/input/Input.h"
@@ -45,6 +47,15 @@ void browserFrame() {
   EM_ASM(Module.trukkoQuit && Module.trukkoQuit(););
 }
 
+// The page fetches the files of every scene but the title after the first frame, in a second
+// package (tools/web/index.html): until it is in, a scene whose file is not there yet waits,
+// and the title runs on.
+bool waitsForItsFiles(const World& world, const std::string& scene) {
+  if (EM_ASM_INT(return Module.trukkoRestIn ? 1 : 0;)) return false;
+  std::error_code ec;
+  return !std::filesystem::exists(world.assetDir + "/scenes/" + scene + ".json", ec);
+}
+
 }  // namespace
 
 // What the page calls (tools/web/index.html).
@@ -73,6 +84,12 @@ void runUntilQuit(World& world, std::function<void()> step) {
   g_run.step = std::move(step);
   // tools/web/pre.js mounted the data folder on the page's IndexedDB.
   world.prefs.onSaved = [] { EM_ASM(Module.trukkoSyncData && Module.trukkoSyncData();); };
+  world.sceneHold = [&world, told = std::string()](const std::string& scene) mutable {
+    if (!waitsForItsFiles(world, scene)) return false;
+    if (told != scene) world.log.write("scene \"" + scene + "\" waits for its files");
+    told = scene;
+    return true;
+  };
   // The first scene is built; the page times it.
   EM_ASM(Module.trukkoStarted && Module.trukkoStarted(););
   // 0 frames per second: on the browser's animation frames. Simulating an endless loop keeps

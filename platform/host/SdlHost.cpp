@@ -12,6 +12,7 @@
 #include "platform/host/DebugOverlay.h"
 #include "platform/host/Focus.h"
 #include "platform/host/Options.h"
+#include "platform/host/SdlHostRenderer.h"
 #include "platform/input/Input.h"
 #include "platform/render/Offscreen.h"
 #include "platform/render/Renderer.h"
@@ -54,6 +55,7 @@ struct SdlHost::Impl {
   std::unique_ptr<Renderer> renderer;
   bool videoReady = false;
   bool vsync = false;
+  bool presentWaited = false;  // the last frame's present waited for the display
   bool overlay = false;
   bool cursorShown = true;
   bool shotAsked = false;
@@ -212,12 +214,11 @@ std::string SdlHost::open(World& world, const Options& options) {
   d.window = SDL_CreateWindow("Trukko", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!d.window) return SDL_GetError();
-  d.sdl = SDL_CreateRenderer(d.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!d.sdl) d.sdl = SDL_CreateRenderer(d.window, -1, SDL_RENDERER_PRESENTVSYNC);
-  if (!d.sdl) d.sdl = SDL_CreateRenderer(d.window, -1, 0);
+  WindowRenderer chosen = openWindowRenderer(d.window, true);
+  d.sdl = chosen.sdl;
   if (!d.sdl) return SDL_GetError();
-  SDL_RendererInfo info;
-  d.vsync = SDL_GetRendererInfo(d.sdl, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+  world.log.write(chosen.choice);
+  d.vsync = d.presentWaited = chosen.vsync;
   d.renderer = std::make_unique<Renderer>(d.sdl);
   d.updateScreen(world);
   d.last = SDL_GetPerformanceCounter();
@@ -240,6 +241,11 @@ void SdlHost::pollEvents(World& world) {
             e.window.event == SDL_WINDOWEVENT_RESTORED ||
             e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)
           d.updateScreen(world);
+        // The window's pixels may be gone (shown again, uncovered, or a new surface with a new
+        // size): the next frame is drawn and presented whole.
+        if (e.window.event != SDL_WINDOWEVENT_MOVED && e.window.event != SDL_WINDOWEVENT_ENTER &&
+            e.window.event != SDL_WINDOWEVENT_LEAVE)
+          d.renderer->redrawWhole();
         d.followFocus(world, e.window.event);
         break;
       case SDL_RENDER_TARGETS_RESET:
@@ -283,7 +289,7 @@ void SdlHost::nextFrameTime(float& dt, float& realDt) {
   Uint64 now = SDL_GetPerformanceCounter();
   double seconds = static_cast<double>(now - d.last) / freq;
   // In the browser the page's animation frames pace the loop, and a delay would only spin.
-  bool paced = d.vsync;
+  bool paced = d.presentWaited;
 #ifdef __EMSCRIPTEN__
   paced = true;
 #endif
@@ -300,6 +306,9 @@ void SdlHost::nextFrameTime(float& dt, float& realDt) {
 void SdlHost::draw(World& world) {
   Impl& d = *impl_;
   d.followDrawable(world);
+  // The touch areas and the screenshot need this frame drawn whole (a frame with nothing
+  // changed is not drawn at all).
+  if (d.overlay || d.shotAsked) d.renderer->redrawWhole();
   d.renderer->draw(world);
   if (d.overlay) drawTouchAreas(*d.renderer, world);
   if (d.shotAsked) {
@@ -314,7 +323,12 @@ void SdlHost::draw(World& world) {
     SDL_ShowCursor(cursor ? SDL_ENABLE : SDL_DISABLE);
     d.cursorShown = cursor;
   }
-  SDL_RenderPresent(d.sdl);
+  // The touch areas are drawn over the frame: that frame is presented whole, and the next
+  // drawn whole.
+  if (d.overlay) d.renderer->redrawWhole();
+  const std::vector<PixelRect>* changed = d.overlay ? nullptr : d.renderer->changedRects();
+  presentFrame(d.sdl, changed);
+  d.presentWaited = d.vsync && !changed;
 }
 
 Renderer& SdlHost::renderer() {
@@ -322,7 +336,10 @@ Renderer& SdlHost::renderer() {
 }
 
 bool SdlHost::screenshot(World& world, const std::string& path) {
+  // Drawn whole to be read back; not presented, so the next frame is drawn whole again.
+  impl_->renderer->redrawWhole();
   impl_->renderer->draw(world);
+  impl_->renderer->redrawWhole();
   return impl_->save(world, path);
 }
 

@@ -10,7 +10,9 @@ class Renderer;
 struct Options;
 
 // The real host: an SDL window titled "Trukko" (resizable, 3:2, high-DPI aware; F11 toggles
-// full screen), a vsync renderer and real frame times (at most 0.1 s a frame). The Screen
+// full screen), the renderer SdlHostRenderer.h chooses (vsync where it has it, else paced at 60
+// frames a second; a frame presents only what changed where it can) and real frame times (at
+// most 0.1 s a frame). The Screen
 // follows the drawable's real size on every size change, so the picture always fits. Mouse and
 // touch events feed the input model in drawable pixels (the first finger down is the primary
 // pointer; SDL's mouse made up from touches is ignored); Escape and the Android back key are the

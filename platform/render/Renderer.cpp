@@ -271,6 +271,14 @@ size_t Renderer::keptCalls() const {
   return impl_->still.keptCalls();
 }
 
+const std::vector<PixelRect>* Renderer::changedRects() const {
+  return impl_->still.changed();
+}
+
+void Renderer::redrawWhole() {
+  impl_->still.forgetOutput();
+}
+
 TextCache& Renderer::texts() {
   return impl_->texts;
 }

@@ -1,6 +1,9 @@
 #pragma once
 #include <cstddef>
 #include <memory>
+#include <vector>
+
+#include "platform/render/MaskRegion.h"
 
 struct SDL_Renderer;
 
@@ -33,6 +36,15 @@ class Renderer {
   void keepStill(bool on);
   // How many of the last frame's draw calls came from the kept copy (0: none).
   size_t keptCalls() const;
+  // Where the last frame differs from the one before, when only that was drawn (SDL's software
+  // renderer, whose output keeps its pixels): only these rectangles need presenting; none when
+  // nothing changed (on any renderer outside the browser: the output and the window hold the
+  // frame already, and reading it back needs a frame drawn after redrawWhole()). nullptr when
+  // the whole output was drawn.
+  const std::vector<PixelRect>* changedRects() const;
+  // The output's pixels are no longer the last frame's (drawn over, or lost with a window's
+  // surface): the next frame is drawn whole.
+  void redrawWhole();
   // The world layer's view of the last drawn frame, or nullptr when it had none (no active
   // main camera). Drawing over a frame (the window host's debug overlay) goes through it.
   const View* worldView() const;

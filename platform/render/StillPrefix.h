@@ -23,6 +23,17 @@ namespace plat {
 // not, so that each frame is rasterised the same way. That texture keeps the last frame, so
 // only the rectangles where calls changed since are copied back from the kept run, and the
 // calls after the run are drawn again clipped to them.
+//
+// The software renderer's output (a window's surface, or a surface) keeps its pixels from one
+// frame to the next, so there only the rectangles where calls changed are drawn again, and
+// only they need presenting (changed()). Clipping a scaled or turned picture would change how
+// that renderer samples it, so each rectangle first grows to take in the whole of every picture
+// that meets it; it then comes back from the kept copy (or from the clear and fills cut to it)
+// and every picture over it is drawn again whole, in order. When the rectangles would cover most
+// of the output, the output changed size, or its pixels were lost (forgetOutput()), the frame is
+// drawn whole. A frame where nothing changed at all is not drawn, and needs no presenting, on
+// the other renderers too (outside the browser): their frame texture and the window they
+// presented it to still hold it.
 class StillPrefix {
  public:
   explicit StillPrefix(SDL_Renderer* target);
@@ -37,6 +48,13 @@ class StillPrefix {
   void setEnabled(bool on) { enabled_ = on; }
   // How many calls the last frame took from the kept texture (0: none).
   size_t keptCalls() const { return kept_.size(); }
+  // Where the last frame differs from the one before when only that was drawn again (the
+  // output kept the one before; empty: nothing was drawn, as nothing changed); nullptr when the
+  // whole output was drawn. The caller presents every frame as this says.
+  const std::vector<PixelRect>* changed() const { return changedOnly_ ? &changed_ : nullptr; }
+  // The output no longer holds the last frame (drawn over, lost with the window's surface): the
+  // next frame is drawn whole.
+  void forgetOutput() { outputHoldsLast_ = false; }
 
  private:
   static constexpr int kSettleFrames = 3;  // a call unchanged for this many frames is still
@@ -44,11 +62,24 @@ class StillPrefix {
   bool makeTextures(bool still);
   void releaseTextures();
   bool worthKeeping(const std::vector<DrawCall>& calls, size_t count) const;
+  PixelRect widened(const DrawCall& c) const;
+  // Sets changed_ to what the calls that differ from the last frame's (after the first `same`)
+  // touch, then and now; false when that is most of the output.
+  bool findChanged(const std::vector<DrawCall>& calls, size_t same);
+  bool mostlyUnchanged() const;
+  // Grows changed_ until every picture from `from` on that meets a rectangle lies inside it;
+  // false when they come to cover most of the output.
+  bool growOverCalls(const std::vector<DrawCall>& calls, size_t from);
+  void drawChangedClipped(const std::vector<DrawCall>& calls, size_t use);
+  void drawChangedWhole(const std::vector<DrawCall>& calls, size_t use);
 
   SDL_Renderer* target_;
   bool enabled_ = true;
   bool targets_ = false;           // the renderer draws into textures
   bool composeInTexture_ = false;  // every frame goes through frame_ (see above)
+  bool keepsOutput_ = false;       // the output keeps its pixels between frames (software)
+  bool outputHoldsLast_ = false;   // and it holds the last frame's
+  bool changedOnly_ = false;       // the last frame drew only changed_
   unsigned format_ = 0;            // the output's pixel format, for both textures
   SDL_Texture* still_ = nullptr;   // the kept run
   SDL_Texture* frame_ = nullptr;   // the frame, where it is composed in a texture

@@ -219,6 +219,43 @@ TEST_F(SceneFiles, LoadReplacesTheSceneButKeepsPersistentObjects) {
   EXPECT_EQ(Recorder::journal.back(), "a:destroy");
 }
 
+// While the hold answers "not yet" for the scene asked for (its files are still on their way),
+// the current scene runs on and the load is tried again after every frame; the last scene asked
+// for is the one that loads once the hold lets it go.
+TEST_F(SceneFiles, AHeldLoadWaitsWithTheCurrentSceneRunning) {
+  write("scenes/A.json",
+        R"({"objects": [{"name": "a", "components": [{"type": "Recorder", "label": "a"}]}]})");
+  write("scenes/B.json", R"({"objects": [{"name": "b"}]})");
+  write("scenes/C.json", R"({"objects": [{"name": "c"}]})");
+  ASSERT_TRUE(w.loadSceneNow("A"));
+  std::set<std::string> waiting = {"B", "C"};
+  std::vector<std::string> asked;
+  w.sceneHold = [&](const std::string& scene) {
+    asked.push_back(scene);
+    return waiting.count(scene) > 0;
+  };
+  EXPECT_FALSE(w.sceneLoadHeld());  // nothing asked for
+  w.loadScene("B");
+  for (int frame = 0; frame < 3; ++frame) {
+    w.endFrame();
+    EXPECT_EQ(w.sceneName(), "A");
+    EXPECT_NE(w.find("a"), nullptr);
+    EXPECT_TRUE(w.sceneLoadHeld());
+  }
+  EXPECT_EQ(asked.back(), "B");  // the hold is asked about the scene asked for
+  w.loadScene("C");
+  waiting.erase("B");
+  w.endFrame();
+  EXPECT_EQ(w.sceneName(), "A");
+  waiting.clear();
+  EXPECT_FALSE(w.sceneLoadHeld());
+  w.endFrame();
+  EXPECT_EQ(w.sceneName(), "C");
+  EXPECT_EQ(w.find("a"), nullptr);
+  EXPECT_FALSE(w.sceneLoadHeld());
+  EXPECT_TRUE(w.log.lines().empty());
+}
+
 TEST_F(SceneFiles, TemplatesAreInstantiatedAndOverridden) {
   write("templates/Button.json", R"({"object": {"name": "button", "scale": [2, 2, 1],
     "components": [{"type": "Recorder", "label": "button"}]}})");

@@ -1,7 +1,9 @@
 // A frame drawn with its still start kept (StillPrefix.h) is the frame drawn whole, every pixel
 // the same, while sprites move, change colour, text and order between frames: on the software
 // target, and on every renderer SDL's offscreen video driver offers without a display (OpenGL
-// and OpenGL ES through EGL where the machine has them).
+// and OpenGL ES through EGL where the machine has them). Where the output keeps its pixels (the
+// software renderer) most frames draw only the rectangles that changed, and every pixel that
+// differs from the frame before lies in a rectangle they name for presenting.
 #include <SDL.h>
 
 #include <cstring>
@@ -34,12 +36,13 @@ struct Pair {
   std::function<plat::Picture(plat::Renderer&, plat::World&)> drawAndRead;
   plat::Renderer* kept;
   plat::Renderer* whole;
+  bool keepsOutput;  // the output keeps its pixels: frames draw only what changed
 };
 
 // A change made to the scene before a frame.
 struct Step {
   const char* what;
-  std::function<void(plat::World&)> change;
+  void (*change)(plat::World&);
 };
 
 plat::Object& named(plat::World& w, const char* name) {
@@ -49,6 +52,8 @@ plat::Object& named(plat::World& w, const char* name) {
 }
 
 void still(plat::World&) {}
+// Not even time goes on: the frame is the last one again.
+void frozen(plat::World&) {}
 
 const Step kSteps[] = {
     {"still", still},
@@ -87,7 +92,37 @@ const Step kSteps[] = {
     {"still", still},
     {"the corner moves", [](plat::World& w) { named(w, "corner").localPosition.y -= 7.5f; }},
     {"still", still},
+    // Without the sky, the still start covers too little to be kept: only the clear and the
+    // fills bring the changed rectangles back.
+    {"the sky goes",
+     [](plat::World& w) { named(w, "sky").get<plat::Sprite>()->setEnabled(false); }},
+    {"still", still},
+    {"still", still},
+    {"still", still},
+    {"the label moves back", [](plat::World& w) { named(w, "label").localPosition.x -= 0.37f; }},
+    {"red turns back", [](plat::World& w) { named(w, "red").localRotation.z -= 11; }},
+    {"still", still},
+    {"nothing at all", frozen},
+    {"nothing at all", frozen},
+    {"the sky comes back",
+     [](plat::World& w) { named(w, "sky").get<plat::Sprite>()->setEnabled(true); }},
+    {"still", still},
 };
+
+// Every pixel where `now` differs from `before` lies in one of `rects`; the first that does
+// not, or -1.
+long firstOutside(const plat::Picture& before, const plat::Picture& now,
+                  const std::vector<plat::PixelRect>& rects) {
+  for (size_t i = 0; i < now.rgba.size(); i += 4) {
+    if (std::memcmp(&before.rgba[i], &now.rgba[i], 3) == 0) continue;
+    int x = static_cast<int>(i / 4) % now.width, y = static_cast<int>(i / 4) / now.width;
+    bool in = false;
+    for (const plat::PixelRect& r : rects)
+      in = in || (x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h);
+    if (!in) return static_cast<long>(i / 4);
+  }
+  return -1;
+}
 
 void load(plat::World& world) {
   world.assetDir = std::string(TRUKKO_SOURCE_DIR) + "/tests/fixtures/render";
@@ -106,6 +141,18 @@ void load(plat::World& world) {
     s->color = {1, 0.8f, 0.6f, 0.7f + 0.05f * static_cast<float>(i)};
     s->order = -5;
   }
+  // Pictures drawn pixel for pixel (the 16 px tile at 32 px a unit) over the stars: a changed
+  // rectangle cuts them instead of growing over them.
+  for (int i = 0; i < 8; ++i) {
+    plat::Object* o = world.create("plain" + std::to_string(i));
+    o->localPosition = {2 + 0.5f * static_cast<float>(i), -1.8f + 0.25f * static_cast<float>(i % 3),
+                        0};
+    auto* s = o->add<plat::Sprite>();
+    s->image = "tile";
+    s->size = {0.5f, 0.5f};
+    s->color = {1, 1, 1, 0.6f};
+    s->order = 20;
+  }
 }
 
 // Plays the steps, drawing each frame with both renderers; every pixel must match. The kept
@@ -115,13 +162,25 @@ void compare(const Pair& p) {
   load(world);
   p.kept->keepStill(true);
   p.whole->keepStill(false);
-  size_t servedFrames = 0;
+  size_t servedFrames = 0, changedOnlyFrames = 0, changedOnlyUnkept = 0;
   int frame = 0;
+  plat::Picture before;
   for (const Step& step : kSteps) {
     step.change(world);
-    plat::runFrame(world, 1.0f / 30, 1.0f / 30);  // the stars move on every frame
+    if (step.change != frozen) plat::runFrame(world, 1.0f / 30, 1.0f / 30);  // the stars move
     plat::Picture kept = p.drawAndRead(*p.kept, world);
     if (p.kept->keptCalls() > 0) ++servedFrames;
+    if (const std::vector<plat::PixelRect>* rects = p.kept->changedRects()) {
+      ++changedOnlyFrames;
+      if (p.kept->keptCalls() == 0) ++changedOnlyUnkept;
+      // Elsewhere only a frame where nothing changed goes without drawing and presenting.
+      EXPECT_TRUE(p.keepsOutput || rects->empty()) << p.name << ", frame " << frame;
+      long out = firstOutside(before, kept, *rects);
+      EXPECT_EQ(out, -1) << p.name << ", frame " << frame << " (" << step.what
+                         << "): a changed pixel is not presented, at " << out % kWidth << ","
+                         << out / kWidth;
+    }
+    before = kept;
     plat::Picture whole = p.drawAndRead(*p.whole, world);
     ASSERT_EQ(kept.rgba.size(), whole.rgba.size());
     long off = 0;
@@ -134,6 +193,10 @@ void compare(const Pair& p) {
     ++frame;
   }
   EXPECT_GT(servedFrames, 10u) << p.name;
+  if (p.keepsOutput) {
+    EXPECT_GT(changedOnlyFrames, 20u) << p.name;
+    EXPECT_GT(changedOnlyUnkept, 3u) << p.name;
+  }
 }
 
 TEST(StillStart, TheSoftwareTargetDrawsEveryPixelAsTheWholeFrame) {
@@ -144,7 +207,7 @@ TEST(StillStart, TheSoftwareTargetDrawsEveryPixelAsTheWholeFrame) {
     target.draw(w);
     return target.read();
   };
-  compare({"software target", drawAndRead, &kept.renderer(), &whole.renderer()});
+  compare({"software target", drawAndRead, &kept.renderer(), &whole.renderer(), true});
 }
 
 // A hidden window of SDL's offscreen video driver with the render driver `index`.
@@ -185,7 +248,8 @@ TEST(StillStart, EveryWindowRendererWithoutADisplayDrawsEveryPixelAsTheWholeFram
       SDL_RenderReadPixels(win.sdl, nullptr, SDL_PIXELFORMAT_RGBA32, p.rgba.data(), kWidth * 4);
       return p;
     };
-    compare({win.name + " in a window", drawAndRead, kept.get(), whole.get()});
+    compare(
+        {win.name + " in a window", drawAndRead, kept.get(), whole.get(), win.name == "software"});
   }
   SDL_VideoQuit();
   EXPECT_GT(tried, 0);

@@ -5,16 +5,19 @@
 
 Serves BUILD_DIR with tools/web/serve.py and checks, printing what it measured:
   - the first visit, on a 10 Mbit/s link with 40 ms of latency and the processor slowed 4x:
-    the bytes that came over the network (at most 2 MB) and when the first frame was drawn;
+    the bytes that came over the network (at most 2 MB, both packages of assets) and when the
+    first frame was drawn (the title's package only before it, the rest after);
   - the grown-ups' notice, confirmed with a touch on Start; Play; the crane's buttons held
     until the first part drops "in the bound"; the browser's own back (history) goes home from
     the station and opens the exit dialog on the title menu without leaving the page;
   - installable (Chromium finds no installability error) and, after a reload that keeps the
     notice answered and Play with the mouse, playable with the server stopped and the network
-    off; a new build replaces the cached one cleanly, and a build whose files do not match is
+    off, the stations' package coming from the offline copy too; a new build replaces the cached one cleanly, and a build whose files do not match is
     refused;
   - held upright, the picture asking to turn the device and the game waiting; turned, going on;
   - without IndexedDB, and with IndexedDB refused, the game starts and forgets the notice;
+  - with the stations' package held back (a failed fetch, then a slow one), Play waits on the
+    title (which runs on, the button pulsing) and the station starts once the package is in;
   - the sizes at 844 x 390 during an autoplay lap: every button a child presses at least
     48 CSS px, every drag's grab area covering its drawn part (printed, and failed below the
     size while SIZES_FAIL is set);
@@ -55,7 +58,8 @@ LINK = dict(offline=False, latency=40, downloadThroughput=10e6 / 8, uploadThroug
 # What the page times on the way to its first frame (trukkoTimes), in order.
 FIRST_VISIT_STEPS = [("data", "assets downloaded"), ("downloaded", "code compiled"),
                      ("runtime", "WebAssembly running"),
-                     ("main", "stored preferences read"), ("started", "first scene built")]
+                     ("main", "stored preferences read"), ("started", "first scene built"),
+                     ("firstFrame", "first frame"), ("rest", "the stations' assets in")]
 NO_LINK_LIMIT = dict(offline=False, latency=0, downloadThroughput=-1, uploadThroughput=-1)
 SMALLEST_BUTTON = 48  # CSS px: 9 mm on a 6-inch phone at 844 x 390
 # The sizes of buttons and grab areas are printed; with True a size that falls short fails
@@ -68,6 +72,14 @@ FRAME_COUNTER = "window.trukkoFrames = 0; (function count() {" \
 NO_INDEXED_DB = "Object.defineProperty(window, 'indexedDB', { value: undefined });"
 REFUSED_INDEXED_DB = "IDBFactory.prototype.open = function () {" \
                      " throw new DOMException('refused', 'SecurityError'); };"
+# The page's first fetch of the stations' package fails, as on a lost connection; the next is
+# held until trukkoReleaseRest() is called.
+HOLD_REST = "(function () { var real = window.fetch, tries = 0;" \
+            " window.fetch = function (url) { var args = arguments, self = this;" \
+            " if (String(url).indexOf('trukko-rest.data') < 0) return real.apply(self, args);" \
+            " if (++tries === 1) return Promise.reject(new TypeError('no connection'));" \
+            " return new Promise(function (go) { window.trukkoReleaseRest = go; })" \
+            ".then(function () { return real.apply(self, args); }); }; })();"
 DRAGS = {"Drag", "engine_drag", "frontparts_drag", "interiror_drag", "weld_drag",
          "paintmachine"}
 
@@ -459,6 +471,44 @@ def screens_to_look_at(chrome, server, shots, pages):
     save("station")
 
 
+def held_rest(chrome, server, shots, pages):
+    """Play pressed while the stations' package is held back (its first fetch failed, the next
+    one is held): the title runs on with the button pulsing, and the station starts once the
+    package is let through."""
+    page = chrome.new_page()
+    pages.append(page)
+    page.size(*PHONE)
+    for script in (NO_INDEXED_DB, HOLD_REST, FRAME_COUNTER):
+        page.call("Page.addScriptToEvaluateOnNewDocument", source=script)
+    game = Game(page)
+    game.open(server.url())
+    time.sleep(1)
+    game.tap(START)
+    time.sleep(1)
+    game.tap(PLAY)
+    time.sleep(0.5)
+    before = page.evaluate("window.trukkoFrames")
+    scales = set()
+    for _ in range(10):
+        time.sleep(0.2)
+        play = next(o for o in game.dump()["objects"] if o["name"] == "Play")
+        scales.add(round(play["scale"][0], 3))
+    if game.scene() != "Main":
+        fail("with the stations' package held back, Play left the title for %s" % game.scene())
+    if page.evaluate("window.trukkoFrames") - before < 10:
+        fail("with the stations' package held back, the title stopped")
+    if len(scales) < 3:
+        fail("with the stations' package held back, Play does not pulse (%s)" % sorted(scales))
+    game.wait_log('scene "TruckSide" waits for its files', 1)
+    if colours(game.shot(os.path.join(shots, "held-rest.png"))) < 100:
+        fail("with the stations' package held back, the title is not drawn")
+    if page.wait_for("typeof window.trukkoReleaseRest === 'function'", 10) is None:
+        fail("the stations' package was not asked for again after a failed fetch")
+    page.evaluate("window.trukkoReleaseRest()")
+    game.wait_scene("TruckSide", 20)
+    return "waits, then the station starts"
+
+
 # ------------------------------------------------------------------------------------ builds
 
 def second_build(folder, into, tamper=False):
@@ -515,18 +565,17 @@ def main():
         page.call("Emulation.setCPUThrottlingRate", rate=4)
         page.received = 0
         game.open(server.url(), 120)
-        times = page.evaluate("trukkoTimes")
-        first_frame = times["firstFrame"]
+        first_frame = page.evaluate("trukkoTimes")["firstFrame"]
         page.wait_for("navigator.serviceWorker.controller !== null", 30)
         time.sleep(1)
+        times = page.evaluate("trukkoTimes")
         transferred = page.received
         page.call("Network.emulateNetworkConditions", **NO_LINK_LIMIT)
         page.call("Emulation.setCPUThrottlingRate", rate=1)
-        print("web test: first visit: %d bytes over the network; %s, first frame at %.0f ms "
-              "(10 Mbit/s, 40 ms, processor 4x slower; the goal is 2 MB and 2000 ms)"
+        print("web test: first visit: %d bytes over the network; %s (10 Mbit/s, 40 ms, "
+              "processor 4x slower; the goal is 2 MB and a first frame within 2000 ms)"
               % (transferred, ", ".join("%s at %.0f ms" % (what, times[key])
-                                        for key, what in FIRST_VISIT_STEPS if key in times),
-                 first_frame))
+                                        for key, what in FIRST_VISIT_STEPS if key in times)))
         if transferred > FIRST_VISIT_BYTES:
             fail("the first visit took %d bytes, more than %d" % (transferred, FIRST_VISIT_BYTES))
 
@@ -541,6 +590,18 @@ def main():
         audio_after = page.evaluate("Module.SDL2 && Module.SDL2.audioContext.state")
         if audio_after != "running":
             fail("the sound is still %s after the first touch" % audio_after)
+        # The title tune comes with the stations' package: asked for before its file was there,
+        # it started when the file arrived, and sounds now that the page may play sound.
+        time.sleep(1)
+        state = game.dump()["state"]
+        tune, late, mixed = state["BgSoundController.tune"], state["Audio.late"], state["Audio.mixed"]
+        if tune != "sounds/music/title_loop" or late != dict(onTheirWay=0, waitingLoops=0,
+                                                             startedLate=1):
+            fail("the title tune is not in the mix after the first touch: %s, %s" % (tune, late))
+        if mixed["frames"] == 0 or mixed["peak"] <= 0:
+            fail("nothing was heard after the first touch: %s" % mixed)
+        tune_heard = "the title tune started when its file came and plays (peak %.2f)" \
+            % mixed["peak"]
         if notice_up(game.shot(os.path.join(shots, "confirmed.png"))):
             fail("the notice is still up after a touch on Start")
         game.tap(PLAY)
@@ -599,6 +660,8 @@ def main():
         if notice_up(game.shot(os.path.join(shots, "offline.png"))):
             fail("offline, the notice came back")
         offline_scene = game.scene()
+        page.click(*game.at(PLAY))
+        game.wait_scene("TruckSide", 20)
         page.call("Network.emulateNetworkConditions", **NO_LINK_LIMIT)
 
         # A new build replaces the cached one: it installs in the background, then takes over
@@ -710,6 +773,7 @@ def main():
                 fail("%s: the notice was remembered without storage" % name)
             storage_less = "starts"
 
+        rest_held = held_rest(chrome, server, shots, pages)
         screens_to_look_at(chrome, server, shots, pages)
 
         outside = [u for p in pages for u in p.requests
@@ -721,11 +785,11 @@ def main():
         if chatter:
             fail("the console shows more than warnings and errors:\n  " + "\n  ".join(chatter[:10]))
         print("web test: passed (title menu %.1f s after the page opened; %.0f frames/s on "
-              "the title, %.0f in the chassis station; sound %s, then %s after the first touch; "
-              "offline in %s; installable; without storage it %s; %d buttons and drags "
-              "measured, %d short)"
-              % (first_frame / 1000, title_fps, station_fps, audio_before, audio_after,
-                 offline_scene, storage_less, len(seen), len(short)))
+              "the title, %.0f in the chassis station; sound %s, then %s after the first touch, %s; "
+              "offline in %s; installable; without storage it %s; Play with the stations' "
+              "package held back %s; %d buttons and drags measured, %d short)"
+              % (first_frame / 1000, title_fps, station_fps, audio_before, audio_after, tune_heard,
+                 offline_scene, storage_less, rest_held, len(seen), len(short)))
     finally:
         with open(os.path.join(shots, "console.log"), "w") as f:
             for p in pages:

@@ -3,7 +3,8 @@
 #   bash tools/web/page.sh BUILD OUT
 # OUT gets the page (index.html), its manifest, icons and upright picture, the service worker
 # (sw.js, which names the build and the SHA-256 of every other file), trukko.js, trukko.wasm
-# and trukko.data; beside each file that compresses, NAME.gz (zopfli, else gzip -9) and NAME.br
+# and trukko.data (the title's assets), trukko-rest.js and trukko-rest.data (the second
+# package, the other scenes' assets); beside each file that compresses, NAME.gz (zopfli, else gzip -9) and NAME.br
 # (brotli, when installed), which tools/web/serve.py sends to a browser that accepts them.
 # Prints each file's size as stored and as sent. The folder is written beside and moved into
 # place, so it never holds files of two builds.
@@ -19,7 +20,8 @@ mkdir -p "$part" "$build/packed"
 size() { stat -c %s "$1"; }
 digest() { sha256sum "$1" | cut -d' ' -f1; }
 
-cp "$build"/trukko.js "$build"/trukko.wasm "$build"/trukko.data "$part"/
+cp "$build"/trukko.js "$build"/trukko.wasm "$build"/trukko.data "$build"/trukko-rest.js \
+  "$build"/trukko-rest.data "$part"/
 cp "$web"/manifest.webmanifest "$web"/art/icon-192.png "$web"/art/icon-512.png "$web"/art/turn.svg \
   "$part"/
 # The build's name: what every file but the page and the worker is made of, and the page's
@@ -61,7 +63,7 @@ pack() {
 }
 raw=0 gzipped=0 brotlied=0
 for f in index.html sw.js manifest.webmanifest turn.svg trukko.js trukko.wasm trukko.data \
-  icon-192.png icon-512.png; do
+  trukko-rest.js trukko-rest.data icon-192.png icon-512.png; do
   r=$(size "$part/$f") g=$r b=$r
   case "$f" in *.png) ;; *)
     pack "$part/$f"

@@ -5,13 +5,18 @@
     every character of every text in the scenes, templates and settings;
   - the tunes (sounds/music) at a bitrate a phone's speaker needs: mono Ogg Vorbis at
     22050 Hz, quality 0 (about 30 kbit/s instead of 80);
-  - everything else as it is, without the folders' notes (*.md).
+  - everything else as it is, without the folders' notes (*.md);
+
+split in two: OUT/packs/title, what the title menu needs (tools/web/title_set.py), packed into
+trukko.data, the first package; OUT/packs/rest, the other scenes' files, packed into
+trukko-rest.data, which the page fetches after the first frame.
 
     python3 tools/web/stage_assets.py ASSETS OUT
 
-Writes OUT/assets only when its inputs changed (OUT/assets.key holds what it was made from);
-it is built beside and moved into place, so an interrupted run leaves nothing a later run uses.
-Needs python3-fonttools and vorbis-tools (tools/web/setup.sh installs them).
+Writes OUT/packs only when its inputs changed (OUT/packs/title.key holds what it was made
+from: the assets, these scripts and the code's texts); it is built beside and moved into place,
+so an interrupted run leaves nothing a later run uses. Needs python3-fonttools and vorbis-tools
+(tools/web/setup.sh installs them).
 """
 
 import hashlib
@@ -21,21 +26,11 @@ import shutil
 import subprocess
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from title_set import code_texts, texts, title_set  # noqa: E402
+
 TUNE_RATE = 22050
 TUNE_QUALITY = 0
-
-
-def texts(value):
-    """Every string in a JSON value."""
-    if isinstance(value, str):
-        yield value
-    elif isinstance(value, dict):
-        for k, v in value.items():
-            yield k
-            yield from texts(v)
-    elif isinstance(value, list):
-        for v in value:
-            yield from texts(v)
 
 
 def glyphs(assets):
@@ -52,8 +47,11 @@ def glyphs(assets):
 
 def inputs_key(assets):
     h = hashlib.sha1()
-    with open(__file__, "rb") as f:
-        h.update(f.read())
+    here = os.path.dirname(os.path.abspath(__file__))
+    for script in ("stage_assets.py", "title_set.py"):
+        with open(os.path.join(here, script), "rb") as f:
+            h.update(f.read())
+    h.update("\n".join(sorted(code_texts())).encode())
     for folder, dirs, files in sorted(os.walk(assets)):
         dirs.sort()
         for name in sorted(files):
@@ -95,24 +93,42 @@ def stage(assets, staging):
     return len(text)
 
 
+def split(staged, title, rest):
+    """Moves the staged files into the title set and the rest."""
+    first = set(title_set(staged))
+    for folder, _, files in os.walk(staged):
+        for name in files:
+            rel = os.path.relpath(os.path.join(folder, name), staged)
+            dst = os.path.join(title if rel in first else rest, rel)
+            os.makedirs(os.path.dirname(dst), exist_ok=True)
+            os.replace(os.path.join(staged, rel), dst)
+    return len(first)
+
+
 def main():
     assets, out = sys.argv[1], sys.argv[2]
-    final, key_file = os.path.join(out, "assets"), os.path.join(out, "assets.key")
+    final = os.path.join(out, "packs")
+    key_file = os.path.join(final, "title.key")
     key = inputs_key(assets)
-    if os.path.isdir(final) and os.path.exists(key_file) and open(key_file).read() == key:
+    if os.path.exists(key_file) and open(key_file).read() == key:
         return
     staging = final + ".part"
     shutil.rmtree(staging, ignore_errors=True)
-    if os.path.exists(key_file):
-        os.remove(key_file)
-    count = stage(assets, staging)
+    count = stage(assets, os.path.join(staging, "all"))
+    titled = split(os.path.join(staging, "all"), os.path.join(staging, "title"),
+                   os.path.join(staging, "rest"))
+    shutil.rmtree(os.path.join(staging, "all"))
+    with open(os.path.join(staging, "title.key"), "w") as f:
+        f.write(key)
     shutil.rmtree(final, ignore_errors=True)
     os.replace(staging, final)
-    with open(key_file + ".part", "w") as f:
-        f.write(key)
-    os.replace(key_file + ".part", key_file)
-    print("web: assets staged: fonts cut to %d characters, tunes at %d Hz, quality %d"
-          % (count, TUNE_RATE, TUNE_QUALITY))
+    # The single folder of earlier builds.
+    shutil.rmtree(os.path.join(out, "assets"), ignore_errors=True)
+    if os.path.exists(os.path.join(out, "assets.key")):
+        os.remove(os.path.join(out, "assets.key"))
+    print("web: assets staged: fonts cut to %d characters, tunes at %d Hz, quality %d; "
+          "%d files for the title, the rest in a second package" % (count, TUNE_RATE,
+                                                                   TUNE_QUALITY, titled))
 
 
 if __name__ == "__main__":
