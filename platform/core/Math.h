@@ -58,10 +58,24 @@ constexpr float degToRad(float d) {
   return d * kPi / 180.0f;
 }
 
+// Rotates (x, y) about the z axis by the angle whose cosine and sine are `c` and `s`.
+constexpr Vec3 rotateZ(Vec3 v, float c, float s) {
+  return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
+}
+
+// The cosine and sine of a turn of `deg` degrees about z.
+struct TurnZ {
+  float cos = 1, sin = 0;
+};
+inline TurnZ turnZ(float deg) {
+  float r = degToRad(deg);
+  return {std::cos(r), std::sin(r)};
+}
+
 // Rotates (x, y) about the z axis by `deg` degrees, counter-clockwise.
 inline Vec3 rotateZ(Vec3 v, float deg) {
-  float r = degToRad(deg), c = std::cos(r), s = std::sin(r);
-  return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
+  TurnZ t = turnZ(deg);
+  return rotateZ(v, t.cos, t.sin);
 }
 
 // An axis-aligned box given by its minimum and maximum corners.

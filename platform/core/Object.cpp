@@ -75,40 +75,6 @@ Object* Object::findChild(const std::string& n) const {
   return nullptr;
 }
 
-Vec3 Object::rotation() const {
-  return parent_ ? parent_->rotation() + localRotation : localRotation;
-}
-
-void Object::setRotation(Vec3 worldEuler) {
-  localRotation = parent_ ? worldEuler - parent_->rotation() : worldEuler;
-}
-
-Vec3 Object::lossyScale() const {
-  return parent_ ? mul(parent_->lossyScale(), localScale) : localScale;
-}
-
-Vec3 Object::transformPoint(Vec3 p) const {
-  Vec3 w = rotateZ(mul(p, localScale), localRotation.z) + localPosition;
-  return parent_ ? parent_->transformPoint(w) : w;
-}
-
-Vec3 Object::inverseTransformPoint(Vec3 w) const {
-  Vec3 p = parent_ ? parent_->inverseTransformPoint(w) : w;
-  return div(rotateZ(p - localPosition, -localRotation.z), localScale);
-}
-
-Vec3 Object::position() const {
-  return parent_ ? parent_->transformPoint(localPosition) : localPosition;
-}
-
-void Object::setPosition(Vec3 w) {
-  localPosition = parent_ ? parent_->inverseTransformPoint(w) : w;
-}
-
-void Object::translate(Vec3 d) {
-  setPosition(position() + rotateZ(d, rotation().z));
-}
-
 Component* Object::attach(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   raw->object_ = this;

@@ -13,6 +13,11 @@ namespace plat {
 class Component;
 class World;
 
+// An object's world transform: what position(), rotation() and lossyScale() give.
+struct WorldTransform {
+  Vec3 position, rotation, scale{1, 1, 1};
+};
+
 // A scene object: a name, a tag, an active flag, a place in the hierarchy, a transform and
 // components. Objects are owned by their World; pointers stay valid until the end of the frame
 // in which the object is destroyed. Keep a Handle<Object> (Handle.h) across frames.
@@ -72,6 +77,16 @@ class Object : public Tracked {
 
   // World transform through the parents. Rotation composes about z (the game is flat); the
   // x and y angles are carried along as sums. Scale is the product of the local scales.
+  WorldTransform worldTransform() const;
+  // The same within a pass over many objects (the draw list's each frame), numbered by
+  // World::nextTransformPass. Each object keeps its last world transform with the local values
+  // it was worked out from and its parent's version of that moment; in a pass it compares them
+  // once, its parents first, and works the transform out again, with a new version, only when
+  // one differs. The local fields may so be written anywhere between passes, never during one:
+  // the answers are, bit for bit, the direct composition's.
+  WorldTransform worldTransform(std::uint64_t pass) const;
+  // Asks the processor for what worldTransform(pass) reads beyond the object's first bytes.
+  void prefetchTransform() const;
   Vec3 position() const;
   void setPosition(Vec3 world);
   Vec3 rotation() const;
@@ -131,8 +146,28 @@ class Object : public Tracked {
   std::uint32_t place_ = 0;
   std::uint32_t childPlaces_ = 0;
   void renumberChildren();
+  void keepCurrent(std::uint64_t pass) const;
   std::vector<Object*> children_;
   std::vector<std::unique_ptr<Component>> components_;
+
+  // Kept last, apart from what every frame reads of every object: the cosine and sine of the
+  // local turn about z (and of the turn back: the same but for the sine's sign, except where the
+  // angle is NaN), worked out again when the angle changes.
+  const TurnZ& turn() const;
+  const TurnZ& turnBack() const;
+  mutable float turnAngle_ = 0;
+  mutable TurnZ turn_{1, 0}, turnBack_{1, -0.0f};
+
+  // The world transform kept for passes (ObjectTransform.cpp): its version (0: never worked
+  // out; the World hands out each other number once), the parent's version when it was worked
+  // out (0: a root), the pass that last compared it (0: none), and the local values it was
+  // worked out from.
+  struct Locals {
+    Vec3 position, rotation, scale;
+  };
+  mutable std::uint64_t version_ = 0, parentVersion_ = 0, pass_ = 0;
+  mutable Locals keptFrom_;
+  mutable WorldTransform kept_;
 };
 
 }  // namespace plat

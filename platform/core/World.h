@@ -157,6 +157,10 @@ class World {
   // answers may change with it.
   void hierarchyChanged() { ++findGeneration_; }
   unsigned long nextSerial() { return ++serial_; }
+  // Numbers for the objects' kept world transforms (Object::worldTransform), each handed out
+  // once: a version for each transform worked out, and a pass for each run over many objects.
+  std::uint64_t nextTransformVersion() { return ++transformVersions_; }
+  std::uint64_t nextTransformPass() const { return ++transformPasses_; }
   // Takes objects made by the scene loader (already linked to each other) into the world,
   // then wakes their components. The order of `made` is scene order.
   void adopt(std::vector<std::unique_ptr<Object>> made);
@@ -220,6 +224,8 @@ class World {
   std::string pendingScene_;
   double fixedClock_ = 0;
   unsigned long serial_ = 0;
+  std::uint64_t transformVersions_ = 0;
+  mutable std::uint64_t transformPasses_ = 0;
   int holdLifecycle_ = 0;
   bool removalsPending_ = false;
   bool quitRequested_ = false;

@@ -58,18 +58,10 @@ class CanvasFinder {
   const Canvas* canvas_ = nullptr;
 };
 
-// The object's world depth: its position's z through the parents, as Object::position gives
-// it (turns about z leave z alone), without the turns' sines and cosines.
-float worldZ(const Object& o) {
-  float z = o.localPosition.z;
-  for (const Object* p = o.parent(); p; p = p->parent())
-    z = z * p->localScale.z + p->localPosition.z;
-  return z;
-}
-
-// Gathering reads, for each object, the object, its list of components and the components:
-// three places in memory, the second and third not in any order the processor can guess. Each
-// is asked for ahead, once what leads to it has had time to arrive.
+// Gathering reads, for each object, the object (with a child's kept world transform), its list
+// of components and the components: three places in memory, the second and third not in any
+// order the processor can guess. Each is asked for ahead, once what leads to it has had time to
+// arrive.
 template <class Objects>
 void prefetchAhead(const Objects& objects, size_t i) {
   constexpr size_t kAhead = 4;
@@ -79,7 +71,11 @@ void prefetchAhead(const Objects& objects, size_t i) {
     prefetch(o);
     prefetch(reinterpret_cast<const char*>(o) + 128);
   }
-  if (i + 2 * kAhead < n) prefetch(objects[i + 2 * kAhead]->components().data());
+  if (i + 2 * kAhead < n) {
+    const auto* o = objects[i + 2 * kAhead].get();
+    prefetch(o->components().data());
+    if (o->parent()) o->prefetchTransform();  // a root's is its local values
+  }
   if (i + kAhead < n) {
     const auto& cs = objects[i + kAhead]->components();
     for (const auto& c : cs) {
@@ -161,6 +157,9 @@ const std::vector<DrawLayer>& DrawList::collect(const World& world, float camera
   CanvasFinder canvasOf(world);
   const Canvas* lastCanvas = nullptr;
   size_t layer = 0;
+  // Each object's world transform is worked out once a frame, from last frame's where its local
+  // values and its parents' did not change.
+  const std::uint64_t pass = world.nextTransformPass();
   const auto& objects = world.objects();
   const size_t n = objects.size();
   for (size_t i = 0; i < n; ++i) {
@@ -173,7 +172,8 @@ const std::vector<DrawLayer>& DrawList::collect(const World& world, float camera
       lastCanvas = canvas;
     }
     bool place = placing && (canvas || placing->worldView);
-    float depth = canvas ? 0 : worldZ(o) - cameraZ;
+    const WorldTransform t = o.worldTransform(pass);
+    float depth = canvas ? 0 : t.position.z - cameraZ;
     int index = 0;
     for (auto& c : o.components()) {
       ++index;
@@ -184,7 +184,7 @@ const std::vector<DrawLayer>& DrawList::collect(const World& world, float camera
       if (type == &Sprite::typeInfo()) {
         auto& s = static_cast<const Sprite&>(*comp);
         DrawItem item{{DrawKey::SpriteKind, comp, s.order, depth, o.serial(), index}, {}};
-        if (place) item.placed = placeSprite(s, layers_[layer].view, placing->tools);
+        if (place) item.placed = placeSprite(s, t, layers_[layer].view, placing->tools);
         add(layer, item);
       } else if (type == &Particles::typeInfo()) {
         add(layer, {{DrawKey::ParticlesKind, comp, static_cast<const Particles*>(comp)->order,

@@ -44,7 +44,8 @@ struct DrawLayer {
 //
 // The objects are read once, in the order the world keeps them (which is close to their order
 // in memory); with `placing`, each sprite's placement is worked out there too, so that drawing
-// in draw order touches none of them again.
+// in draw order touches none of them again. Each object's world transform is taken in one pass
+// (Object::worldTransform): last frame's where nothing of it changed.
 //
 // A layer whose items' keys are as in the last frame takes last frame's order instead of being
 // sorted again: most frames of a scene change no order.

@@ -12,11 +12,11 @@
 
 namespace plat {
 
-SpritePlacement placeSprite(const Sprite& s, const View& v, PlacementTools& tools) {
+SpritePlacement placeSprite(const Sprite& s, const WorldTransform& t, const View& v,
+                            PlacementTools& tools) {
   SpritePlacement p;
   if (s.image.empty() || s.color.a <= 0) return p;
-  const Object& o = s.object();
-  Vec3 scale = v.scaleOf(o), turn = o.rotation();
+  Vec3 scale = v.scaleOf(t.scale), turn = t.rotation;
   // Turning about x or y shortens the picture as seen along z.
   float w = s.size.x * scale.x * (turn.y == 0 ? 1 : std::cos(degToRad(turn.y)));
   float h = s.size.y * scale.y * (turn.x == 0 ? 1 : std::cos(degToRad(turn.x)));
@@ -28,7 +28,7 @@ SpritePlacement placeSprite(const Sprite& s, const View& v, PlacementTools& tool
   if (!p.texture) return p;
   // Flipping mirrors the picture about its pivot.
   float px = flipX ? 1 - s.pivot.x : s.pivot.x, py = flipY ? 1 - s.pivot.y : s.pivot.y;
-  Vec2 at = v.toScreen(o.position());
+  Vec2 at = v.toScreen(t.position);
   p.x = at.x - px * w;
   p.y = at.y - (1 - py) * h;
   p.w = w;

@@ -10,6 +10,7 @@ class Materials;
 class Sprite;
 class TextureCache;
 struct View;
+struct WorldTransform;
 
 // Where a sprite's picture lands on the screen and how it is drawn there: the texture, the
 // rectangle (x, y from the top-left), the clockwise turn in degrees about `pivot` (from the
@@ -36,8 +37,9 @@ struct PlacementTools {
   const Materials* materials;
 };
 
-// The sprite through the layer's view `v`; no texture when it shows nothing (no image, no
-// opacity, too small, an image that cannot be read).
-SpritePlacement placeSprite(const Sprite& s, const View& v, PlacementTools& tools);
+// The sprite, whose object's world transform is `t`, through the layer's view `v`; no texture
+// when it shows nothing (no image, no opacity, too small, an image that cannot be read).
+SpritePlacement placeSprite(const Sprite& s, const WorldTransform& t, const View& v,
+                            PlacementTools& tools);
 
 }  // namespace plat

@@ -47,7 +47,7 @@ float View::turnOf(const Object& o) const {
 }
 
 Vec3 View::scaleOf(const Object& o) const {
-  return canvas ? div(o.lossyScale(), canvasScale) : o.lossyScale();
+  return scaleOf(o.lossyScale());
 }
 
 }  // namespace plat

@@ -31,6 +31,8 @@ struct View {
   // The same for an object whose world turn is already known.
   float turnOf(Vec3 worldTurn) const { return worldTurn.z - canvasTurn; }
   Vec3 scaleOf(const Object& o) const;
+  // The same for a world scale already known.
+  Vec3 scaleOf(Vec3 worldScale) const { return canvas ? div(worldScale, canvasScale) : worldScale; }
 };
 
 }  // namespace plat
