@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 #include "platform/audio/ClipLength.h"
 #include "platform/audio/VorbisStream.h"
+#include "platform/core/FileRead.h"
 #include "platform/core/Type.h"
 
 namespace plat {
@@ -241,8 +242,7 @@ bool AudioDevice::decode(ClipData& clip) {
   if (clip.chunk || clip.encoded) return true;
   if (!mixer_ || clip.file.empty() || undecodable_.count(clip.path)) return false;
   if (clip.length > kStreamSeconds && clip.file.ends_with(".ogg")) {
-    clip.encoded = std::make_shared<const std::string>(
-        readFileBytes(clip.file, 0, std::numeric_limits<uint64_t>::max()));
+    clip.encoded = std::make_shared<const std::string>(readFile(clip.file).value_or(""));
     return true;
   }
   Mix_Chunk* chunk = Mix_LoadWAV(clip.file.c_str());
