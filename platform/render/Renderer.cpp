@@ -12,6 +12,7 @@
 #include "platform/render/Materials.h"
 #include "platform/render/OffsetPieces.h"
 #include "platform/render/Particles.h"
+#include "platform/render/PreStretch.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteMask.h"
 #include "platform/render/StillPrefix.h"
@@ -51,12 +52,13 @@ PixelRect turnedBox(const SDL_FRect& dst, double angle, SDL_FPoint pivot) {
 }  // namespace
 
 struct Renderer::Impl {
-  explicit Impl(SDL_Renderer* r) : target(r), textures(r), texts(r), still(r) {}
+  explicit Impl(SDL_Renderer* r) : target(r), textures(r), texts(r), stretches(r), still(r) {}
 
   SDL_Renderer* target;
   TextureCache textures;
   TextCache texts;
   DrawList drawList;
+  PreStretch stretches;
   StillPrefix still;
   std::vector<DrawCall> calls;  // the frame's, in order
   View worldView;
@@ -254,7 +256,9 @@ void Renderer::draw(World& world) {
       d.drawLayer(images, layer, layer.view);
     }
   }
+  d.stretches.apply(d.calls, w, h);
   d.still.draw(d.calls, w, h);
+  d.stretches.endFrame();
   d.textures.endFrame();
   d.texts.endFrame();
 }

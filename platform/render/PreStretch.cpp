@@ -1,0 +1,176 @@
+#include "platform/render/PreStretch.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace plat {
+
+namespace {
+
+constexpr long kOutputsKept = 4;  // the stretches' pixels at most, in outputs
+
+// The picture's part as SDL takes it: the asked part inside the picture (the destination is not
+// moved when the part is cut).
+bool partOf(const DrawCall& c, int tw, int th, int part[4]) {
+  int x0 = 0, y0 = 0, x1 = tw, y1 = th;
+  if (c.hasSrc) {
+    x0 = std::max(x0, c.src[0]), y0 = std::max(y0, c.src[1]);
+    x1 = std::min(x1, c.src[0] + c.src[2]), y1 = std::min(y1, c.src[1] + c.src[3]);
+  }
+  part[0] = x0, part[1] = y0, part[2] = x1 - x0, part[3] = y1 - y0;
+  return part[2] > 0 && part[3] > 0;
+}
+
+}  // namespace
+
+PreStretch::PreStretch(SDL_Renderer* target) : target_(target) {
+  SDL_RendererInfo info{};
+  on_ = SDL_GetRendererInfo(target, &info) == 0 && std::strcmp(info.name, "software") == 0 &&
+        (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+}
+
+PreStretch::~PreStretch() {
+  for (auto& [source, stretches] : bySource_) drop(stretches);
+  drop(stale_);
+}
+
+size_t PreStretch::count() const {
+  size_t n = 0;
+  for (const auto& [source, stretches] : bySource_)
+    n += static_cast<size_t>(std::count_if(stretches.begin(), stretches.end(),
+                                           [](const Stretch& s) { return s.texture != nullptr; }));
+  return n;
+}
+
+void PreStretch::release(const Stretch& s) {
+  if (!s.texture) return;
+  SDL_DestroyTexture(s.texture);
+  pixels_ -= static_cast<long>(s.w) * s.h;
+}
+
+void PreStretch::drop(std::vector<Stretch>& stretches) {
+  for (const Stretch& s : stretches) release(s);
+  stretches.clear();
+}
+
+// Whether SDL's software renderer draws `c` as "stretch the part to the destination's size,
+// then copy that 1:1": a scaled, unturned, unflipped copy of a 32-bit picture with an alpha
+// channel and linear sampling, drawn either wholly inside its clip, or reaching past the output's
+// edge (SDL then stretches it whole into a surface of its own and copies that, clipped). A copy
+// inside the output but cut by its clip is sampled from where the cut starts: left as it is.
+bool PreStretch::stretchable(const DrawCall& c, int w, int h, int part[4]) const {
+  if (c.kind != DrawCall::Copy || c.angle != 0 || c.flip != 0 || !c.texture) return false;
+  Uint32 format = 0;
+  int tw = 0, th = 0;
+  SDL_ScaleMode mode = SDL_ScaleModeNearest;
+  if (SDL_QueryTexture(c.texture, &format, nullptr, &tw, &th) != 0 ||
+      SDL_GetTextureScaleMode(c.texture, &mode) != 0 || mode != SDL_ScaleModeLinear)
+    return false;
+  if (SDL_BYTESPERPIXEL(format) != 4 || !SDL_ISPIXELFORMAT_ALPHA(format) ||
+      format == SDL_PIXELFORMAT_ARGB2101010)
+    return false;
+  if (!partOf(c, tw, th, part)) return false;
+  // SDL's software renderer cuts the destination to whole pixels toward zero.
+  int x = static_cast<int>(c.dst[0]), y = static_cast<int>(c.dst[1]);
+  int dw = static_cast<int>(c.dst[2]), dh = static_cast<int>(c.dst[3]);
+  if (dw <= 0 || dh <= 0 || dw > 0xffff || dh > 0xffff || (dw == part[2] && dh == part[3]))
+    return false;
+  bool past = x < 0 || y < 0 || x + dw > w || y + dh > h;
+  bool inClip = x >= c.clip.x && y >= c.clip.y && x + dw <= c.clip.x + c.clip.w &&
+                y + dh <= c.clip.y + c.clip.h;
+  return past || inClip;
+}
+
+SDL_Texture* PreStretch::make(SDL_Texture* source, const int part[4], int w, int h) {
+  Uint32 format = 0;
+  SDL_QueryTexture(source, &format, nullptr, nullptr, nullptr);
+  SDL_Texture* t = SDL_CreateTexture(target_, format, SDL_TEXTUREACCESS_TARGET, w, h);
+  if (!t) return nullptr;
+  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+  Uint8 r = 255, g = 255, b = 255, a = 255;
+  SDL_GetTextureBlendMode(source, &blend);
+  SDL_GetTextureColorMod(source, &r, &g, &b);
+  SDL_GetTextureAlphaMod(source, &a);
+  // Unblended and untinted, a scaled copy into a picture of the same format is the plain linear
+  // stretch SDL makes its temporary surface with.
+  SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(source, 255, 255, 255);
+  SDL_SetTextureAlphaMod(source, 255);
+  SDL_SetRenderTarget(target_, t);
+  SDL_Rect from{part[0], part[1], part[2], part[3]}, to{0, 0, w, h};
+  SDL_RenderCopy(target_, source, &from, &to);
+  SDL_SetRenderTarget(target_, nullptr);
+  SDL_SetTextureBlendMode(source, blend);
+  SDL_SetTextureColorMod(source, r, g, b);
+  SDL_SetTextureAlphaMod(source, a);
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+  return t;
+}
+
+SDL_Texture* PreStretch::find(SDL_Texture* source, const int part[4], int w, int h) {
+  auto it = bySource_.find(source);
+  if (it != bySource_.end() && SDL_GetTextureUserData(source) != this) {
+    // Another picture at the address of one let go: its stretches are not of this one. They go
+    // at the frame's end, so that no stretch made meanwhile takes the address of one the last
+    // frame drew (frames are compared call by call, textures by address).
+    stale_.insert(stale_.end(), it->second.begin(), it->second.end());
+    bySource_.erase(it);
+    it = bySource_.end();
+  }
+  Stretch* asked = nullptr;
+  if (it != bySource_.end())
+    for (Stretch& s : it->second)
+      if (s.w == w && s.h == h && std::equal(part, part + 4, s.src)) asked = &s;
+  if (!asked) {
+    // Asked for the first time: made when the next frame asks again. A picture that changes
+    // size every frame (a pulse, a particle) is not worth stretching.
+    SDL_SetTextureUserData(source, this);
+    bySource_[source].push_back({{part[0], part[1], part[2], part[3]}, w, h, nullptr, frame_});
+    return nullptr;
+  }
+  bool again = asked->lastUsed == frame_ - 1;
+  asked->lastUsed = frame_;
+  if (asked->texture || !again || pixels_ + static_cast<long>(w) * h > budget_)
+    return asked->texture;
+  asked->texture = make(source, part, w, h);
+  if (asked->texture) pixels_ += static_cast<long>(w) * h;
+  return asked->texture;
+}
+
+void PreStretch::apply(std::vector<DrawCall>& calls, int w, int h) {
+  if (!on_) return;
+  budget_ = kOutputsKept * w * h;
+  int part[4];
+  for (DrawCall& c : calls) {
+    if (!stretchable(c, w, h, part)) continue;
+    int x = static_cast<int>(c.dst[0]), y = static_cast<int>(c.dst[1]);
+    int dw = static_cast<int>(c.dst[2]), dh = static_cast<int>(c.dst[3]);
+    SDL_Texture* t = find(c.texture, part, dw, dh);
+    if (!t) continue;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(c.texture, &blend);
+    SDL_SetTextureBlendMode(t, blend);
+    c.texture = t;
+    c.hasSrc = false;
+    c.dst[0] = static_cast<float>(x), c.dst[1] = static_cast<float>(y);
+    c.dst[2] = static_cast<float>(dw), c.dst[3] = static_cast<float>(dh);
+    c.box = intersect(c.clip, {x, y, dw, dh});
+  }
+}
+
+void PreStretch::endFrame() {
+  ++frame_;
+  drop(stale_);
+  for (auto it = bySource_.begin(); it != bySource_.end();) {
+    std::erase_if(it->second, [&](const Stretch& s) {
+      bool idle = frame_ - s.lastUsed >= (s.texture ? kIdleFrames : 2);
+      if (idle) release(s);
+      return idle;
+    });
+    it = it->second.empty() ? bySource_.erase(it) : std::next(it);
+  }
+}
+
+}  // namespace plat
