@@ -4,6 +4,11 @@
 
 namespace plat {
 
+bool drawnTurned(const DrawCall& c) {
+  return c.kind == DrawCall::Copy &&
+         (c.flip != SDL_FLIP_NONE || static_cast<int>(c.angle / 360) != c.angle / 360);
+}
+
 void playCalls(SDL_Renderer* target, const DrawCall* begin, const DrawCall* end, PixelRect& clip) {
   for (const DrawCall* c = begin; c != end; ++c) {
     if (c->clip != clip) {

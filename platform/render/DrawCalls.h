@@ -28,6 +28,10 @@ struct DrawCall {
   bool operator==(const DrawCall&) const = default;
 };
 
+// Whether SDL draws `c` turned or flipped (SDL_RenderCopyEx): a copy turned by whole turns
+// (360 degrees, 720...) and not flipped is drawn as a plain copy.
+bool drawnTurned(const DrawCall& c);
+
 // Plays calls on the renderer's current target. `clip` is the clip in force on that target
 // and follows the calls; a clip equal to the whole output is the same as none.
 void playCalls(SDL_Renderer* target, const DrawCall* begin, const DrawCall* end, PixelRect& clip);

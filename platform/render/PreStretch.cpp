@@ -56,12 +56,14 @@ void PreStretch::drop(std::vector<Stretch>& stretches) {
 }
 
 // Whether SDL's software renderer draws `c` as "stretch the part to the destination's size,
-// then copy that 1:1": a scaled, unturned, unflipped copy of a 32-bit picture with an alpha
-// channel and linear sampling, drawn either wholly inside its clip, or reaching past the output's
-// edge (SDL then stretches it whole into a surface of its own and copies that, clipped). A copy
-// inside the output but cut by its clip is sampled from where the cut starts: left as it is.
+// then copy that 1:1": a scaled copy of a 32-bit picture with an alpha channel and linear
+// sampling, drawn either wholly inside its clip, or reaching past the output's edge (SDL then
+// stretches it whole into a surface of its own and copies that, clipped). A copy inside the
+// output but cut by its clip is sampled from where the cut starts: left as it is. A turned or
+// flipped copy of a blended ARGB picture is stretched whole into an ARGB surface first wherever
+// it is (then turned, and copied 1:1, clipped): given that stretch, SDL only turns it.
 bool PreStretch::stretchable(const DrawCall& c, int w, int h, int part[4]) const {
-  if (c.kind != DrawCall::Copy || c.angle != 0 || c.flip != 0 || !c.texture) return false;
+  if (c.kind != DrawCall::Copy || !c.texture) return false;
   Uint32 format = 0;
   int tw = 0, th = 0;
   SDL_ScaleMode mode = SDL_ScaleModeNearest;
@@ -77,6 +79,11 @@ bool PreStretch::stretchable(const DrawCall& c, int w, int h, int part[4]) const
   int dw = static_cast<int>(c.dst[2]), dh = static_cast<int>(c.dst[3]);
   if (dw <= 0 || dh <= 0 || dw > 0xffff || dh > 0xffff || (dw == part[2] && dh == part[3]))
     return false;
+  if (drawnTurned(c)) {
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    SDL_GetTextureBlendMode(c.texture, &blend);
+    return format == SDL_PIXELFORMAT_ARGB8888 && blend == SDL_BLENDMODE_BLEND;
+  }
   bool past = x < 0 || y < 0 || x + dw > w || y + dh > h;
   bool inClip = x >= c.clip.x && y >= c.clip.y && x + dw <= c.clip.x + c.clip.w &&
                 y + dh <= c.clip.y + c.clip.h;
@@ -105,7 +112,8 @@ SDL_Texture* PreStretch::make(SDL_Texture* source, const int part[4], int w, int
   SDL_SetTextureBlendMode(source, blend);
   SDL_SetTextureColorMod(source, r, g, b);
   SDL_SetTextureAlphaMod(source, a);
-  SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+  // A turn samples the stretch as the picture's sampling says (linear: stretchable()).
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
   return t;
 }
 
@@ -156,7 +164,8 @@ void PreStretch::apply(std::vector<DrawCall>& calls, int w, int h) {
     c.hasSrc = false;
     c.dst[0] = static_cast<float>(x), c.dst[1] = static_cast<float>(y);
     c.dst[2] = static_cast<float>(dw), c.dst[3] = static_cast<float>(dh);
-    c.box = intersect(c.clip, {x, y, dw, dh});
+    // A turned copy keeps its box: the turn is about the same point of the same whole pixels.
+    if (!drawnTurned(c)) c.box = intersect(c.clip, {x, y, dw, dh});
   }
 }
 

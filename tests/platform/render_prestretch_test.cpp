@@ -1,7 +1,8 @@
 // A copy turned into a 1:1 copy of a kept stretch (PreStretch.h) draws what SDL's software
 // renderer draws for the scaled copy, every pixel: scaled up and down, inside the output and
 // past each of its edges, cut by a clip or not, unblended and blended, tinted and faded, of a
-// part of the picture; on an output with an alpha channel and on one without (a window's).
+// part of the picture, turned and flipped; on an output with an alpha channel and on one
+// without (a window's).
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -57,12 +58,15 @@ struct Case {
   plat::PixelRect clip;  // the clip in force
   SDL_BlendMode blend;
   Tint tint;
-  bool stretched;  // whether it goes through a kept stretch
+  bool stretched;    // whether it goes through a kept stretch
+  double angle = 0;  // degrees clockwise, about the destination's centre
+  int flip = SDL_FLIP_NONE;
 };
 
-constexpr plat::PixelRect kAll{0, 0, kW, kH};
+constexpr plat::PixelRect kAll{0, 0, kW, kH}, kCut{14, 12, 20, 9};
 constexpr SDL_BlendMode kBlend = SDL_BLENDMODE_BLEND, kNone = SDL_BLENDMODE_NONE;
-constexpr Tint kPlain{255, 255, 255, 255}, kFaded{255, 220, 255, 180};
+constexpr Tint kPlain{255, 255, 255, 255}, kFaded{255, 220, 255, 180}, kTinted{30, 200, 150, 170};
+constexpr int kMirror = SDL_FLIP_HORIZONTAL, kBoth = SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL;
 
 const Case kCases[] = {
     {"up, inside", 10, 8, {}, {5.3f, 7.8f, 23.6f, 17.2f}, kAll, kBlend, kPlain, true},
@@ -73,7 +77,7 @@ const Case kCases[] = {
     {"unblended, tinted", 10, 8, {}, {5, 7, 31, 19}, kAll, kNone, {200, 90, 255, 255}, true},
     {"tinted", 16, 16, {}, {8, 8, 30, 21}, kAll, kBlend, {255, 128, 40, 255}, true},
     {"faded", 16, 16, {}, {8, 8, 30, 21}, kAll, kBlend, {255, 255, 255, 100}, true},
-    {"tinted and faded", 16, 16, {}, {8, 8, 30, 21}, kAll, kBlend, {30, 200, 150, 170}, true},
+    {"tinted and faded", 16, 16, {}, {8, 8, 30, 21}, kAll, kBlend, kTinted, true},
     {"a part", 32, 32, {5, 3, 11, 20}, {9.7f, 2.1f, 40, 33}, kAll, kBlend, kPlain, true},
     {"part past the picture", 32, 32, {20, -4, 20, 20}, {9, 2, 33, 40}, kAll, kBlend, kFaded, true},
     {"past the left edge", 20, 20, {}, {-7.4f, 9, 29, 23}, kAll, kBlend, kPlain, true},
@@ -86,9 +90,20 @@ const Case kCases[] = {
     {"under a pixel left: inside", 20, 20, {}, {-0.6f, 9, 29, 23}, kAll, kBlend, kPlain, true},
     {"on its clip's edges", 20, 20, {}, {10, 10, 20, 15}, {10, 10, 20, 15}, kBlend, kPlain, true},
     {"inside its clip", 20, 20, {}, {10.9f, 10.9f, 20, 15}, {6, 6, 30, 30}, kBlend, kPlain, true},
-    {"cut by its clip", 20, 20, {}, {10, 10, 29, 23}, {14, 12, 20, 9}, kBlend, kPlain, false},
+    {"cut by its clip", 20, 20, {}, {10, 10, 29, 23}, kCut, kBlend, kPlain, false},
     {"unscaled", 20, 20, {}, {10.5f, 10.5f, 20, 20}, kAll, kBlend, kPlain, false},
     {"under a pixel wide", 20, 20, {}, {10, 10, 0.7f, 20}, kAll, kBlend, kPlain, false},
+    {"turned, up", 10, 8, {}, {20.3f, 12.6f, 23.6f, 17.2f}, kAll, kBlend, kPlain, true, 33},
+    {"turned, down", 40, 30, {}, {12, 9, 27, 19}, kAll, kBlend, kPlain, true, -71.5},
+    {"turned, tinted, faded", 16, 16, {}, {8, 8, 30, 21}, kAll, kBlend, kTinted, true, 200},
+    {"turned, a part", 32, 32, {5, 3, 11, 20}, {9.7f, 2, 40, 33}, kAll, kBlend, kPlain, true, 12},
+    {"turned, cut by its clip", 20, 20, {}, {10, 10, 29, 23}, kCut, kBlend, kPlain, true, 45},
+    {"turned, past the edge", 20, 20, {}, {-7.4f, 30.5f, 29, 23}, kAll, kBlend, kPlain, true, 100},
+    {"flipped", 20, 20, {}, {10.5f, 10.5f, 29, 23}, kAll, kBlend, kPlain, true, 0, kMirror},
+    {"turned, flipped", 20, 20, {}, {10.5f, 10.5f, 29, 23}, kAll, kBlend, kFaded, true, 20, kBoth},
+    {"two whole turns, cut", 20, 20, {}, {10, 10, 29, 23}, kCut, kBlend, kPlain, false, 720},
+    {"turned, unblended", 20, 20, {}, {10, 10, 29, 23}, kAll, kNone, kPlain, false, 30},
+    {"turned, unscaled", 20, 20, {}, {10, 10, 20, 20}, kAll, kBlend, kPlain, false, 30},
 };
 
 // The picture of a case over a noisy background: played as SDL draws it, or through stretches.
@@ -104,6 +119,9 @@ std::vector<Uint8> draw(Target& t, const Case& k, SDL_Texture* picture, plat::Pr
   std::memcpy(c.src, k.src, sizeof c.src);
   std::memcpy(c.dst, k.dst, sizeof c.dst);
   c.r = k.tint.r, c.g = k.tint.g, c.b = k.tint.b, c.a = k.tint.a;
+  c.angle = k.angle;
+  c.flip = static_cast<uint8_t>(k.flip);
+  c.pivot[0] = k.dst[2] / 2, c.pivot[1] = k.dst[3] / 2;
   c.clip = k.clip;
   c.box = plat::intersect(k.clip, kAll);
   std::vector<plat::DrawCall> calls{c};
