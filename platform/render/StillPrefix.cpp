@@ -64,15 +64,19 @@ PixelRect unite(const PixelRect& a, const PixelRect& b) {
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
-// Whether `c` cut to a rectangle draws there the pixels it draws whole: a clear, a fill, or a
-// picture copied pixel for pixel (unscaled, unturned, unflipped). The software renderer samples
-// a scaled or turned picture from where its cut part starts, which moves its pixels.
-bool cutsExactly(const DrawCall& c) {
-  if (c.kind != DrawCall::Copy) return true;
-  if (c.angle != 0 || c.flip != 0) return false;
-  int w = c.src[2], h = c.src[3];
-  if (!c.hasSrc && SDL_QueryTexture(c.texture, nullptr, nullptr, &w, &h) != 0) return false;
-  return w == static_cast<int>(c.dst[2]) && h == static_cast<int>(c.dst[3]);
+// Whether `c` cut to a rectangle draws there the pixels it draws whole on SDL's software
+// renderer, on an output of w x h: a clear, a fill, a picture copied pixel for pixel, and a
+// picture SDL first makes whole in a surface of its own and then copies 1:1, clipped: turned or
+// flipped (SDL turns it whole), or scaled and reaching past the output's edge (stretched whole).
+// A scaled picture inside the output is sampled from where its cut part starts, which moves its
+// pixels.
+bool cutsExactly(const DrawCall& c, int w, int h) {
+  if (c.kind != DrawCall::Copy || drawnTurned(c)) return true;
+  int sw = c.src[2], sh = c.src[3];
+  if (!c.hasSrc && SDL_QueryTexture(c.texture, nullptr, nullptr, &sw, &sh) != 0) return false;
+  int x = static_cast<int>(c.dst[0]), y = static_cast<int>(c.dst[1]);
+  int dw = static_cast<int>(c.dst[2]), dh = static_cast<int>(c.dst[3]);
+  return (sw == dw && sh == dh) || x < 0 || y < 0 || x + dw > w || y + dh > h;
 }
 
 long area(const PixelRect& r) {
@@ -229,7 +233,7 @@ bool StillPrefix::growOverCalls(const std::vector<DrawCall>& calls, size_t from)
   for (bool grew = true; grew;) {
     grew = false;
     for (size_t i = from; i < calls.size(); ++i) {
-      if (cutsExactly(calls[i])) continue;
+      if (cutsExactly(calls[i], width_, height_)) continue;
       PixelRect b = widened(calls[i]);
       for (const PixelRect& r : changed_) {
         PixelRect met = intersect(r, b);
@@ -279,7 +283,7 @@ void StillPrefix::drawChangedWhole(const std::vector<DrawCall>& calls, size_t us
     }
   for (size_t i = use; i < calls.size(); ++i) {
     const DrawCall& c = calls[i];
-    if (!cutsExactly(c)) {
+    if (!cutsExactly(c, width_, height_)) {
       PixelRect b = widened(c);
       if (std::any_of(changed_.begin(), changed_.end(),
                       [&](const PixelRect& r) { return !intersect(r, b).empty(); }))

@@ -12,6 +12,7 @@
 
 #include "platform/host/Loop.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/SpriteMask.h"
 #include "platform/render/TextLabel.h"
 #include "tests/platform/render_fixture.h"
 
@@ -153,6 +154,41 @@ void load(plat::World& world) {
     s->color = {1, 1, 1, 0.6f};
     s->order = 20;
   }
+  // Scaled pictures over the stars, turned, unturned, and reaching past the edge: the changed
+  // rectangles around the stars cut them (SDL turns and stretches them whole first, or draws
+  // them from a kept stretch) instead of growing over them.
+  struct Over {
+    const char* name;
+    plat::Vec3 at;
+    float turn;
+    plat::Vec2 size;
+    const char* image;
+  };
+  for (const Over& over : {Over{"turnedOver", {3.4f, -1.1f, 0}, 25, {3.1f, 1.3f}, "stripes"},
+                           Over{"scaledOver", {1.7f, -1.6f, 0}, 0, {2.3f, 1.45f}, "square"},
+                           Over{"pastTheEdge", {7.1f, -2.2f, 0}, 0, {2.2f, 2.7f}, "stripes"}}) {
+    plat::Object* o = world.create(over.name);
+    o->localPosition = over.at;
+    o->localRotation = {0, 0, over.turn};
+    auto* s = o->add<plat::Sprite>();
+    s->image = over.image;
+    s->size = over.size;
+    s->color = {0.9f, 1, 0.8f, 0.7f};
+    s->order = 25;
+  }
+  // Stripes over the stars seen through a mask of their own: scaled, and cut by the mask, so
+  // drawn as SDL samples them; a rectangle around the stars that meets them grows over them.
+  plat::Object* window = world.create("starWindow");
+  window->localPosition = {2.4f, -1.4f, 0};
+  window->add<plat::SpriteMask>()->size = {2.2f, 1.1f};
+  plat::Object* stripes = world.create("maskedOver");
+  stripes->localPosition = {2.4f, -1.4f, 0};
+  auto* s = stripes->add<plat::Sprite>();
+  s->image = "stripes";
+  s->size = {3.3f, 0.7f};
+  s->color = {1, 1, 1, 0.6f};
+  s->order = 30;
+  s->maskInteraction = static_cast<int>(plat::MaskInteraction::VisibleInsideMask);
 }
 
 // Plays the steps, drawing each frame with both renderers; every pixel must match. The kept
