@@ -207,19 +207,46 @@ PixelRect StillPrefix::widened(const DrawCall& c) const {
 }
 
 bool StillPrefix::findChanged(const std::vector<DrawCall>& calls, size_t same) {
-  // Only the calls between the start and the end both frames share touch pixels that change,
-  // where they were and where they are.
+  // Between the start and the end both frames share, the two frames' calls are matched in order:
+  // a call equal to its match draws the same pixels over the same pixels wherever no unmatched
+  // call lies, so only the unmatched ones touch pixels that change, where they were and where
+  // they are. A call is matched with an equal one a few calls on, when there is one: calls
+  // added or taken away in between are then unmatched, and the rest keep their matches.
+  constexpr size_t kLookAhead = 4;
   changed_.clear();
   size_t oldEnd = last_.size(), newEnd = calls.size();
   while (oldEnd > same && newEnd > same && last_[oldEnd - 1] == calls[newEnd - 1])
     --oldEnd, --newEnd;
   // Once most of the output changed, the rest need not be looked at.
-  for (size_t i = same; i < oldEnd; ++i)
-    if (PixelRect b = widened(last_[i]); !b.empty() && cover(changed_, b) && !mostlyUnchanged())
-      return false;
-  for (size_t i = same; i < newEnd; ++i)
-    if (PixelRect b = widened(calls[i]); !b.empty() && cover(changed_, b) && !mostlyUnchanged())
-      return false;
+  auto changedBy = [&](const DrawCall& c) {
+    PixelRect b = widened(c);
+    return !b.empty() && cover(changed_, b) && !mostlyUnchanged();
+  };
+  size_t i = same, j = same;
+  while (i < oldEnd || j < newEnd) {
+    if (i < oldEnd && j < newEnd && last_[i] == calls[j]) {
+      ++i, ++j;
+      continue;
+    }
+    size_t added = 1, gone = 1;  // how far on an equal call comes, in the new and the old
+    while (added <= kLookAhead && j + added < newEnd &&
+           !(i < oldEnd && last_[i] == calls[j + added]))
+      ++added;
+    while (gone <= kLookAhead && i + gone < oldEnd && !(j < newEnd && last_[i + gone] == calls[j]))
+      ++gone;
+    bool isAdded = added <= kLookAhead && j + added < newEnd && i < oldEnd;
+    bool isGone = gone <= kLookAhead && i + gone < oldEnd && j < newEnd;
+    if (isAdded && (!isGone || added <= gone)) {
+      for (; added > 0; --added, ++j)
+        if (changedBy(calls[j])) return false;
+    } else if (isGone) {
+      for (; gone > 0; --gone, ++i)
+        if (changedBy(last_[i])) return false;
+    } else {
+      if (i < oldEnd && changedBy(last_[i++])) return false;
+      if (j < newEnd && changedBy(calls[j++])) return false;
+    }
+  }
   return true;
 }
 

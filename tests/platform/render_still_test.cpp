@@ -92,6 +92,11 @@ const Step kSteps[] = {
     {"still", still},
     {"still", still},
     {"the corner moves", [](plat::World& w) { named(w, "corner").localPosition.y -= 7.5f; }},
+    {"a halfway tile goes",
+     [](plat::World& w) { named(w, "halfway1").get<plat::Sprite>()->setEnabled(false); }},
+    {"still", still},
+    {"the halfway tile comes back",
+     [](plat::World& w) { named(w, "halfway1").get<plat::Sprite>()->setEnabled(true); }},
     {"still", still},
     // Without the sky, the still start covers too little to be kept: only the clear and the
     // fills bring the changed rectangles back.
