@@ -13,7 +13,7 @@ constexpr long kOutputsKept = 4;  // the stretches' pixels at most, in outputs
 
 // The picture's part as SDL takes it: the asked part inside the picture (the destination is not
 // moved when the part is cut).
-bool partOf(const DrawCall& c, int tw, int th, int part[4]) {
+bool partOf(const DrawCall& c, int tw, int th, int* part) {
   int x0 = 0, y0 = 0, x1 = tw, y1 = th;
   if (c.hasSrc) {
     x0 = std::max(x0, c.src[0]), y0 = std::max(y0, c.src[1]);
@@ -47,7 +47,7 @@ size_t PreStretch::count() const {
 void PreStretch::release(const Stretch& s) {
   if (!s.texture) return;
   SDL_DestroyTexture(s.texture);
-  pixels_ -= static_cast<long>(s.w) * s.h;
+  pixels_ -= static_cast<long>(s.shape.w) * s.shape.h;
 }
 
 void PreStretch::drop(std::vector<Stretch>& stretches) {
@@ -62,7 +62,7 @@ void PreStretch::drop(std::vector<Stretch>& stretches) {
 // output but cut by its clip is sampled from where the cut starts: left as it is. A turned or
 // flipped copy of a blended ARGB picture is stretched whole into an ARGB surface first wherever
 // it is (then turned, and copied 1:1, clipped): given that stretch, SDL only turns it.
-bool PreStretch::stretchable(const DrawCall& c, int w, int h, int part[4]) const {
+bool PreStretch::stretchable(const DrawCall& c, int w, int h, Shape& shape) const {
   if (c.kind != DrawCall::Copy || !c.texture) return false;
   Uint32 format = 0;
   int tw = 0, th = 0;
@@ -73,16 +73,20 @@ bool PreStretch::stretchable(const DrawCall& c, int w, int h, int part[4]) const
   if (SDL_BYTESPERPIXEL(format) != 4 || !SDL_ISPIXELFORMAT_ALPHA(format) ||
       format == SDL_PIXELFORMAT_ARGB2101010)
     return false;
+  int* part = shape.src;
   if (!partOf(c, tw, th, part)) return false;
   // SDL's software renderer cuts the destination to whole pixels toward zero.
   int x = static_cast<int>(c.dst[0]), y = static_cast<int>(c.dst[1]);
   int dw = static_cast<int>(c.dst[2]), dh = static_cast<int>(c.dst[3]);
   if (dw <= 0 || dh <= 0 || dw > 0xffff || dh > 0xffff || (dw == part[2] && dh == part[3]))
     return false;
+  shape.w = dw, shape.h = dh, shape.format = format;
   if (drawnTurned(c)) {
+    // SDL stretches into an ARGB surface, converting what it stretched in the picture's format.
     SDL_BlendMode blend = SDL_BLENDMODE_NONE;
     SDL_GetTextureBlendMode(c.texture, &blend);
-    return format == SDL_PIXELFORMAT_ARGB8888 && blend == SDL_BLENDMODE_BLEND;
+    shape.format = SDL_PIXELFORMAT_ARGB8888;
+    return SDL_PIXELLAYOUT(format) == SDL_PACKEDLAYOUT_8888 && blend == SDL_BLENDMODE_BLEND;
   }
   bool past = x < 0 || y < 0 || x + dw > w || y + dh > h;
   bool inClip = x >= c.clip.x && y >= c.clip.y && x + dw <= c.clip.x + c.clip.w &&
@@ -90,18 +94,18 @@ bool PreStretch::stretchable(const DrawCall& c, int w, int h, int part[4]) const
   return past || inClip;
 }
 
-SDL_Texture* PreStretch::make(SDL_Texture* source, const int part[4], int w, int h) {
-  Uint32 format = 0;
-  SDL_QueryTexture(source, &format, nullptr, nullptr, nullptr);
-  SDL_Texture* t = SDL_CreateTexture(target_, format, SDL_TEXTUREACCESS_TARGET, w, h);
+SDL_Texture* PreStretch::make(SDL_Texture* source, const Shape& shape) {
+  const int* part = shape.src;
+  int w = shape.w, h = shape.h;
+  SDL_Texture* t = SDL_CreateTexture(target_, shape.format, SDL_TEXTUREACCESS_TARGET, w, h);
   if (!t) return nullptr;
   SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
   Uint8 r = 255, g = 255, b = 255, a = 255;
   SDL_GetTextureBlendMode(source, &blend);
   SDL_GetTextureColorMod(source, &r, &g, &b);
   SDL_GetTextureAlphaMod(source, &a);
-  // Unblended and untinted, a scaled copy into a picture of the same format is the plain linear
-  // stretch SDL makes its temporary surface with.
+  // Unblended and untinted, a scaled copy is the plain linear stretch SDL makes its temporary
+  // surface with (in the picture's format, then converted to the stretch's).
   SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
   SDL_SetTextureColorMod(source, 255, 255, 255);
   SDL_SetTextureAlphaMod(source, 255);
@@ -117,7 +121,7 @@ SDL_Texture* PreStretch::make(SDL_Texture* source, const int part[4], int w, int
   return t;
 }
 
-SDL_Texture* PreStretch::find(SDL_Texture* source, const int part[4], int w, int h) {
+SDL_Texture* PreStretch::find(SDL_Texture* source, const Shape& shape) {
   auto it = bySource_.find(source);
   if (it != bySource_.end() && SDL_GetTextureUserData(source) != this) {
     // Another picture at the address of one let go: its stretches are not of this one. They go
@@ -130,32 +134,32 @@ SDL_Texture* PreStretch::find(SDL_Texture* source, const int part[4], int w, int
   Stretch* asked = nullptr;
   if (it != bySource_.end())
     for (Stretch& s : it->second)
-      if (s.w == w && s.h == h && std::equal(part, part + 4, s.src)) asked = &s;
+      if (s.shape == shape) asked = &s;
   if (!asked) {
     // Asked for the first time: made when the next frame asks again. A picture that changes
     // size every frame (a pulse, a particle) is not worth stretching.
     SDL_SetTextureUserData(source, this);
-    bySource_[source].push_back({{part[0], part[1], part[2], part[3]}, w, h, nullptr, frame_});
+    bySource_[source].push_back({shape, nullptr, frame_});
     return nullptr;
   }
   bool again = asked->lastUsed == frame_ - 1;
   asked->lastUsed = frame_;
-  if (asked->texture || !again || pixels_ + static_cast<long>(w) * h > budget_)
-    return asked->texture;
-  asked->texture = make(source, part, w, h);
-  if (asked->texture) pixels_ += static_cast<long>(w) * h;
+  long pixels = static_cast<long>(shape.w) * shape.h;
+  if (asked->texture || !again || pixels_ + pixels > budget_) return asked->texture;
+  asked->texture = make(source, shape);
+  if (asked->texture) pixels_ += pixels;
   return asked->texture;
 }
 
 void PreStretch::apply(std::vector<DrawCall>& calls, int w, int h) {
   if (!on_) return;
   budget_ = kOutputsKept * w * h;
-  int part[4];
+  Shape shape{};
   for (DrawCall& c : calls) {
-    if (!stretchable(c, w, h, part)) continue;
+    if (!stretchable(c, w, h, shape)) continue;
     int x = static_cast<int>(c.dst[0]), y = static_cast<int>(c.dst[1]);
-    int dw = static_cast<int>(c.dst[2]), dh = static_cast<int>(c.dst[3]);
-    SDL_Texture* t = find(c.texture, part, dw, dh);
+    int dw = shape.w, dh = shape.h;
+    SDL_Texture* t = find(c.texture, shape);
     if (!t) continue;
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     SDL_GetTextureBlendMode(c.texture, &blend);

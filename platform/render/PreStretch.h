@@ -43,15 +43,22 @@ class PreStretch {
  private:
   static constexpr long kIdleFrames = 8;  // a stretch not drawn for this many frames goes
 
+  // What a stretch is made of: the part of the picture (inside it), the size it is stretched
+  // to, and the pixel format it is kept in.
+  struct Shape {
+    int src[4];
+    int w, h;
+    unsigned format;
+    bool operator==(const Shape&) const = default;
+  };
   struct Stretch {
-    int src[4];            // the part of the picture, inside it
-    int w, h;              // the size it is stretched to
+    Shape shape;
     SDL_Texture* texture;  // nullptr: asked for once, not made yet
     long lastUsed;         // the last frame that asked for it
   };
-  bool stretchable(const DrawCall& c, int w, int h, int part[4]) const;
-  SDL_Texture* find(SDL_Texture* source, const int part[4], int w, int h);
-  SDL_Texture* make(SDL_Texture* source, const int part[4], int w, int h);
+  bool stretchable(const DrawCall& c, int w, int h, Shape& shape) const;
+  SDL_Texture* find(SDL_Texture* source, const Shape& shape);
+  SDL_Texture* make(SDL_Texture* source, const Shape& shape);
   void release(const Stretch& s);
   void drop(std::vector<Stretch>& stretches);
 

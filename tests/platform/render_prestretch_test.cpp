@@ -2,12 +2,13 @@
 // renderer draws for the scaled copy, every pixel: scaled up and down, inside the output and
 // past each of its edges, cut by a clip or not, unblended and blended, tinted and faded, of a
 // part of the picture, turned and flipped; on an output with an alpha channel and on one
-// without (a window's).
+// without (a window's), from pictures in either byte order.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "platform/render/DrawCalls.h"
@@ -34,14 +35,15 @@ struct Target {
   }
 };
 
-// A picture of w x h with random colours and opacities, linear and blended as the game's are.
-SDL_Texture* noise(SDL_Renderer* sdl, int w, int h, unsigned seed) {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+// A picture of w x h in `format` with random colours and opacities, linear and blended as the
+// game's are.
+SDL_Texture* noise(SDL_Renderer* sdl, int w, int h, unsigned seed,
+                   Uint32 format = SDL_PIXELFORMAT_ARGB8888) {
+  std::vector<Uint32> pixels(static_cast<size_t>(w) * h);
   std::mt19937 random(seed);
-  auto* p = static_cast<Uint32*>(s->pixels);
-  for (int i = 0; i < w * h; ++i) p[i] = random();
-  SDL_Texture* t = SDL_CreateTextureFromSurface(sdl, s);
-  SDL_FreeSurface(s);
+  for (Uint32& p : pixels) p = random();
+  SDL_Texture* t = SDL_CreateTexture(sdl, format, SDL_TEXTUREACCESS_STATIC, w, h);
+  SDL_UpdateTexture(t, nullptr, pixels.data(), w * 4);
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
   return t;
@@ -144,21 +146,25 @@ std::string firstDifference(const std::vector<Uint8>& a, const std::vector<Uint8
 }
 
 TEST(PreStretch, DrawsWhatSdlDrawsForEveryScaledCopy) {
-  for (Uint32 format : {Uint32{SDL_PIXELFORMAT_ARGB8888}, Uint32{SDL_PIXELFORMAT_RGB888}}) {
+  const Uint32 argb = SDL_PIXELFORMAT_ARGB8888, abgr = SDL_PIXELFORMAT_ABGR8888;
+  const Uint32 window = SDL_PIXELFORMAT_RGB888;
+  for (auto [format, pictures] : {std::pair{argb, argb}, std::pair{window, argb},
+                                  std::pair{argb, abgr}, std::pair{window, abgr}}) {
     Target t(format);
     ASSERT_NE(t.sdl, nullptr) << SDL_GetError();
     SDL_Texture* background = noise(t.sdl, kW, kH, 1);
     plat::PreStretch stretches(t.sdl);
     unsigned seed = 2;
     for (const Case& k : kCases) {
-      SDL_Texture* picture = noise(t.sdl, k.tw, k.th, seed++);
+      SDL_Texture* picture = noise(t.sdl, k.tw, k.th, seed++, pictures);
       std::vector<Uint8> sdl = draw(t, k, picture, nullptr, background);
       SDL_Texture* drawn = nullptr;
       // The second frame asking for a stretch makes it, the third draws from it again.
       for (int frame = 0; frame < 3; ++frame) {
         std::vector<Uint8> ours = draw(t, k, picture, &stretches, background, &drawn);
         EXPECT_EQ(firstDifference(sdl, ours, t.surface->pitch), "")
-            << k.name << ", " << SDL_GetPixelFormatName(format) << ", frame " << frame;
+            << k.name << ", " << SDL_GetPixelFormatName(pictures) << " on "
+            << SDL_GetPixelFormatName(format) << ", frame " << frame;
         EXPECT_EQ(drawn != picture, k.stretched && frame > 0) << k.name << ", frame " << frame;
         stretches.endFrame();
       }
