@@ -69,15 +69,18 @@ SIZES_FAIL = True
 # Counts the page's animation frames (the game draws one frame on each).
 FRAME_COUNTER = "window.trukkoFrames = 0; (function count() {" \
                 " window.trukkoFrames++; requestAnimationFrame(count); })();"
-# Counts the page's WebGL draws and clears (window.trukkoDraws) and the animation frames that
-# had any (window.trukkoDrawnFrames): registered before the game's loop, each frame's count
-# sees the frame before.
-DRAW_COUNTER = "window.trukkoDraws = 0; window.trukkoDrawnFrames = 0;" \
+# Counts the page's WebGL calls: its draws and clears (window.trukkoDraws), every other call
+# but the deletes (window.trukkoGlCalls: a frame may let go of what went unused), and the
+# animation frames that drew (window.trukkoDrawnFrames): registered before the game's loop,
+# each frame's count sees the frame before.
+DRAW_COUNTER = "window.trukkoDraws = 0; window.trukkoGlCalls = 0; window.trukkoDrawnFrames = 0;" \
                " [window.WebGLRenderingContext, window.WebGL2RenderingContext].forEach(" \
-               "function (gl) { if (!gl) return; ['drawArrays', 'drawElements', 'clear']" \
-               ".forEach(function (name) { var real = gl.prototype[name];" \
-               " gl.prototype[name] = function () { window.trukkoDraws++;" \
-               " return real.apply(this, arguments); }; }); });" \
+               "function (gl) { if (!gl) return; Object.getOwnPropertyNames(gl.prototype)" \
+               ".forEach(function (name) { var d = Object.getOwnPropertyDescriptor(gl.prototype," \
+               " name); if (typeof d.value !== 'function' || /^delete/.test(name)) return;" \
+               " var draws = /^(draw|clear$)/.test(name), real = d.value;" \
+               " gl.prototype[name] = function () { if (draws) window.trukkoDraws++;" \
+               " window.trukkoGlCalls++; return real.apply(this, arguments); }; }); });" \
                " (function count(seen) { if (window.trukkoDraws !== seen)" \
                " window.trukkoDrawnFrames++; var now = window.trukkoDraws;" \
                " requestAnimationFrame(function () { count(now); }); })(0);"
@@ -575,12 +578,15 @@ def still_frames(chrome, server, shots, pages, seconds=3):
         return page.evaluate("window.trukkoDrawnFrames")
 
     def still(name):
-        """The picture once frames have gone by with nothing drawn."""
-        before = drawn()
+        """The picture once frames have gone by with nothing drawn, nor any other WebGL call."""
+        before, calls = drawn(), page.evaluate("window.trukkoGlCalls")
         time.sleep(1)
         if drawn() != before:
             fail("still frames: %d of 60 frames with nothing changed were drawn"
                  % (drawn() - before))
+        if page.evaluate("window.trukkoGlCalls") != calls:
+            fail("still frames: %d WebGL calls in 60 frames with nothing changed"
+                 % (page.evaluate("window.trukkoGlCalls") - calls))
         return game.shot(os.path.join(shots, "still-%s.png" % name))
 
     def drawn_again(what, disturb, name):
