@@ -2,11 +2,21 @@
 
 #include <SDL.h>
 
+#include <cmath>
+
 namespace plat {
 
 bool drawnTurned(const DrawCall& c) {
   return c.kind == DrawCall::Copy &&
          (c.flip != SDL_FLIP_NONE || static_cast<int>(c.angle / 360) != c.angle / 360);
+}
+
+bool softwarePixels(const DrawCall& c, int out[4]) {
+  for (int i = 0; i < 4; ++i) {
+    if (!(std::fabs(c.dst[i]) < 1e9f)) return false;
+    out[i] = static_cast<int>(c.dst[i]);
+  }
+  return true;
 }
 
 void playCalls(SDL_Renderer* target, const DrawCall* begin, const DrawCall* end, PixelRect& clip) {

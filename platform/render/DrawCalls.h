@@ -32,6 +32,10 @@ struct DrawCall {
 // (360 degrees, 720...) and not flipped is drawn as a plain copy.
 bool drawnTurned(const DrawCall& c);
 
+// The whole pixels SDL's software renderer puts a copy at: its destination cut toward zero (x,
+// y, w, h); false when that is past what an int holds.
+bool softwarePixels(const DrawCall& c, int out[4]);
+
 // Plays calls on the renderer's current target. `clip` is the clip in force on that target
 // and follows the calls; a clip equal to the whole output is the same as none.
 void playCalls(SDL_Renderer* target, const DrawCall* begin, const DrawCall* end, PixelRect& clip);

@@ -75,9 +75,9 @@ bool PreStretch::stretchable(const DrawCall& c, int w, int h, Shape& shape) cons
     return false;
   int* part = shape.src;
   if (!partOf(c, tw, th, part)) return false;
-  // SDL's software renderer cuts the destination to whole pixels toward zero.
-  int x = static_cast<int>(c.dst[0]), y = static_cast<int>(c.dst[1]);
-  int dw = static_cast<int>(c.dst[2]), dh = static_cast<int>(c.dst[3]);
+  int at[4];
+  if (!softwarePixels(c, at)) return false;
+  int x = at[0], y = at[1], dw = at[2], dh = at[3];
   if (dw <= 0 || dh <= 0 || dw > 0xffff || dh > 0xffff || (dw == part[2] && dh == part[3]))
     return false;
   shape.w = dw, shape.h = dh, shape.format = format;
@@ -157,8 +157,9 @@ void PreStretch::apply(std::vector<DrawCall>& calls, int w, int h) {
   Shape shape{};
   for (DrawCall& c : calls) {
     if (!stretchable(c, w, h, shape)) continue;
-    int x = static_cast<int>(c.dst[0]), y = static_cast<int>(c.dst[1]);
-    int dw = shape.w, dh = shape.h;
+    int at[4];
+    softwarePixels(c, at);
+    int x = at[0], y = at[1], dw = shape.w, dh = shape.h;
     SDL_Texture* t = find(c.texture, shape);
     if (!t) continue;
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;

@@ -62,8 +62,9 @@ bool cutsExactly(const DrawCall& c, int w, int h) {
   if (c.kind != DrawCall::Copy || drawnTurned(c)) return true;
   int sw = c.src[2], sh = c.src[3];
   if (!c.hasSrc && SDL_QueryTexture(c.texture, nullptr, nullptr, &sw, &sh) != 0) return false;
-  int x = static_cast<int>(c.dst[0]), y = static_cast<int>(c.dst[1]);
-  int dw = static_cast<int>(c.dst[2]), dh = static_cast<int>(c.dst[3]);
+  int at[4];
+  if (!softwarePixels(c, at)) return false;
+  int x = at[0], y = at[1], dw = at[2], dh = at[3];
   return (sw == dw && sh == dh) || x < 0 || y < 0 || x + dw > w || y + dh > h;
 }
 
