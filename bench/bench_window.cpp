@@ -84,7 +84,9 @@ struct XServer {
     std::ifstream in(stat);
     std::string line;
     std::getline(in, line);
-    std::istringstream fields(line.substr(line.rfind(')') + 2));
+    size_t name = line.rfind(')');  // the command's name may hold spaces: fields follow it
+    if (name == std::string::npos || name + 2 > line.size()) return 0;  // the server is gone
+    std::istringstream fields(line.substr(name + 2));
     std::string field;
     double ticks = 0;
     for (int i = 3; i <= 15 && fields >> field; ++i)
