@@ -1,5 +1,10 @@
 #pragma once
+#include <cstdint>
+#include <string>
+
 #include "platform/core/Math.h"
+#include "platform/core/Object.h"
+#include "platform/render/TextureCache.h"
 
 struct SDL_Texture;
 
@@ -8,9 +13,7 @@ namespace plat {
 class Images;
 class Materials;
 class Sprite;
-class TextureCache;
 struct View;
-struct WorldTransform;
 
 // Where a sprite's picture lands on the screen and how it is drawn there: the texture, the
 // rectangle (x, y from the top-left), the clockwise turn in degrees about `pivot` (from the
@@ -41,5 +44,37 @@ struct PlacementTools {
 // when it shows nothing (no image, no opacity, too small, an image that cannot be read).
 SpritePlacement placeSprite(const Sprite& s, const WorldTransform& t, const View& v,
                             PlacementTools& tools);
+
+// One sprite's placement kept from frame to frame with what it was worked out from, so that a
+// frame where none of that changed takes it again without its arithmetic or texture look-up:
+// the sprite's drawn fields (all of them: they are public and written anywhere), its object's
+// world transform, the view and tools (one `setting` number stands for them, a new one each
+// time they change), and the texture, taken again through its ticket while the cache still
+// holds it. Where only the transform or view changed and the picture's image and size did
+// not, only the texture is taken again. A material's offset is asked for every frame.
+// The answer is, bit for bit, placeSprite's.
+class KeptPlacement {
+ public:
+  const SpritePlacement& place(const Sprite& s, const WorldTransform& t, const View& v,
+                               PlacementTools& tools, std::uint64_t setting);
+
+ private:
+  bool sameDrawnFields(const Sprite& s) const;
+  void keepDrawnFields(const Sprite& s);
+
+  // What `placed_` was worked out from.
+  const Sprite* sprite_ = nullptr;
+  std::uint64_t setting_ = 0;  // 0: nothing kept
+  WorldTransform t_;
+  Color color_;
+  Vec2 size_, pivot_;
+  int maskInteraction_ = 0;
+  bool flipX_ = false, flipY_ = false;
+  bool whole_ = false;  // the placement may be taken again (not after a failed texture look-up)
+  std::string image_, material_;
+  const Images* images_ = nullptr;
+  TextureCache::Ticket ticket_;
+  SpritePlacement placed_;
+};
 
 }  // namespace plat
