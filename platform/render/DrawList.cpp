@@ -210,7 +210,7 @@ const std::vector<DrawLayer>& DrawList::collect(const World& world, float camera
         if (place) {
           std::vector<KeptPlacement>& kept = g.kept->placed;
           if (at >= kept.size()) kept.resize(at + 1);
-          item.placed = kept[at].place(s, t, layers_[layer].view, placing->tools, g.kept->setting);
+          kept[at].place(s, t, layers_[layer].view, placing->tools, g.kept->setting, item.placed);
         } else {
           item.placed = {};
         }

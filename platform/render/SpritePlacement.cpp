@@ -51,17 +51,25 @@ void finish(SpritePlacement& p, const Sprite& s, const WorldTransform& t, const 
   if (tools.materials && !s.material.empty()) p.offset = tools.materials->offset(s.material);
 }
 
+// False when the texture could not be had (it may be on a later frame).
+bool placeInto(SpritePlacement& p, const Sprite& s, const WorldTransform& t, const View& v,
+               PlacementTools& tools, TextureCache::Ticket* ticket) {
+  p = {};
+  if (s.image.empty() || s.color.a <= 0) return true;
+  const Shape shape = shapeOf(s, t, v);
+  if (!shape.shows()) return true;
+  p.texture = tools.textures.get(tools.images, s.image, shape.w, shape.h, ticket);
+  if (!p.texture) return false;
+  finish(p, s, t, v, shape, tools);
+  return true;
+}
+
 }  // namespace
 
 SpritePlacement placeSprite(const Sprite& s, const WorldTransform& t, const View& v,
                             PlacementTools& tools) {
   SpritePlacement p;
-  if (s.image.empty() || s.color.a <= 0) return p;
-  const Shape shape = shapeOf(s, t, v);
-  if (!shape.shows()) return p;
-  p.texture = tools.textures.get(tools.images, s.image, shape.w, shape.h);
-  if (!p.texture) return p;
-  finish(p, s, t, v, shape, tools);
+  placeInto(p, s, t, v, tools, nullptr);
   return p;
 }
 
@@ -83,43 +91,28 @@ void KeptPlacement::keepDrawnFields(const Sprite& s) {
   if (material_ != s.material) material_ = s.material;
 }
 
-const SpritePlacement& KeptPlacement::place(const Sprite& s, const WorldTransform& t, const View& v,
-                                            PlacementTools& tools, std::uint64_t setting) {
+void KeptPlacement::place(const Sprite& s, const WorldTransform& t, const View& v,
+                          PlacementTools& tools, std::uint64_t setting, SpritePlacement& out) {
   static_assert(sizeof(WorldTransform) == 9 * sizeof(float));
-  const bool sameSprite = sprite_ == &s && setting_ != 0 && sameDrawnFields(s);
-  if (sameSprite && whole_ && setting == setting_ && sameBits<9>(&t, &t_)) {
-    if (!placed_.texture) return placed_;  // nothing to draw, from the fields alone
-    if (tools.textures.again(ticket_)) {
-      if (tools.materials && !material_.empty())
-        placed_.offset = tools.materials->offset(material_);
-      return placed_;
-    }
+  if (sprite_ != &s || setting != setting_ || !sameBits<9>(&t, &t_)) {
+    sprite_ = &s;
+    setting_ = setting;
+    t_ = t;
+    placedKept_ = false;
+    placeInto(out, s, t, v, tools, nullptr);
+    return;
   }
-  // Worked out again; the texture is taken again where the image and its size stayed.
-  const bool sameImage = sameSprite || s.image == image_;
-  const SpritePlacement before = placed_;
-  placed_ = {};
-  whole_ = true;
-  sprite_ = &s;
-  setting_ = setting;
-  t_ = t;
+  if (placedKept_ && whole_ && sameDrawnFields(s) &&
+      (!placed_.texture || tools.textures.again(ticket_))) {
+    if (placed_.texture && tools.materials && !material_.empty())
+      placed_.offset = tools.materials->offset(material_);
+    out = placed_;
+    return;
+  }
   keepDrawnFields(s);
-  const Images* imagesBefore = images_;
-  images_ = &tools.images;
-  if (s.image.empty() || s.color.a <= 0) return placed_;
-  const Shape shape = shapeOf(s, t, v);
-  if (!shape.shows()) return placed_;
-  if (ticket_.texture && sameImage && imagesBefore == &tools.images &&
-      sameBits<1>(&shape.w, &before.w) && sameBits<1>(&shape.h, &before.h))
-    placed_.texture = tools.textures.again(ticket_);
-  if (!placed_.texture)
-    placed_.texture = tools.textures.get(tools.images, s.image, shape.w, shape.h, &ticket_);
-  if (!placed_.texture) {
-    whole_ = false;  // a texture that could not be made now may be made on a later frame
-    return placed_;
-  }
-  finish(placed_, s, t, v, shape, tools);
-  return placed_;
+  placedKept_ = true;
+  whole_ = placeInto(placed_, s, t, v, tools, &ticket_);
+  out = placed_;
 }
 
 }  // namespace plat

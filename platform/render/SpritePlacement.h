@@ -50,30 +50,31 @@ SpritePlacement placeSprite(const Sprite& s, const WorldTransform& t, const View
 // the sprite's drawn fields (all of them: they are public and written anywhere), its object's
 // world transform, the view and tools (one `setting` number stands for them, a new one each
 // time they change), and the texture, taken again through its ticket while the cache still
-// holds it. Where only the transform or view changed and the picture's image and size did
-// not, only the texture is taken again. A material's offset is asked for every frame.
+// holds it. A material's offset is asked for every frame. While the sprite moves, it is placed
+// as placeSprite places it and only its transform is kept, so that moving costs no more than
+// before; what else it was worked out from is kept from the first frame it stands.
 // The answer is, bit for bit, placeSprite's.
 class KeptPlacement {
  public:
-  const SpritePlacement& place(const Sprite& s, const WorldTransform& t, const View& v,
-                               PlacementTools& tools, std::uint64_t setting);
+  void place(const Sprite& s, const WorldTransform& t, const View& v, PlacementTools& tools,
+             std::uint64_t setting, SpritePlacement& out);
 
  private:
   bool sameDrawnFields(const Sprite& s) const;
   void keepDrawnFields(const Sprite& s);
 
-  // What `placed_` was worked out from.
+  // What a frame reads of a moving sprite's entry comes first.
   const Sprite* sprite_ = nullptr;
   std::uint64_t setting_ = 0;  // 0: nothing kept
   WorldTransform t_;
+  bool placedKept_ = false;  // the fields below and `placed_` are kept for sprite_ at t_
+  bool whole_ = false;  // the placement may be taken again (not after a failed texture look-up)
+  bool flipX_ = false, flipY_ = false;
+  int maskInteraction_ = 0;
   Color color_;
   Vec2 size_, pivot_;
-  int maskInteraction_ = 0;
-  bool flipX_ = false, flipY_ = false;
-  bool whole_ = false;  // the placement may be taken again (not after a failed texture look-up)
-  std::string image_, material_;
-  const Images* images_ = nullptr;
   TextureCache::Ticket ticket_;
+  std::string image_, material_;
   SpritePlacement placed_;
 };
 

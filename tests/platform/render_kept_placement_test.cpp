@@ -135,14 +135,16 @@ TEST_P(KeptPlacements, GiveWhatFreshOnesGiveAfterRandomWrites) {
     }
   };
   int step = 0;
+  bool placed = true;  // false: the lists gather without placing (nothing is drawn)
   auto frame = [&] {
-    const std::vector<plat::DrawLayer>& layers = kept.collect(w, -10, &placing);
+    plat::DrawList::Placing* how = placed ? &placing : nullptr;
+    const std::vector<plat::DrawLayer>& layers = kept.collect(w, -10, how);
     // Asked before a fresh list makes any texture, which might take a let-go one's memory.
     for (const plat::DrawLayer& layer : layers)
       for (const plat::DrawItem& item : layer.items)
         EXPECT_TRUE(!item.placed.texture || textures.holds(item.placed.texture)) << "step " << step;
     plat::DrawList fresh;
-    expectSame(layers, fresh.collect(w, -10, &placing), step++);
+    expectSame(layers, fresh.collect(w, -10, how), step++);
     textures.endFrame();
   };
   for (int round = 0; round < 12; ++round) {
@@ -150,19 +152,26 @@ TEST_P(KeptPlacements, GiveWhatFreshOnesGiveAfterRandomWrites) {
       for (int writes = below(3); writes-- > 0;) write();
       frame();
     }
-    // Some sprites go out of sight, or the world is not drawn, for longer than the cache keeps
-    // what nothing draws; their rasters are let go (and others made, which may take their
-    // memory) before they come back as they were.
+    // Some sprites go out of sight, or the world is not drawn, or nothing is, for longer than
+    // the cache keeps what nothing draws; their rasters are let go (and others made, which may
+    // take their memory) before they come back as they were.
     std::vector<plat::Sprite*> hidden;
     for (plat::Sprite* s : sprites)
       if (s->enabled() && below(3) == 0) hidden.push_back(s), s->setEnabled(false);
-    const bool worldHidden = below(2) == 0;
-    if (worldHidden) placing.worldView = nullptr;
+    switch (below(3)) {
+      case 0:
+        placing.worldView = nullptr;
+        break;
+      case 1:
+        placed = false;
+        break;
+    }
     for (int i = 0; i < 125; ++i) frame();
     textures.get(w.service<plat::Images>(), "b", 300, 100);
     textures.get(w.service<plat::Images>(), "a", 64, 64);
     for (plat::Sprite* s : hidden) s->setEnabled(true);
     placing.worldView = &view;
+    placed = true;
     frame();
   }
 }
