@@ -6,6 +6,7 @@
 #include "platform/core/World.h"
 
 #ifdef __EMSCRIPTEN__
+#include <SDL.h>
 #include <emscripten.h>
 
 #include <filesystem>
@@ -69,6 +70,14 @@ EMSCRIPTEN_KEEPALIVE void trukkoBack() {
 // While the device is held upright the game waits (1), and goes on when it is turned (0).
 EMSCRIPTEN_KEEPALIVE void trukkoHold(int upright) {
   if (g_run.world) g_run.world->service<Focus>().hold(upright != 0);
+}
+
+// The page's WebGL context came back after it was lost (tools/web/index.html): the host makes
+// its renderer anew on the next frame.
+EMSCRIPTEN_KEEPALIVE void trukkoContextRestored() {
+  SDL_Event e{};
+  e.type = SDL_RENDER_DEVICE_RESET;
+  SDL_PushEvent(&e);
 }
 
 // Everything observable as JSON (the dump of a script's `dump` line), for the page's test.

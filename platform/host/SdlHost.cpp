@@ -8,6 +8,10 @@
 #include <filesystem>
 #include <string>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "platform/core/World.h"
 #include "platform/host/DebugOverlay.h"
 #include "platform/host/Focus.h"
@@ -82,6 +86,31 @@ struct SdlHost::Impl {
     if (window) SDL_DestroyWindow(window);
     if (videoReady) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
+
+#ifdef __EMSCRIPTEN__
+  // The page's WebGL context was lost and given back (platform/host/RunLoop.cpp): what was made
+  // on it is gone, SDL's own shaders too, so the renderer is made anew and the next frame is
+  // drawn whole. Letting go of a context drops the page's handlers on its canvas, SDL's
+  // touches and mouse among them: those are kept.
+  void reopenRenderer(World& world) {
+    renderer.reset();
+    EM_ASM({
+      Module.trukkoKeepHandlers = JSEvents.removeAllHandlersOnTarget;
+      JSEvents.removeAllHandlersOnTarget = function(){};
+    });
+    SDL_DestroyRenderer(sdl);
+    EM_ASM({ JSEvents.removeAllHandlersOnTarget = Module.trukkoKeepHandlers; });
+    sdl = openWindowRenderer(window, true).sdl;
+    if (!sdl) {
+      world.log.warn(std::string("no renderer after the WebGL context came back: ") +
+                     SDL_GetError());
+      return;
+    }
+    renderer = std::make_unique<Renderer>(sdl);
+    updateScreen(world);
+    world.log.write("WebGL context restored: the renderer is made anew");
+  }
+#endif
 
   // The Screen is the drawable area, which on a high-DPI display has more pixels than the
   // window has coordinates.
@@ -244,12 +273,16 @@ void SdlHost::pollEvents(World& world) {
         // The window's pixels may be gone (shown again, uncovered, or a new surface with a new
         // size): the next frame is drawn and presented whole.
         if (e.window.event != SDL_WINDOWEVENT_MOVED && e.window.event != SDL_WINDOWEVENT_ENTER &&
-            e.window.event != SDL_WINDOWEVENT_LEAVE)
+            e.window.event != SDL_WINDOWEVENT_LEAVE && d.renderer)
           d.renderer->redrawWhole();
         d.followFocus(world, e.window.event);
         break;
-      case SDL_RENDER_TARGETS_RESET:
       case SDL_RENDER_DEVICE_RESET:
+#ifdef __EMSCRIPTEN__
+        d.reopenRenderer(world);
+        break;
+#endif
+      case SDL_RENDER_TARGETS_RESET:
         // The textures are gone with the device: start the caches afresh.
         d.renderer = std::make_unique<Renderer>(d.sdl);
         break;
@@ -305,6 +338,7 @@ void SdlHost::nextFrameTime(float& dt, float& realDt) {
 
 void SdlHost::draw(World& world) {
   Impl& d = *impl_;
+  if (!d.renderer) return;  // none could be made again (reopenRenderer)
   d.followDrawable(world);
   // The touch areas and the screenshot need this frame drawn whole (a frame with nothing
   // changed is not drawn at all).

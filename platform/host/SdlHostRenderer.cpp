@@ -109,8 +109,10 @@ void presentFrame(SDL_Renderer* sdl, const std::vector<PixelRect>* changed) {
     SDL_RenderPresent(sdl);
     return;
   }
-  SDL_RenderFlush(sdl);
+  // Nothing changed: nothing was drawn, and what SDL queued meanwhile (the clip set again) waits
+  // for the next frame that draws, so such a frame makes no GL call at all.
   if (changed->empty()) return;
+  SDL_RenderFlush(sdl);
   std::vector<SDL_Rect> rects;
   rects.reserve(changed->size());
   for (const PixelRect& r : *changed) rects.push_back({r.x, r.y, r.w, r.h});

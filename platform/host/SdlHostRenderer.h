@@ -27,7 +27,8 @@ struct WindowRenderer {
 WindowRenderer openWindowRenderer(SDL_Window* window, bool vsync);
 
 // Presents the frame drawn on `sdl`: only `changed` (SDL's software renderer on a window's
-// surface, which keeps the rest), or the whole frame when `changed` is nullptr.
+// surface, which keeps the rest), nothing when it is empty (nothing was drawn; nothing is sent
+// to the GPU either), or the whole frame when `changed` is nullptr.
 void presentFrame(SDL_Renderer* sdl, const std::vector<PixelRect>* changed);
 
 }  // namespace plat

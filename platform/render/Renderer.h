@@ -38,7 +38,7 @@ class Renderer {
   size_t keptCalls() const;
   // Where the last frame differs from the one before, when only that was drawn (SDL's software
   // renderer, whose output keeps its pixels): only these rectangles need presenting; none when
-  // nothing changed (on any renderer outside the browser: the output and the window hold the
+  // nothing changed (on any renderer: the output and the window hold the
   // frame already, and reading it back needs a frame drawn after redrawWhole()). nullptr when
   // the whole output was drawn.
   const std::vector<PixelRect>* changedRects() const;

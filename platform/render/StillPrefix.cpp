@@ -7,18 +7,6 @@
 
 namespace plat {
 
-namespace {
-
-// A frame with nothing changed is not drawn again, and not presented. In the browser every
-// frame is drawn as before.
-#ifdef __EMSCRIPTEN__
-constexpr bool kSkipStillFrames = false;
-#else
-constexpr bool kSkipStillFrames = true;
-#endif
-
-}  // namespace
-
 StillPrefix::StillPrefix(SDL_Renderer* target) : target_(target) {
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(target, &info) != 0) return;
@@ -191,7 +179,7 @@ void StillPrefix::draw(std::vector<DrawCall>& calls, int w, int h) {
   }
   SDL_RenderSetClipRect(target_, nullptr);
   std::swap(last_, calls);
-  outputHoldsLast_ = keepsOutput_ || (composeInTexture_ && kSkipStillFrames);
+  outputHoldsLast_ = keepsOutput_ || composeInTexture_;
 }
 
 PixelRect StillPrefix::widened(const DrawCall& c) const {

@@ -32,8 +32,8 @@ namespace plat {
 // and every picture over it is drawn again whole, in order. When the rectangles would cover most
 // of the output, the output changed size, or its pixels were lost (forgetOutput()), the frame is
 // drawn whole. A frame where nothing changed at all is not drawn, and needs no presenting, on
-// the other renderers too (outside the browser): their frame texture and the window they
-// presented it to still hold it.
+// the other renderers too: their frame texture and the window they presented it to still hold
+// it (a WebGL canvas shows its last picture until something is drawn on it again).
 class StillPrefix {
  public:
   explicit StillPrefix(SDL_Renderer* target);

@@ -69,6 +69,21 @@ SIZES_FAIL = True
 # Counts the page's animation frames (the game draws one frame on each).
 FRAME_COUNTER = "window.trukkoFrames = 0; (function count() {" \
                 " window.trukkoFrames++; requestAnimationFrame(count); })();"
+# Counts the page's WebGL calls: its draws and clears (window.trukkoDraws), every other call
+# but the deletes (window.trukkoGlCalls: a frame may let go of what went unused), and the
+# animation frames that drew (window.trukkoDrawnFrames): registered before the game's loop,
+# each frame's count sees the frame before.
+DRAW_COUNTER = "window.trukkoDraws = 0; window.trukkoGlCalls = 0; window.trukkoDrawnFrames = 0;" \
+               " [window.WebGLRenderingContext, window.WebGL2RenderingContext].forEach(" \
+               "function (gl) { if (!gl) return; Object.getOwnPropertyNames(gl.prototype)" \
+               ".forEach(function (name) { var d = Object.getOwnPropertyDescriptor(gl.prototype," \
+               " name); if (typeof d.value !== 'function' || /^delete/.test(name)) return;" \
+               " var draws = /^(draw|clear$)/.test(name), real = d.value;" \
+               " gl.prototype[name] = function () { if (draws) window.trukkoDraws++;" \
+               " window.trukkoGlCalls++; return real.apply(this, arguments); }; }); });" \
+               " (function count(seen) { if (window.trukkoDraws !== seen)" \
+               " window.trukkoDrawnFrames++; var now = window.trukkoDraws;" \
+               " requestAnimationFrame(function () { count(now); }); })(0);"
 NO_INDEXED_DB = "Object.defineProperty(window, 'indexedDB', { value: undefined });"
 REFUSED_INDEXED_DB = "IDBFactory.prototype.open = function () {" \
                      " throw new DOMException('refused', 'SecurityError'); };"
@@ -428,6 +443,19 @@ def report_sizes(seen, scenes):
     return short
 
 
+def opened_game(chrome, server, pages, scripts):
+    """A new page of the browser with `scripts` run before each of its documents, the game
+    opened on it (its title shown)."""
+    page = chrome.new_page()
+    pages.append(page)
+    page.size(*PHONE)
+    for script in scripts:
+        page.call("Page.addScriptToEvaluateOnNewDocument", source=script)
+    game = Game(page)
+    game.open(server.url())
+    return page, game
+
+
 # Phone and tablet sizes, lying and upright, at which the notice, the title menu, the gate and
 # a station are saved to be looked at.
 LOOK_SIZES = ((844, 390), (390, 844), (1024, 768), (1280, 800))
@@ -436,12 +464,7 @@ LOOK_SIZES = ((844, 390), (390, 844), (1024, 768), (1280, 800))
 def screens_to_look_at(chrome, server, shots, pages):
     """Saves the grown-ups' notice, the title menu, the grown-ups' gate and the chassis
     station at every size of LOOK_SIZES (a page without lasting storage, so the notice shows)."""
-    page = chrome.new_page()
-    pages.append(page)
-    page.size(*PHONE)
-    page.call("Page.addScriptToEvaluateOnNewDocument", source=NO_INDEXED_DB)
-    game = Game(page)
-    game.open(server.url())
+    page, game = opened_game(chrome, server, pages, (NO_INDEXED_DB,))
     time.sleep(1)
 
     def save(what):
@@ -475,13 +498,7 @@ def held_rest(chrome, server, shots, pages):
     """Play pressed while the stations' package is held back (its first fetch failed, the next
     one is held): the title runs on with the button pulsing, and the station starts once the
     package is let through."""
-    page = chrome.new_page()
-    pages.append(page)
-    page.size(*PHONE)
-    for script in (NO_INDEXED_DB, HOLD_REST, FRAME_COUNTER):
-        page.call("Page.addScriptToEvaluateOnNewDocument", source=script)
-    game = Game(page)
-    game.open(server.url())
+    page, game = opened_game(chrome, server, pages, (NO_INDEXED_DB, HOLD_REST, FRAME_COUNTER))
     time.sleep(1)
     game.tap(START)
     time.sleep(1)
@@ -507,6 +524,146 @@ def held_rest(chrome, server, shots, pages):
     page.evaluate("window.trukkoReleaseRest()")
     game.wait_scene("TruckSide", 20)
     return "waits, then the station starts"
+
+
+# ------------------------------------------------------------------------------ still frames
+
+def frame_cost(chrome, page, seconds):
+    """What the page's frames cost over `seconds`: the main thread's tasks and script (ms a
+    frame, Chrome's own metrics), the CPU of the GPU process, of the page's process (all its
+    threads) and of the browser's (ms a frame), the share of frames in which the page drew
+    anything, and the frames a second."""
+    page.call("Performance.enable")
+
+    def sample():
+        metrics = {m["name"]: m["value"] for m in page.call("Performance.getMetrics")["metrics"]}
+        frames, drawn = page.evaluate("[window.trukkoFrames, window.trukkoDrawnFrames]")
+        cpu = chrome.cpu_seconds()
+        return (metrics["TaskDuration"], metrics["ScriptDuration"], cpu.get("gpu-process", 0),
+                cpu.get("renderer", 0), cpu.get("browser", 0), frames, drawn)
+
+    before = sample()
+    time.sleep(seconds)
+    after = sample()
+    d = [b - a for a, b in zip(before, after)]
+    frames = max(1, d[5])
+    return dict(task=1000 * d[0] / frames, script=1000 * d[1] / frames, gpu=1000 * d[2] / frames,
+                page=1000 * d[3] / frames, browser=1000 * d[4] / frames, drawn=d[6] / frames,
+                fps=d[5] / seconds)
+
+
+def cost_line(what, c):
+    return ("%s: main thread %.2f ms a frame (script %.2f); CPU of the GPU process %.2f, the "
+            "page's process %.2f, the browser %.2f; %.0f %% of %.0f frames/s drawn"
+            % (what, c["task"], c["script"], c["gpu"], c["page"], c["browser"], 100 * c["drawn"],
+               c["fps"]))
+
+
+def still_frames(chrome, server, shots, pages, seconds=3):
+    """A frame where nothing changed draws nothing on the page's WebGL canvas, and the canvas
+    keeps the right picture: after still frames it equals the frame drawn again whole, and
+    after the tab is hidden and shown, a resize and back, or the WebGL context lost and given
+    back, the whole frame is drawn again, the same. The game waits (as when the device is held
+    upright) to make the title still. Prints what the frames cost, still and moving."""
+    page, game = opened_game(chrome, server, pages, (NO_INDEXED_DB, FRAME_COUNTER, DRAW_COUNTER))
+    time.sleep(2)
+    costs = [("the notice (the sky moves)", frame_cost(chrome, page, seconds))]
+    page.evaluate("Module._trukkoHold(1)")
+    time.sleep(0.5)
+    costs.append(("the notice, the game waiting", frame_cost(chrome, page, seconds)))
+    for what, c in costs:
+        print("web test: still frames: " + cost_line(what, c))
+
+    def drawn():
+        return page.evaluate("window.trukkoDrawnFrames")
+
+    def still(name):
+        """The picture once frames have gone by with nothing drawn, nor any other WebGL call."""
+        before, calls = drawn(), page.evaluate("window.trukkoGlCalls")
+        time.sleep(1)
+        if drawn() != before:
+            fail("still frames: %d of 60 frames with nothing changed were drawn"
+                 % (drawn() - before))
+        if page.evaluate("window.trukkoGlCalls") != calls:
+            fail("still frames: %d WebGL calls in 60 frames with nothing changed"
+                 % (page.evaluate("window.trukkoGlCalls") - calls))
+        return game.shot(os.path.join(shots, "still-%s.png" % name))
+
+    def drawn_again(what, disturb, name):
+        """The picture after `disturb`, which must have a frame drawn again."""
+        before = drawn()
+        disturb()
+        if page.wait_for("window.trukkoDrawnFrames > %d" % before, 5) is None:
+            fail("still frames: nothing was drawn again after " + what)
+        time.sleep(0.5)
+        return game.shot(os.path.join(shots, "still-%s.png" % name))
+
+    def same(what, a, b):
+        if a != b:
+            fail("still frames: the canvas after %s differs from the one before (%s)"
+                 % (what, "sizes" if a[:2] != b[:2] else "%d rows" %
+                    sum(1 for ra, rb in zip(a[2], b[2]) if ra != rb)))
+
+    def blur_and_focus():
+        page.evaluate("window.dispatchEvent(new FocusEvent('blur'));"
+                      " window.dispatchEvent(new FocusEvent('focus'))")
+
+    window = page.call("Browser.getWindowForTarget")["windowId"]
+
+    def hide_and_show():
+        # Only the page's visibility tells the game: the window's blur and focus, which force a
+        # whole frame too, are kept from it meanwhile.
+        page.evaluate("window.trukkoQuiet = function (e) { e.stopImmediatePropagation(); };"
+                      " ['blur', 'focus'].forEach(function (type) {"
+                      " window.addEventListener(type, trukkoQuiet, true); })")
+        page.call("Browser.setWindowBounds", windowId=window, bounds={"windowState": "minimized"})
+        if page.wait_for("document.visibilityState === 'hidden'", 5) is None:
+            fail("still frames: the page does not hide")
+        time.sleep(1)
+        page.call("Browser.setWindowBounds", windowId=window, bounds={"windowState": "normal"})
+        if page.wait_for("document.visibilityState === 'visible'", 5) is None:
+            fail("still frames: the page does not show again")
+        page.evaluate("['blur', 'focus'].forEach(function (type) {"
+                      " window.removeEventListener(type, trukkoQuiet, true); })")
+
+    def resize_and_back():
+        page.size(1180, 820)
+        time.sleep(1)
+        page.size(*PHONE)
+
+    def lose_context():
+        page.evaluate("window.trukkoLose = (Module.ctx || canvas.getContext('webgl'))"
+                      ".getExtension('WEBGL_lose_context'); trukkoLose.loseContext()")
+        if page.wait_for("Module.ctx.isContextLost()", 5) is None:
+            fail("still frames: the WebGL context was not lost")
+        time.sleep(0.5)
+        page.evaluate("trukkoLose.restoreContext()")
+
+    shown = still("shown")
+    if colours(shown) < 100 or not notice_up(shown):
+        fail("still frames: the notice is not on the canvas after still frames")
+    same("a whole frame drawn again", shown, drawn_again("a blur and focus", blur_and_focus,
+                                                        "redrawn"))
+    for what, disturb in (("the tab hidden and shown", hide_and_show),
+                          ("a resize and back", resize_and_back),
+                          ("the WebGL context lost and given back", lose_context)):
+        name = what.split()[1]
+        same(what, shown, drawn_again(what, disturb, name))
+        same(what + " and still frames", shown, still(name + "-still"))
+    game.wait_log("WebGL context restored: the renderer is made anew", 1)
+    # The game goes on: touches still reach it on the new context, and what changed is drawn.
+    page.evaluate("Module._trukkoHold(0)")
+    game.tap(START)
+    time.sleep(1.5)
+    if notice_up(game.shot(os.path.join(shots, "still-confirmed.png"))):
+        fail("still frames: after the WebGL context came back, a touch on Start did nothing")
+    page.evaluate("Module._trukkoHold(1)")
+    time.sleep(0.5)
+    waiting = still("title")
+    same("the title drawn again whole", waiting, drawn_again("a blur and focus", blur_and_focus,
+                                                            "title-redrawn"))
+    return "nothing drawn while nothing changed; the same picture after still frames, the tab " \
+        "hidden, a resize, a lost WebGL context"
 
 
 # ------------------------------------------------------------------------------------ builds
@@ -554,6 +711,9 @@ def main():
     pages = []
     temp = tempfile.mkdtemp(prefix="trukko-web-test-")
     try:
+        if "--still" in sys.argv:  # only the still frames (to measure one build against another)
+            print("web test: still frames: " + still_frames(chrome, server, shots, pages))
+            return
         page = chrome.page()
         pages.append(page)
         game = Game(page)
@@ -774,6 +934,7 @@ def main():
             storage_less = "starts"
 
         rest_held = held_rest(chrome, server, shots, pages)
+        still = still_frames(chrome, server, shots, pages)
         screens_to_look_at(chrome, server, shots, pages)
 
         outside = [u for p in pages for u in p.requests
@@ -787,9 +948,9 @@ def main():
         print("web test: passed (title menu %.1f s after the page opened; %.0f frames/s on "
               "the title, %.0f in the chassis station; sound %s, then %s after the first touch, %s; "
               "offline in %s; installable; without storage it %s; Play with the stations' "
-              "package held back %s; %d buttons and drags measured, %d short)"
+              "package held back %s; %s; %d buttons and drags measured, %d short)"
               % (first_frame / 1000, title_fps, station_fps, audio_before, audio_after, tune_heard,
-                 offline_scene, storage_less, rest_held, len(seen), len(short)))
+                 offline_scene, storage_less, rest_held, still, len(seen), len(short)))
     finally:
         with open(os.path.join(shots, "console.log"), "w") as f:
             for p in pages:

@@ -186,6 +186,38 @@ class Chrome:
         page.call("Network.enable")
         return page
 
+    def cpu_seconds(self):
+        """The CPU time (user and system, in seconds) each kind of the browser's processes has
+        used so far: {"browser": ..., "gpu-process": ..., "renderer": ..., ...}."""
+        parents, stats = {}, {}
+        for name in os.listdir("/proc"):
+            if not name.isdigit():
+                continue
+            try:
+                with open("/proc/%s/stat" % name) as f:
+                    fields = f.read().rsplit(")", 1)[1].split()
+                with open("/proc/%s/cmdline" % name, "rb") as f:
+                    # Chromium writes its processes' titles over their arguments, as one string.
+                    args = f.read().replace(b"\0", b" ").split()
+            except OSError:
+                continue
+            parents[int(name)] = int(fields[1])
+            kind = next((a[7:].decode() for a in args if a.startswith(b"--type=")), "browser")
+            stats[int(name)] = (kind, (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK"))
+        ours, found = {self.proc.pid}, True
+        while found:
+            found = False
+            for pid, parent in parents.items():
+                if parent in ours and pid not in ours:
+                    ours.add(pid)
+                    found = True
+        used = {}
+        for pid in ours:
+            if pid in stats:
+                kind, seconds = stats[pid]
+                used[kind] = used.get(kind, 0) + seconds
+        return used
+
     def close(self):
         self.proc.terminate()
         try:
