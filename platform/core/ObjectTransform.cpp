@@ -3,30 +3,12 @@
 // draw list's. The local fields are public and written in many places, so nothing is told of a
 // write: what is kept is compared with the current local values, by their bits (-0 and NaN
 // count as the changes they are for the arithmetic), and worked out again where they differ.
-#include <cstring>
-
 #include "platform/core/Object.h"
 #include "platform/core/Prefetch.h"
+#include "platform/core/SameBits.h"
 #include "platform/core/World.h"
 
 namespace plat {
-
-namespace {
-
-// Whether two runs of floats hold the same bits (without a call or a branch per float).
-template <size_t Floats>
-bool sameBits(const void* a, const void* b) {
-  std::uint32_t differ = 0;
-  for (size_t i = 0; i < Floats * 4; i += 4) {
-    std::uint32_t x, y;
-    std::memcpy(&x, static_cast<const char*>(a) + i, 4);
-    std::memcpy(&y, static_cast<const char*>(b) + i, 4);
-    differ |= x ^ y;
-  }
-  return differ == 0;
-}
-
-}  // namespace
 
 const TurnZ& Object::turn() const {
   if (!sameBits<1>(&turnAngle_, &localRotation.z)) {

@@ -1,6 +1,7 @@
 #include "platform/render/DrawList.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/core/Prefetch.h"
 #include "platform/core/World.h"
@@ -112,26 +113,47 @@ size_t DrawList::layerOf(const Canvas* canvas, const Placing* placing) {
     layer.masks.clear();
     // In order, every item lands on its place of last frame, each place taken once.
     layer.items.resize(g.kept->collected.size());
-    if (canvas && placing) layer.view = View::ofCanvas(*canvas, placing->screenW, placing->screenH);
+    if (!canvas)
+      layer.view = placing && placing->worldView ? *placing->worldView : View{};
+    else if (placing)
+      layer.view = View::ofCanvas(*canvas, placing->screenW, placing->screenH);
+    if (placing) settle(*g.kept, layer.view, placing->tools);
   }
   return i;
 }
 
+// A layer placed through another view or other tools than last time gets a new setting number,
+// which no kept placement has.
+void DrawList::settle(Kept& kept, const View& view, const PlacementTools& tools) {
+  if (kept.setting != 0 && std::memcmp(&kept.view, &view, sizeof(View)) == 0 &&
+      kept.textures == &tools.textures && kept.images == &tools.images &&
+      kept.materials == tools.materials)
+    return;
+  kept.view = view;
+  kept.textures = &tools.textures;
+  kept.images = &tools.images;
+  kept.materials = tools.materials;
+  kept.setting = ++settings_;
+}
+
 // An item lands where it was drawn last frame while every key so far is as it was then; from
 // the first that is not, the layer is gathered in the world's order and sorted at the end.
-void DrawList::add(size_t layerIndex, const DrawItem& item) {
+DrawItem& DrawList::add(size_t layerIndex, const DrawKey& key) {
   Gathering& g = gathering_[layerIndex];
   DrawLayer& layer = layers_[layerIndex];
   const Kept& kept = *g.kept;
   if (g.inOrder) {
-    if (g.count < kept.collected.size() && kept.collected[g.count] == item) {
-      layer.items[kept.slot[g.count++]] = item;
-      return;
+    if (g.count < kept.collected.size() && kept.collected[g.count] == key) {
+      DrawItem& item = layer.items[kept.slot[g.count++]];
+      static_cast<DrawKey&>(item) = key;
+      return item;
     }
     leaveOrder(layerIndex);
   }
-  layer.items.push_back(item);
   ++g.count;
+  DrawItem& item = layer.items.emplace_back();
+  static_cast<DrawKey&>(item) = key;
+  return item;
 }
 
 // The items gathered so far, put back in the order they were gathered in.
@@ -153,7 +175,6 @@ const std::vector<DrawLayer>& DrawList::collect(const World& world, float camera
   for (Gathering& g : gathering_) g.used = false;
   for (auto& [canvas, kept] : kept_) kept.seen = false;
   layerOf(nullptr, placing);
-  layers_[0].view = placing && placing->worldView ? *placing->worldView : View{};
   CanvasFinder canvasOf(world);
   const Canvas* lastCanvas = nullptr;
   size_t layer = 0;
@@ -183,17 +204,24 @@ const std::vector<DrawLayer>& DrawList::collect(const World& world, float camera
       const TypeInfo* type = &comp->type();
       if (type == &Sprite::typeInfo()) {
         auto& s = static_cast<const Sprite&>(*comp);
-        DrawItem item{{DrawKey::SpriteKind, comp, s.order, depth, o.serial(), index}, {}};
-        if (place) item.placed = placeSprite(s, t, layers_[layer].view, placing->tools);
-        add(layer, item);
+        Gathering& g = gathering_[layer];
+        const size_t at = g.count;
+        DrawItem& item = add(layer, {DrawKey::SpriteKind, comp, s.order, depth, o.serial(), index});
+        if (place) {
+          std::vector<KeptPlacement>& kept = g.kept->placed;
+          if (at >= kept.size()) kept.resize(at + 1);
+          kept[at].place(s, t, layers_[layer].view, placing->tools, g.kept->setting, item.placed);
+        } else {
+          item.placed = {};
+        }
       } else if (type == &Particles::typeInfo()) {
-        add(layer, {{DrawKey::ParticlesKind, comp, static_cast<const Particles*>(comp)->order,
-                     depth, o.serial(), index},
-                    {}});
+        add(layer, {DrawKey::ParticlesKind, comp, static_cast<const Particles*>(comp)->order, depth,
+                    o.serial(), index})
+            .placed = {};
       } else if (type == &TextLabel::typeInfo()) {
-        add(layer, {{DrawKey::TextKind, comp, static_cast<const TextLabel*>(comp)->order, depth,
-                     o.serial(), index},
-                    {}});
+        add(layer, {DrawKey::TextKind, comp, static_cast<const TextLabel*>(comp)->order, depth,
+                    o.serial(), index})
+            .placed = {};
       } else if (type == &SpriteMask::typeInfo()) {
         layers_[layer].masks.push_back(static_cast<const SpriteMask*>(comp));
       }
@@ -225,6 +253,7 @@ void DrawList::order(size_t layerIndex) {
   DrawLayer& layer = layers_[layerIndex];
   Kept& kept = *g.kept;
   kept.seen = true;
+  if (kept.placed.size() > g.count) kept.placed.resize(g.count);
   if (g.inOrder && g.count == kept.collected.size()) return;
   if (g.inOrder) leaveOrder(layerIndex);
   const std::vector<DrawItem>& items = layer.items;

@@ -48,7 +48,9 @@ struct DrawLayer {
 // (Object::worldTransform): last frame's where nothing of it changed.
 //
 // A layer whose items' keys are as in the last frame takes last frame's order instead of being
-// sorted again: most frames of a scene change no order.
+// sorted again: most frames of a scene change no order. Each sprite's placement is kept too
+// (KeptPlacement), by its place in the gathering order, and taken again where nothing it was
+// worked out from changed.
 class DrawList {
  public:
   struct Placing {
@@ -61,8 +63,15 @@ class DrawList {
 
  private:
   struct Kept {
-    std::vector<DrawKey> collected;  // as gathered, in the order of the world's objects
-    std::vector<int> slot;           // for each of them, its place in drawing order
+    std::vector<DrawKey> collected;     // as gathered, in the order of the world's objects
+    std::vector<int> slot;              // for each of them, its place in drawing order
+    std::vector<KeptPlacement> placed;  // by place in the gathering order
+    // What the layer's sprites were last placed through, and the number standing for it.
+    View view;
+    const TextureCache* textures = nullptr;
+    const Images* images = nullptr;
+    const Materials* materials = nullptr;
+    std::uint64_t setting = 0;
     bool seen = false;
   };
   // A layer's state while this frame gathers it (beside it in `layers_` until the end).
@@ -73,7 +82,9 @@ class DrawList {
     bool inOrder = true;  // each of them came with last frame's key, onto its place
   };
   size_t layerOf(const Canvas* canvas, const Placing* placing);
-  void add(size_t layerIndex, const DrawItem& item);
+  // Where the item of `key` goes; its placement is left to the caller.
+  DrawItem& add(size_t layerIndex, const DrawKey& key);
+  void settle(Kept& kept, const View& view, const PlacementTools& tools);
   void leaveOrder(size_t layerIndex);
   void order(size_t layerIndex);
 
@@ -81,6 +92,7 @@ class DrawList {
   std::vector<DrawLayer> layers_;                 // the world's first
   std::vector<Gathering> gathering_;
   std::vector<DrawItem> spare_;  // room for one layer's items in another order
+  std::uint64_t settings_ = 0;   // the last setting number handed out
 };
 
 }  // namespace plat

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <tuple>
 
@@ -19,6 +20,12 @@ constexpr int kMaxSide = limits::kRasterSide;  // no raster grows past this on a
 constexpr long kKeepFrames = 120;              // an unused raster is dropped after this many frames
 constexpr int kProbe = 256;  // the box an SVG is first rasterised into to learn its shape
 
+// Each cache's epochs come from here, so that no ticket of one cache is good in another.
+std::uint64_t nextEpoch() {
+  static std::atomic<std::uint64_t> last{0};
+  return ++last;
+}
+
 SDL_Texture* toTexture(SDL_Renderer* r, SDL_Surface* s) {
   if (!s) return nullptr;
   SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
@@ -31,7 +38,11 @@ SDL_Texture* toTexture(SDL_Renderer* r, SDL_Surface* s) {
 }
 }  // namespace
 
-TextureCache::TextureCache(SDL_Renderer* target) : target_(target) {}
+TextureCache::TextureCache(SDL_Renderer* target) : target_(target), epoch_(nextEpoch()) {}
+
+void TextureCache::spendTickets() {
+  epoch_ = nextEpoch();
+}
 
 TextureCache::~TextureCache() {
   for (auto& [path, p] : pictures_) {
@@ -82,7 +93,9 @@ bool TextureCache::open(Picture& p, Images& images, const std::string& path,
   return !p.broken;
 }
 
-SDL_Texture* TextureCache::get(Images& images, const std::string& path, float w, float h) {
+SDL_Texture* TextureCache::get(Images& images, const std::string& path, float w, float h,
+                               Ticket* ticket) {
+  if (ticket) *ticket = {};
   // Sprites drawn one after another mostly share their image: the last one's picture is at
   // hand, and its file is only looked up again when a new raster needs its bytes.
   const Images::Source* src = nullptr;
@@ -99,7 +112,10 @@ SDL_Texture* TextureCache::get(Images& images, const std::string& path, float w,
   Picture& p = *last_;
   if (fresh && !open(p, images, path, *src)) return nullptr;
   if (p.broken) return nullptr;
-  if (!p.svg) return p.fixed;
+  if (!p.svg) {
+    if (ticket) *ticket = {p.fixed, nullptr, epoch_};
+    return p.fixed;
+  }
   float need = std::max(w / static_cast<float>(p.width), h / static_cast<float>(p.height));
   float most = static_cast<float>(kMaxSide) / static_cast<float>(std::max(p.width, p.height));
   need = std::clamp(need, 1e-3f, most);
@@ -115,6 +131,7 @@ SDL_Texture* TextureCache::get(Images& images, const std::string& path, float w,
       // Its shape was read from its first tag: only now does it show that it is no picture.
       p.steps.erase(step);
       p.broken = true;
+      spendTickets();
       images.unreadable(path);
       return nullptr;
     }
@@ -122,10 +139,22 @@ SDL_Texture* TextureCache::get(Images& images, const std::string& path, float w,
   }
   if (!r.texture) {
     p.steps.erase(step);
+    spendTickets();
     return nullptr;
   }
   r.lastUsed = frame_;
+  if (ticket) *ticket = {r.texture, &r.lastUsed, epoch_};
   return r.texture;
+}
+
+bool TextureCache::holds(const SDL_Texture* t) const {
+  if (t && t == dot_) return true;
+  for (const auto& [path, p] : pictures_) {
+    if (t && t == p.fixed) return true;
+    for (const auto& [step, r] : p.steps)
+      if (t && t == r.texture) return true;
+  }
+  return false;
 }
 
 SDL_Texture* TextureCache::dot() {
@@ -148,12 +177,21 @@ SDL_Texture* TextureCache::dot() {
 
 void TextureCache::endFrame() {
   ++frame_;
+  // Nothing can have gone unused long enough while the oldest use seen at the last look is
+  // recent: uses only move later, and new rasters start at their frame.
+  if (frame_ - oldestUse_ <= kKeepFrames) return;
+  long oldest = frame_;
   for (auto& [path, p] : pictures_)
     std::erase_if(p.steps, [&](auto& entry) {
-      if (frame_ - entry.second.lastUsed <= kKeepFrames) return false;
+      if (frame_ - entry.second.lastUsed <= kKeepFrames) {
+        oldest = std::min(oldest, entry.second.lastUsed);
+        return false;
+      }
       SDL_DestroyTexture(entry.second.texture);
+      spendTickets();
       return true;
     });
+  oldestUse_ = oldest;
 }
 
 }  // namespace plat

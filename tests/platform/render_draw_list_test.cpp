@@ -57,11 +57,7 @@ TEST_P(KeptDrawList, GivesWhatAFreshOneGivesAfterEveryChange) {
   // Both lists place through the same textures, so that their placements can be compared.
   plat::Offscreen target(300, 200);
   plat::TextureCache textures(target.renderer().target());
-  plat::View worldView;
-  worldView.cx = 150;
-  worldView.cy = 100;
-  worldView.scale = 20;
-  worldView.bounds = {0, 0, 300, 200};
+  plat::View worldView = render_test::defaultWorldView();
   plat::DrawList::Placing placing{
       &worldView, 300, 200, {textures, w.service<plat::Images>(), nullptr}};
   plat::DrawList kept;

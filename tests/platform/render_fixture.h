@@ -14,6 +14,7 @@
 #include "platform/core/World.h"
 #include "platform/render/Offscreen.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/View.h"
 #include "platform/view/Camera.h"
 
 namespace render_test {
@@ -98,5 +99,16 @@ struct RenderTest : ::testing::Test {
     return std::count(world.log.lines().begin(), world.log.lines().end(), line);
   }
 };
+
+// The world layer's view of the default 300 x 200 picture, as the camera above gives it: 20
+// pixels a unit, the origin at pixel (150, 100).
+inline plat::View defaultWorldView() {
+  plat::View v;
+  v.cx = 150;
+  v.cy = 100;
+  v.scale = 20;
+  v.bounds = {0, 0, 300, 200};
+  return v;
+}
 
 }  // namespace render_test
