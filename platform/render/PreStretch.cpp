@@ -62,7 +62,7 @@ void PreStretch::drop(std::vector<Stretch>& stretches) {
 // output but cut by its clip is sampled from where the cut starts: left as it is. A turned or
 // flipped copy of a blended ARGB picture is stretched whole into an ARGB surface first wherever
 // it is (then turned, and copied 1:1, clipped): given that stretch, SDL only turns it.
-bool PreStretch::stretchable(const DrawCall& c, int w, int h, Shape& shape) const {
+bool PreStretch::stretchable(const DrawCall& c, int w, int h, Shape& shape, int* at) const {
   if (c.kind != DrawCall::Copy || !c.texture) return false;
   Uint32 format = 0;
   int tw = 0, th = 0;
@@ -75,7 +75,6 @@ bool PreStretch::stretchable(const DrawCall& c, int w, int h, Shape& shape) cons
     return false;
   int* part = shape.src;
   if (!partOf(c, tw, th, part)) return false;
-  int at[4];
   if (!softwarePixels(c, at)) return false;
   int x = at[0], y = at[1], dw = at[2], dh = at[3];
   if (dw <= 0 || dh <= 0 || dw > 0xffff || dh > 0xffff || (dw == part[2] && dh == part[3]))
@@ -156,9 +155,8 @@ void PreStretch::apply(std::vector<DrawCall>& calls, int w, int h) {
   budget_ = kOutputsKept * w * h;
   Shape shape{};
   for (DrawCall& c : calls) {
-    if (!stretchable(c, w, h, shape)) continue;
     int at[4];
-    softwarePixels(c, at);
+    if (!stretchable(c, w, h, shape, at)) continue;
     int x = at[0], y = at[1], dw = shape.w, dh = shape.h;
     SDL_Texture* t = find(c.texture, shape);
     if (!t) continue;

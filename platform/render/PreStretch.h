@@ -56,7 +56,8 @@ class PreStretch {
     SDL_Texture* texture;  // nullptr: asked for once, not made yet
     long lastUsed;         // the last frame that asked for it
   };
-  bool stretchable(const DrawCall& c, int w, int h, Shape& shape) const;
+  // `at`: the copy's whole pixels on the output (x, y, w, h), as SDL draws it.
+  bool stretchable(const DrawCall& c, int w, int h, Shape& shape, int* at) const;
   SDL_Texture* find(SDL_Texture* source, const Shape& shape);
   SDL_Texture* make(SDL_Texture* source, const Shape& shape);
   void release(const Stretch& s);
